@@ -1,0 +1,27 @@
+// Application-wide facts and requests: quit, frame-rate target, platform, folders.
+#pragma once
+#include <string>
+
+namespace mc {
+
+class Application {
+public:
+    static void quit(int exitCode = 0);
+    static int targetFrameRate();
+    static void setTargetFrameRate(int fps);
+    static bool isMobile() { return false; }
+    static bool headless();
+    static void setHeadless(bool h);
+    // Folder for the user's data (profile, screenshots); created on demand.
+    static const std::string& dataFolder();
+    static void setDataFolder(std::string dir);
+    // Folder of the assets/ data (JSON).
+    static const std::string& assetsFolder();
+    static void setAssetsFolder(std::string dir);
+    static int screenWidth();
+    static int screenHeight();
+    static void setScreenSize(int w, int h);
+    static bool focused();
+};
+
+}  // namespace mc

@@ -1,0 +1,32 @@
+// Camera: draws the layers in its culling mask, in depth order; may draw into a render target.
+#pragma once
+#include <memory>
+#include "platform/core/Component.h"
+
+namespace mc {
+
+class Texture;
+
+class Camera final : public Component {
+    MC_COMPONENT(Camera)
+public:
+    float fieldOfView = 60.0f;  // vertical, degrees
+    float nearClip = 0.3f;
+    float farClip = 1000.0f;
+    bool orthographic = false;
+    float orthographicSize = 5.0f;
+    uint32_t cullingMask = 0xFFFFFFFFu;  // bit per layer
+    float depth = 0;                      // lower draws first
+    Color clearColor = Color(0.45f, 0.62f, 0.85f, 1);
+    bool clearDepthOnly = false;          // draw over what earlier cameras drew
+    Rect viewport{0, 0, 1, 1};            // normalised
+    std::shared_ptr<Texture> targetTexture;
+
+    // The main camera: the enabled camera tagged "MainCamera", else the first enabled one.
+    static Camera* main();
+    // Screen pixel position of a world point (z = distance in front of the camera).
+    Vec3 worldToScreenPoint(Vec3 world) const;
+    float aspect() const;
+};
+
+}  // namespace mc
