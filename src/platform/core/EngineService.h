@@ -2,6 +2,7 @@
 // Every hook has a no-op default so each backend overrides only what it needs; a null backend
 // (headless) is simply another implementation.
 #pragma once
+#include <string>
 
 namespace mc {
 
@@ -24,6 +25,8 @@ public:
     virtual void nodeDestroyed(class Node*) {}   // a node is about to be freed
     virtual void applicationPause(bool) {}
     virtual void shutdown() {}
+    // Saves a PNG of the next drawn frame; false when this service cannot (headless).
+    virtual bool screenshot(const std::string&) { return false; }
 };
 
 }  // namespace mc
