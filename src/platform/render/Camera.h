@@ -19,14 +19,26 @@ public:
     float depth = 0;                      // lower draws first
     Color clearColor = Color(0.45f, 0.62f, 0.85f, 1);
     bool clearDepthOnly = false;          // draw over what earlier cameras drew
+    // What the camera clears to before drawing (clearDepthOnly wins when set).
+    enum class Clear : uint8_t { Sky, SolidColor, DepthOnly, Nothing };
+    Clear clearFlags = Clear::Sky;
     Rect viewport{0, 0, 1, 1};            // normalised
     std::shared_ptr<Texture> targetTexture;
 
     // The main camera: the enabled camera tagged "MainCamera", else the first enabled one.
     static Camera* main();
-    // Screen pixel position of a world point (z = distance in front of the camera).
+    // Screen pixel position of a world point (origin top-left, y down, like touches and
+    // Draw2D; z = distance in front of the camera, negative behind it).
     Vec3 worldToScreenPoint(Vec3 world) const;
+    // World ray through a screen pixel (origin top-left): origin on the near plane, unit dir.
+    void screenPointToRay(Vec2 screen, Vec3& origin, Vec3& dir) const;
     float aspect() const;
+    // Pixel rectangle the camera draws into: of its target texture, else of the screen.
+    Rect pixelRect() const;
+    // View (world to camera, camera looking down -z as OpenGL expects) and projection matrices.
+    Mat4 viewMatrix() const;
+    Mat4 projectionMatrix() const;
+    Clear effectiveClear() const { return clearDepthOnly ? Clear::DepthOnly : clearFlags; }
 };
 
 }  // namespace mc

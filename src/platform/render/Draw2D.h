@@ -30,7 +30,8 @@ public:
         Rect clip;
     };
 
-    // A filled or textured quad; rotation in degrees about its centre.
+    // A filled or textured quad; rotation in degrees about its centre, counter-clockwise on
+    // screen. uv is in texture space (v up: uv.y is the bottom edge of the quad).
     static void quad(Rect r, Color c, std::shared_ptr<Texture> tex = nullptr, Rect uv = {0, 0, 1, 1}, float rotationDeg = 0);
     // Arbitrary triangles (radial fills, rings, 9-slice).
     static void triangles(const Vertex2D* v, size_t n, std::shared_ptr<Texture> tex = nullptr);
@@ -40,6 +41,8 @@ public:
     static Vec2 measureText(std::string_view utf8, float sizePx, float wrapWidth = 0);
     static void pushClip(Rect r);
     static void popClip();
+    // The clip rectangle in effect now (the intersection of the pushed ones), or false.
+    static bool currentClip(Rect& out);
 
     static const std::vector<Command>& commands();
     static const std::vector<Vertex2D>& vertices();

@@ -19,6 +19,7 @@ public:
     float gravityModifier = 0;
     int maxParticles = 200;
     bool looping = true;
+    float duration = 5.0f;  // seconds of emission for a system that does not loop
     bool playOnAwake = true;
     bool worldSpace = true;
     // "emission module"
@@ -28,6 +29,9 @@ public:
     // shape: a cone along +z (angle degrees) with a radius
     float shapeAngle = 25.0f;
     float shapeRadius = 0.1f;
+    // Over each particle's life: size and alpha go linearly from start to these multiples.
+    float endSizeScale = 1.0f;
+    float endAlphaScale = 1.0f;
     std::shared_ptr<Material> material;  // "renderer material"
 
     void play();
@@ -39,12 +43,20 @@ public:
     struct Particle { Vec3 pos, vel; float age = 0, life = 1, size = 0.5f; Color color; };
     const std::vector<Particle>& particles() const { return particles_; }
 
+    // Most live particles right now: maxParticles capped by the graphics level.
+    int effectiveMaxParticles() const;
+
     void awake() override;
     void update() override;
 
 private:
+    Particle spawn(const Transform& t);
+    float random01();
+
     std::vector<Particle> particles_;
     bool playing_ = false;
+    float elapsed_ = 0;
+    uint32_t rng_ = 0;
     float emitAccumulator_ = 0;
     Vec3 lastPos_{};
     bool hasLastPos_ = false;

@@ -1,4 +1,5 @@
 // Texture: RGBA8 pixels made by content generators (or render targets); uploaded on use.
+// Pixel row 0 is v = 0 (the bottom of the image as drawn); uv (0,0) is its first texel corner.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -16,6 +17,7 @@ public:
     void resize(int w, int h);
     void setPixel(int x, int y, Color c);
     Color getPixel(int x, int y) const;
+    void fill(Color c);
     // Bilinear sample at uv in 0..1 (wraps).
     Color sample(float u, float v) const;
     std::vector<uint8_t>& pixels() { ++revision_; return pixels_; }

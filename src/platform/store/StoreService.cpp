@@ -1,0 +1,35 @@
+// StoreService: commits the profile store's pending writes at the engine's safe points.
+#include "platform/store/StoreService.h"
+
+#include "platform/core/Application.h"
+#include "platform/store/ProfileStore.h"
+
+namespace mc {
+
+StoreService::StoreService(const std::string& path) : store_(std::make_unique<ProfileStore>()) {
+    store_->open(path);
+    ProfileStore::setActive(store_.get());
+}
+
+StoreService::~StoreService() {
+    store_->close();
+    if (&ProfileStore::active() == store_.get()) ProfileStore::setActive(nullptr);
+}
+
+void StoreService::endOfFrame() { store_->commit(); }
+void StoreService::sceneUnloading() { store_->commit(); }
+void StoreService::sceneLoaded() { store_->commit(); }
+void StoreService::applicationPause(bool) { store_->commit(); }
+void StoreService::shutdown() { store_->close(); }
+
+std::string StoreService::defaultPath() {
+    std::string dir = Application::dataFolder();
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    return dir + "profile.db";
+}
+
+std::unique_ptr<EngineService> makeStoreService(const std::string& profilePath) {
+    return std::make_unique<StoreService>(profilePath.empty() ? StoreService::defaultPath() : profilePath);
+}
+
+}  // namespace mc

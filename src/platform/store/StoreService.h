@@ -1,0 +1,40 @@
+// StoreService: installs the profile store for a run and commits its pending writes at the end
+// of every frame, at every scene change, when the application is paused and at exit.
+#pragma once
+#include <memory>
+#include <string>
+#include "platform/core/EngineService.h"
+
+namespace mc {
+
+class ProfileStore;
+struct LaunchOptions;
+
+class StoreService final : public EngineService {
+public:
+    // Opens the store at path (created when missing) and makes it the one Prefs uses.
+    explicit StoreService(const std::string& path);
+    ~StoreService() override;
+
+    const char* serviceName() const override { return "store"; }
+    int serviceOrder() const override { return 1000; }  // after every other end-of-frame step
+    void endOfFrame() override;
+    void sceneUnloading() override;
+    void sceneLoaded() override;
+    void applicationPause(bool paused) override;
+    void shutdown() override;
+
+    ProfileStore& store() { return *store_; }
+
+    // Application::dataFolder() + "/profile.db".
+    static std::string defaultPath();
+
+private:
+    std::unique_ptr<ProfileStore> store_;
+};
+
+// The store service for a run: the --profile PATH of the options, else the default path.
+std::unique_ptr<EngineService> makeStoreService(const LaunchOptions& options);
+std::unique_ptr<EngineService> makeStoreService(const std::string& profilePath);
+
+}  // namespace mc
