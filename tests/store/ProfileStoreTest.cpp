@@ -5,6 +5,8 @@
 
 #include <fstream>
 #include <random>
+#include <sys/wait.h>
+#include <unistd.h>
 #include "platform/store/Prefs.h"
 #include "platform/store/ProfileStore.h"
 #include "platform/store/StoreService.h"
@@ -73,21 +75,25 @@ TEST(ProfileStore, ValuesSurviveReopen) {
     EXPECT_TRUE(fs::exists(t.file("profile.db.bak")));
 }
 
-TEST(ProfileStore, ServiceCommitsAtEndOfFrame) {
+TEST(ProfileStore, ServiceCommitsAtEndOfFrameOnly) {
     StoreTempDir t;
-    {
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
         StoreService service(t.file("profile.db"));
         Prefs::setInt("Diamond", 3);
         service.endOfFrame();
-        Prefs::setInt("Uncommitted", 1);
-        // Read the file through a second connection? It is held exclusively, so check after a
-        // simulated kill instead: the store is abandoned without closing below.
-        service.store().commit();
+        Prefs::setInt("NotCommitted", 1);
+        _exit(0);  // dies like a killed process: no close, no commit
     }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
     ProfileStore s;
     ASSERT_TRUE(s.open(t.file("profile.db")));
     ASSERT_NE(s.find("Diamond"), nullptr);
     EXPECT_EQ(s.find("Diamond")->i, 3);
+    EXPECT_EQ(s.find("NotCommitted"), nullptr);
 }
 
 TEST(ProfileStore, BusyFileIsLeftAloneAndRunDoesNotSave) {

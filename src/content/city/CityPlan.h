@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include "content/city/CityParams.h"
+#include "platform/services/TrafficRandom.h"
 
 namespace mc {
 
@@ -74,7 +75,7 @@ private:
     std::vector<CityPropSpot> props_;
     std::vector<Vec3> cash_;
     std::shared_ptr<TrafficLaneGraph> lanes_;
-    uint64_t rngState_ = 0;
+    TrafficRandom rng_;
 };
 
 }  // namespace mc

@@ -22,6 +22,7 @@ public:
     static int screenHeight();
     static void setScreenSize(int w, int h);
     static bool focused();
+    static void setFocused(bool f);  // drivers (window focus); Engine::setApplicationFocus
 };
 
 }  // namespace mc

@@ -97,12 +97,16 @@ public:
 private:
     friend class Node;
     friend class Engine;
+    friend class Lifecycle;
+    friend class NodeCopier;
     Node* node_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;
     uint64_t serial_ = 0;
+    unsigned hooks_ = 0;  // frameHooks() and runOrder(), kept from the creation step
+    int order_ = 0;
 };
 
 template <class T>

@@ -26,6 +26,7 @@ public:
         std::coroutine_handle<promise_type> nested;  // child being awaited
         std::coroutine_handle<promise_type> parent;  // who awaits us
         bool done = false;
+        bool failed = false;           // ended by an exception (logged)
 
         Coroutine get_return_object() { return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

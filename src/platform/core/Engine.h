@@ -21,6 +21,7 @@ public:
     static void resetAll();
 
     void addService(std::unique_ptr<EngineService> s);
+    const std::vector<std::unique_ptr<EngineService>>& services() const { return services_; }
     template <class T>
     T* service() const {
         for (auto& s : services_)

@@ -148,6 +148,9 @@ public:
 private:
     friend class Engine;
     friend class Component;
+    friend class Lifecycle;
+    friend class World;
+    friend class NodeCopier;
     explicit Node(std::string name);
     void attach(std::unique_ptr<Component> c);
     static bool isDestroyedComponent(const Component* c);

@@ -28,6 +28,7 @@ public:
 private:
     friend class Engine;
     friend class Node;
+    friend class Lifecycle;
     ObjectId id_;
     bool destroyRequested_ = false;
 };

@@ -33,7 +33,10 @@ public:
     static std::shared_ptr<Asset> loadAsset(std::string_view path);
     template <class T>
     static std::shared_ptr<T> load(std::string_view path) {
-        return std::dynamic_pointer_cast<T>(loadAsset(path));
+        auto a = loadAsset(path);
+        auto t = std::dynamic_pointer_cast<T>(a);
+        if (a && !t) logWrongType(path);
+        return t;
     }
     template <class T>
     static std::vector<std::shared_ptr<T>> loadAll(std::string_view folder) {
@@ -50,6 +53,9 @@ public:
     // Drops cached assets that nothing else holds (pinned ones stay).
     static void unloadUnused();
     static void clear();  // tests
+
+private:
+    static void logWrongType(std::string_view path);
 };
 
 }  // namespace mc

@@ -1,6 +1,7 @@
 // Camera: the main-camera lookup and the camera's view, projection and screen mapping.
 #include "platform/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 #include "platform/core/Application.h"
 #include "platform/core/Node.h"
@@ -33,13 +34,11 @@ float Camera::aspect() const {
     return r.h > 0 ? r.w / r.h : 1.0f;
 }
 
-Mat4 Camera::viewMatrix() const {
-    // Inverse of the camera's rigid placement, then z flipped: the engine is left-handed with
-    // +z forward, OpenGL's view space looks down -z.
-    const Transform& t = transform();
-    Quat q = t.rotation().normalized();
+Mat4 Camera::viewMatrixFor(Vec3 e, Quat rotation) {
+    // Inverse of the rigid placement, then z flipped: the engine is left-handed with +z
+    // forward, OpenGL's view space looks down -z.
+    Quat q = rotation.normalized();
     Vec3 r = q * Vec3::right(), u = q * Vec3::up(), f = q * Vec3::forward();
-    Vec3 e = t.position();
     Mat4 v;
     v.at(0, 0) = r.x; v.at(0, 1) = r.y; v.at(0, 2) = r.z; v.at(0, 3) = -dot(r, e);
     v.at(1, 0) = u.x; v.at(1, 1) = u.y; v.at(1, 2) = u.z; v.at(1, 3) = -dot(u, e);
@@ -48,27 +47,40 @@ Mat4 Camera::viewMatrix() const {
     return v;
 }
 
-Mat4 Camera::projectionMatrix() const {
+Mat4 Camera::perspectiveMatrix(float fovYDeg, float a, float n, float f) {
     Mat4 p;
-    const float n = std::max(1e-4f, nearClip), f = std::max(n + 1e-3f, farClip);
-    const float a = aspect();
     for (float& x : p.m) x = 0;
-    if (orthographic) {
-        float h = orthographicSize, w = h * a;
-        p.at(0, 0) = 1 / w;
-        p.at(1, 1) = 1 / h;
-        p.at(2, 2) = -2 / (f - n);
-        p.at(2, 3) = -(f + n) / (f - n);
-        p.at(3, 3) = 1;
-    } else {
-        float t = 1.0f / std::tan(fieldOfView * 0.5f * 3.14159265f / 180.0f);
-        p.at(0, 0) = t / a;
-        p.at(1, 1) = t;
-        p.at(2, 2) = -(f + n) / (f - n);
-        p.at(2, 3) = -2 * f * n / (f - n);
-        p.at(3, 2) = -1;
-    }
+    n = std::max(1e-4f, n);
+    f = std::max(n + 1e-3f, f);
+    a = a > 0 ? a : 1;
+    float t = 1.0f / std::tan(std::clamp(fovYDeg, 0.1f, 179.0f) * 0.5f * 3.14159265f / 180.0f);
+    p.at(0, 0) = t / a;
+    p.at(1, 1) = t;
+    p.at(2, 2) = -(f + n) / (f - n);
+    p.at(2, 3) = -2 * f * n / (f - n);
+    p.at(3, 2) = -1;
     return p;
+}
+
+Mat4 Camera::orthoMatrix(float w, float h, float n, float f) {
+    Mat4 p;
+    for (float& x : p.m) x = 0;
+    w = std::fabs(w) > 1e-6f ? w : 1e-6f;
+    h = std::fabs(h) > 1e-6f ? h : 1e-6f;
+    if (f - n < 1e-4f) f = n + 1e-4f;
+    p.at(0, 0) = 1 / w;
+    p.at(1, 1) = 1 / h;
+    p.at(2, 2) = -2 / (f - n);
+    p.at(2, 3) = -(f + n) / (f - n);
+    p.at(3, 3) = 1;
+    return p;
+}
+
+Mat4 Camera::viewMatrix() const { return viewMatrixFor(transform().position(), transform().rotation()); }
+
+Mat4 Camera::projectionMatrix() const {
+    if (orthographic) return orthoMatrix(orthographicSize * aspect(), orthographicSize, nearClip, farClip);
+    return perspectiveMatrix(fieldOfView, aspect(), nearClip, farClip);
 }
 
 Vec3 Camera::worldToScreenPoint(Vec3 world) const {

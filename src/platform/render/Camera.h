@@ -38,6 +38,10 @@ public:
     // View (world to camera, camera looking down -z as OpenGL expects) and projection matrices.
     Mat4 viewMatrix() const;
     Mat4 projectionMatrix() const;
+    // The same matrices for any eye and rotation (shadow and projector views).
+    static Mat4 viewMatrixFor(Vec3 eye, Quat rotation);
+    static Mat4 perspectiveMatrix(float fovYDeg, float aspect, float nearZ, float farZ);
+    static Mat4 orthoMatrix(float halfWidth, float halfHeight, float nearZ, float farZ);
     Clear effectiveClear() const { return clearDepthOnly ? Clear::DepthOnly : clearFlags; }
 };
 

@@ -5,6 +5,7 @@
 
 namespace mc {
 
+class VehicleCamera;
 class VehicleController;
 class WheelCollider;
 struct WheelHit;
@@ -23,6 +24,12 @@ public:
                                      const WheelHit* /*hit*/) { return false; }
     // Every physics step, after the controller applied its engine, brakes and aids.
     virtual void vehiclePhysicsStepEnd(VehicleController&) {}
+    // Nitro: the first burning step of a burst; and every step in which the nitro effects are
+    // off (boost input at most 1.5 or tank at most 5), with whether a burst was running.
+    virtual void vehicleNitroBurstStart(VehicleController&) {}
+    virtual void vehicleNitroEffectsOff(VehicleController&, bool /*burstWasRunning*/) {}
+    // Every frame after the vehicle camera placed itself (any mode).
+    virtual void vehicleCameraLateUpdate(VehicleCamera&) {}
 };
 
 }  // namespace mc

@@ -1,0 +1,126 @@
+// TheManager: the shared car materials and the stored paint applied to them, rim scales, brake
+// and reversing lights, sounds, repair and nitro requests of the built car.
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
+#include "platform/core/Material.h"
+#include "platform/core/Node.h"
+#include "platform/core/Resources.h"
+#include "platform/render/Texture.h"
+#include "platform/store/Prefs.h"
+#include "platform/vehicle/VehicleController.h"
+#include "profile/StockCarProperties.h"
+#include "profile/TheManager.h"
+
+namespace mc {
+namespace {
+
+// A shared material, kept cached for the whole run so that the paint last applied to it stays.
+std::shared_ptr<Material> sharedMaterial(const std::string& path) {
+    auto m = Resources::load<Material>(path);
+    if (m) Resources::pin(path);
+    return m;
+}
+
+}  // namespace
+
+void TheManager::GetMaterials() {
+    carMainMaterial = sharedMaterial("CarMaterials/carpaint_main");
+    hoodMat = sharedMaterial("CarMaterials/carpaint_hood");
+    roofMat = sharedMaterial("CarMaterials/carpaint_roof");
+    spoilerMat = sharedMaterial("CarMaterials/carpaint_spoiler");
+    caliperMat = sharedMaterial("CarMaterials/caliper");
+    windowMat = sharedMaterial("CarMaterials/carpaint_windows");
+    sideBackWindowMat = sharedMaterial("CarMaterials/carpaint_windows_sideback");
+    rimMat = sharedMaterial("CarMaterials/rim");
+    tireSideMat = sharedMaterial("CarMaterials/tire_side");
+    // The brake-light material follows the stored current car, not currentCarID.
+    const std::string storedCar = storedName("CurrentCarID");
+    brakeLightMat = storedCar.empty() ? nullptr : sharedMaterial("BrakeLightMaterials/" + storedCar);
+    if (storedCar.empty()) Log::missing("brake-light material (no stored current car)");
+    diskMat = sharedMaterial("CarMaterials/disk");
+    diskMatDiffuse = sharedMaterial("CarMaterials/diskDiffuse");
+    wheelsLOD = sharedMaterial("CarMaterials/WheelsLOD");
+    carLedMat = sharedMaterial("CarMaterials/carled");
+    helmetMat = sharedMaterial("CarMaterials/helmet");
+}
+
+void TheManager::SetPartColors() {
+    const std::string& id = currentCarID;
+    if (Material* body = carMainMaterial.get()) {
+        body->setColor(Prefs::getColor(id + "CurrentBodyColor"));
+        std::shared_ptr<Texture> vinyl;
+        if (!currentVinylType.empty() && !currentVinylID.empty())
+            vinyl = Resources::load<Texture>("Vinyls/" + currentVinylType + "/" + currentVinylID);
+        body->setMainTexture(vinyl);
+        // A vinyl's tint replaces the body colour (both are the material's main colour).
+        if (currentVinylID != "000") body->setColor(Prefs::getColor(id + "CurrentVinylColor"));
+        body->setFloat("_Glossiness", Prefs::getFloat(id + "CurrentBodySoftness") * softnessMultiplier);
+        body->setFloat("_Metallic", Prefs::getFloat(id + "CurrentBodyMetallic"));
+    }
+    if (Material* rim = rimMat.get()) {
+        rim->setColor(Prefs::getColor(id + "CurrentRimColor"));
+        rim->setFloat("_Glossiness", Prefs::getFloat(id + "CurrentRimSoftness"));
+        rim->setFloat("_Metallic", Prefs::getFloat(id + "CurrentRimMetallic"));
+    }
+    if (Material* caliper = caliperMat.get())
+        caliper->setFloat("_Metallic", Prefs::getFloat(id + "CurrentCaliperMetallic"));
+    if (Prefs::getInt(id + "CarLedEnabled") == 1 && carLedMat)
+        carLedMat->setColor(Prefs::getColor(id + "CurrentCarLedColor"));
+}
+
+float TheManager::CurrentRimSize(std::string_view tireSizeID) {
+    struct Row { const char* id; float scale; };
+    static constexpr Row kRows[] = {{"010", 1.21f}, {"020", 1.17f}, {"030", 1.09f}, {"040", 1.0f},
+                                    {"050", 0.9f},  {"060", 0.8f},  {"070", 0.75f}};
+    for (const Row& r : kRows)
+        if (tireSizeID == r.id) return r.scale;
+    return 1.0f;
+}
+
+void TheManager::SetBrakeMaterial(float emmissive) {
+    if (brakeLightMat) brakeLightMat->setFloat("_Intensity", 2.0f * emmissive);
+}
+
+void TheManager::SetActiveLensFlares(bool active) {
+    VehicleController* c = drv_controller.get();
+    if (!c) return;
+    auto show = [](const Handle<Node>& group, bool shown) {
+        if (Node* n = group.get()) n->setActive(shown);
+    };
+    if (c->direction == 1) {
+        show(brakeLensFlares, active);
+        show(reverseLensFlares, false);
+    } else if (c->direction == -1) {
+        show(reverseLensFlares, active);
+        show(brakeLensFlares, false);
+    }
+}
+
+void TheManager::EnableCarSounds(bool enabledSources) {
+    Node* car = carObject.get();
+    if (!car) return;
+    for (AudioSource* s : car->getComponentsInChildren<AudioSource>(false)) s->setEnabled(enabledSources);
+    // Sounds the controller makes later follow the same switch.
+    if (VehicleController* c = car->getComponentInChildren<VehicleController>(true))
+        c->engineSoundsEnabled = enabledSources;
+}
+
+void TheManager::RepairCarBody() {
+    if (VehicleController* c = drv_controller.get()) c->repairNow = true;
+}
+
+void TheManager::RefillNOSTank() {
+    if (VehicleController* c = drv_controller.get()) c->nosAmount = maxNosTank;
+}
+
+float TheManager::stockCarViewDistance() {
+    Node* car = carObject.get();
+    const StockCarProperties* s = car ? car->getComponentInChildren<StockCarProperties>(true) : nullptr;
+    return s ? s->stockCarViewDistance : 0.0f;
+}
+
+void TheManager::SetSuspension(float, float) {
+    // A stored stance is not shown on any car: the values stay in the profile only.
+}
+
+}  // namespace mc
