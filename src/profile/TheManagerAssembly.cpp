@@ -2,6 +2,7 @@
 // configuration of the current car, the camera rig, the car template copy and its body parts.
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
+#include "platform/core/Material.h"
 #include "platform/core/Node.h"
 #include "platform/core/Resources.h"
 #include "platform/physics/Joint.h"

@@ -14,7 +14,7 @@ float yawOf(Vec3 d) { return std::atan2(d.x, d.z) * 57.2957795f; }
 
 // ---- set-up ----
 CityPlan::CityPlan(const CityParams& params)
-    : params_(params), rng_(params.seed), lanes_(std::make_shared<TrafficLaneGraph>()) {
+    : params_(params), lanes_(std::make_shared<TrafficLaneGraph>()), rng_(params.seed) {
     chunksX_ = (params_.blocksX + params_.chunkBlocks - 1) / params_.chunkBlocks;
     chunksZ_ = (params_.blocksZ + params_.chunkBlocks - 1) / params_.chunkBlocks;
     layStreets();

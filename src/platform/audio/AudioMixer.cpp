@@ -46,6 +46,18 @@ void AudioMixer::sync(const VoiceDesc* descs, size_t count, VoiceReport* reports
     spare_.clear();  // releases the dropped voices' clips on this thread
 }
 
+void AudioMixer::read(const VoiceDesc* descs, size_t count, VoiceReport* reports) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    size_t v = 0;
+    for (size_t i = 0; i < count; ++i) {
+        while (v < voices_.size() && voices_[v].id < descs[i].id) ++v;
+        if (v < voices_.size() && voices_[v].id == descs[i].id)
+            reports[i] = VoiceReport{voices_[v].pos, voices_[v].finished};
+        else
+            reports[i] = VoiceReport{0.0, true};
+    }
+}
+
 // Moves a voice on by a number of clip samples; false once a one-shot voice has ended.
 bool AudioMixer::step(Voice& v, double samples) {
     const double n = static_cast<double>(v.clip->samples.size());

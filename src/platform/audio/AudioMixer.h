@@ -42,6 +42,8 @@ public:
     // descs must be sorted by id without duplicates; reports[i] answers descs[i]. Voices that
     // are not in descs are dropped (and their clips released here, on the calling thread).
     void sync(const VoiceDesc* descs, size_t count, VoiceReport* reports);
+    // Positions and ends of the voices in descs (sorted by id) without changing anything.
+    void read(const VoiceDesc* descs, size_t count, VoiceReport* reports) const;
     // Adds the voices into out (interleaved, channels 1 or 2), then clamps to -1..1.
     void render(float* out, int frames, int channels, int deviceRate);
     // Moves every audible voice on by the given seconds, as render would, without sound.

@@ -85,11 +85,14 @@ uint32_t AudioService::newVoiceId() {
     return next;
 }
 
+// The snapshot goes to the mixer first, so that this frame's plays, pauses and volumes already
+// govern the time the null device advances; the positions are then read back into the sources.
 void AudioService::endOfFrame() {
-    device_->frame(mixer_, Time::unscaledDeltaTime());
     collect();
     reports_.resize(descs_.size());
     mixer_.sync(descs_.data(), descs_.size(), reports_.data());
+    device_->frame(mixer_, Time::unscaledDeltaTime());
+    mixer_.read(descs_.data(), descs_.size(), reports_.data());
     applyReports();
 }
 

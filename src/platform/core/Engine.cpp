@@ -139,8 +139,6 @@ void Engine::resetAll() {
     Lifecycle::reset();
     Tween::clear();
     Resources::clear();
-    std::vector<Node*> templates = World::templates();
-    for (Node* t : templates) delete t;
     for (auto& s : e.services_) s->shutdown();
     e.services_.clear();
     SceneLoader::reset();

@@ -44,7 +44,7 @@ public:
         for (auto& h : arr) visit(h.rawId());
     }
     template <class... F>
-    void all(F&... fields) { ((*this)(fields)), ...; }
+    void all(F&... fields) { ((*this)(fields), ...); }
 };
 
 }  // namespace mc

@@ -297,6 +297,7 @@ void Lifecycle::runPendingStarts() {
             s.pendingStarts.push_back(c);
             continue;
         }
+        if (c->destroyRequested_ || c->node()->destroyRequested_) continue;  // goes before it starts
         c->started_ = true;
         c->start();
     }

@@ -68,9 +68,9 @@ void SceneLoader::runPendingLoad() {
     if (!s.hasPending) return;
     std::string name = std::move(s.pending);
     s.hasPending = false;
-    const Builder* b = builderOf(name);
+    const SceneManager::Builder* b = builderOf(name);
     if (!b) return;
-    Builder build = *b;  // the builder may register scenes
+    SceneManager::Builder build = *b;  // the builder may register scenes
     auto& services = Engine::instance().services();
     for (auto& svc : services) svc->sceneUnloading();
     Lifecycle::flushDestroyed();

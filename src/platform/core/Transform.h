@@ -1,5 +1,6 @@
 // Position, rotation and scale of a node, local to its parent, with cached world values.
 #pragma once
+#include <cstdint>
 #include "platform/core/Mat4.h"
 
 namespace mc {

@@ -20,9 +20,12 @@ public:
     void onEnable() override;
     void onDisable() override;
     void declareOperations(Operations& ops) override;
+    void visitHandles(HandleVisitor& v) override { v(spec.completeTarget); }
 
 protected:
     explicit TweenPlayer(TweenChannel ch) { spec.channel = ch; spec.fromCurrent = false; }
+    // A copy does not share the original's running tween.
+    TweenPlayer(const TweenPlayer& o) : Component(o), spec(o.spec), playOnEnable(o.playOnEnable) {}
 
 private:
     TweenId running_;

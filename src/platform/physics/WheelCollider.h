@@ -74,12 +74,18 @@ public:
     // stepsAbove (more steps give steadier slow-speed and braking behaviour).
     void configureVehicleSubsteps(float speedThreshold, int stepsBelow, int stepsAbove);
 
-    // Called by the physics service once per step before the world step.
-    void simulate(float dt);
     void onEnable() override;
     void onDisable() override;
 
 private:
+    friend class PhysicsWorld;
+    // The physics world runs these once per step before the world step: suspension for every
+    // wheel of a body first (its load shares the body's weight), then tyre friction.
+    void suspensionPass(float dt);
+    void frictionPass(float dt);
+    Vec3 forcePoint_{};
+    float suspensionForce_ = 0;
+    bool wasGrounded_ = false;
     float substepThreshold_ = 5.0f;
     int substepsBelow_ = 8;
     int substepsAbove_ = 2;

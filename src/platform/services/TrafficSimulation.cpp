@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include "platform/services/TrafficLaneGraph.h"
 
 namespace mc {

@@ -1,0 +1,30 @@
+// CityPreviewScene: shows the generated world from a high viewpoint south-east of downtown.
+#include "content/city/CityPreviewScene.h"
+#include "content/city/CityNodes.h"
+#include "platform/core/Node.h"
+#include "platform/core/Resources.h"
+#include "platform/core/SceneManager.h"
+#include "platform/render/Camera.h"
+
+namespace mc {
+
+void registerCityPreviewScene() {
+    SceneManager::registerScene("CityPreview", [] {
+        if (const Node* world = Resources::loadTemplate(citypath::kWorld)) {
+            Node* w = instantiate(world);
+            for (const char* z : {"portParent", "airportParent"})
+                if (Node* n = w->find(z)) n->setActive(true);
+        }
+        if (const Node* off = Resources::loadTemplate(citypath::kOffroad)) instantiate(off);
+        if (const Node* cash = Resources::loadTemplate(citypath::kCash)) instantiate(cash);
+        Node* cam = Node::create("PreviewCamera");
+        cam->setTag("MainCamera");
+        cam->transform().setPosition({260, 190, -420});
+        cam->transform().lookAt({-20, 0, 40});
+        auto* c = cam->addComponent<Camera>();
+        c->farClip = 2500;
+        c->fieldOfView = 55;
+    });
+}
+
+}  // namespace mc

@@ -1,0 +1,47 @@
+// GlSceneRenderer: the 3D part of a camera pass (clear and sky, opaque meshes, projector
+// decals, transparent meshes, skid marks, particles, flares) and the sun's shadow map.
+// Backend-private.
+#pragma once
+#include <vector>
+#include "platform/core/Color.h"
+#include "platform/render/GlEffects.h"
+#include "platform/render/SceneCollector.h"
+
+namespace mc {
+
+class GlContext;
+class GlProgram;
+
+class GlSceneRenderer {
+public:
+    explicit GlSceneRenderer(GlContext& gl);
+    ~GlSceneRenderer();
+
+    // Once per frame: the sun's shadow map around the main camera (skipped when the graphics
+    // level turns shadows off or there is no sun).
+    void shadowPass(const SceneCollector& scene, const Camera* mainCamera);
+    // Draws the camera's view into the bound framebuffer; the caller set the viewport.
+    void drawView(const SceneCollector& scene, const Camera& cam, SceneCollector::View& v, int viewportH);
+
+private:
+    void clear(const Camera& cam, const SceneCollector::View& v, const SceneCollector& scene);
+    void drawItems(const std::vector<DrawItem>& items, const SceneCollector::View& v, bool transparent);
+    void setPassUniforms(const GlProgram& p, const SceneCollector::View& v);
+    void bindMaterial(const GlProgram& p, const Material* m);
+    void prepareLights(const SceneCollector& scene, const SceneCollector::View& v);
+
+    GlContext& gl_;
+    GlEffects effects_;
+    unsigned shadowFbo_ = 0, shadowTex_ = 0;
+    int shadowSize_ = 0;
+    bool shadowOn_ = false;
+    Mat4 shadowMat_;
+    std::vector<DrawItem> casters_;
+    // Per pass: sun and lights in shader form.
+    Vec3 sunDir_{0, 1, 0};
+    Color sunColor_ = Color::black();
+    int lightCount_ = 0;
+    float lightPos_[16 * 4] = {}, lightCol_[16 * 4] = {}, lightDir_[16 * 4] = {};
+};
+
+}  // namespace mc

@@ -1,0 +1,24 @@
+// NullRenderService: the renderer of headless runs. It draws nothing but walks and culls the
+// scene like the GPU renderer does, so RenderStats (draw calls, triangles, frame time) read
+// the same, and it clears the Draw2D list every frame. The scene graph is the render state.
+#pragma once
+#include <memory>
+#include "platform/core/EngineService.h"
+
+namespace mc {
+
+class SceneCollector;
+
+class NullRenderService final : public EngineService {
+public:
+    NullRenderService();
+    ~NullRenderService() override;
+    const char* serviceName() const override { return "NullRenderService"; }
+    int serviceOrder() const override { return 100; }
+    void render() override;
+
+private:
+    std::unique_ptr<SceneCollector> scene_;
+};
+
+}  // namespace mc

@@ -1,0 +1,25 @@
+// StoreCommands: the launcher's profile commands. "--profile-dump" prints the profile store as
+// one flat JSON object, key -> value (colours and float arrays as their stored text).
+#pragma once
+#include <iosfwd>
+#include <string_view>
+#include <string>
+
+namespace mc {
+
+class ProfileStore;
+
+class StoreCommands {
+public:
+    // The store's values as one JSON object with keys in sorted order.
+    static std::string dumpJson(const ProfileStore& store);
+    // Opens the store at path (the default path when empty), prints dumpJson and a newline.
+    // Returns the process exit code: 0, or 1 when the store could not be opened.
+    static int dump(const std::string& path, std::ostream& out);
+    static std::string jsonString(std::string_view s);
+};
+
+// Registers "--profile-dump" with the launcher.
+void registerStoreCommands();
+
+}  // namespace mc
