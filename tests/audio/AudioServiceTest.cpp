@@ -166,10 +166,13 @@ TEST_F(AudioServiceTest, OneShotsPlayBesideTheClipAndAreForgottenWhenDone) {
 
 TEST_F(AudioServiceTest, HidingTheNodeStopsItAndPlayOnAwakeStartsAgain) {
     AudioSource* s = makeSource();
+    s->node()->setActive(false);  // configured while hidden, like a template's source
     s->loop = true;
     s->playOnAwake = true;
-    frames(2);
+    s->node()->setActive(true);
     EXPECT_TRUE(s->isPlaying());
+    frames(2);
+    EXPECT_NEAR(s->time(), 0.2, 1e-4);
     s->node()->setActive(false);
     EXPECT_FALSE(s->isPlaying());
     frames(1);

@@ -1,11 +1,12 @@
 // Generated world: every registered path resolves, cash and diamonds are placed as the game
 // expects, zones and connections carry their boundary volumes, roads connect, same seed same city.
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <set>
 #include "content/city/CityContent.h"
 #include "content/city/CityPlacement.h"
 #include "content/city/CityPlan.h"
-#include "platform/core/Engine.h"
+#include "platform/core/Application.h"
 #include "platform/core/Node.h"
 #include "platform/core/Resources.h"
 #include "platform/physics/BoxCollider.h"
@@ -18,7 +19,11 @@ namespace {
 
 class CityContentTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { registerCityContent(); }
+    static void SetUpTestSuite() {
+        // The layout and placement JSON of the source tree.
+        Application::setAssetsFolder((std::filesystem::path(__FILE__).parent_path() / "../../assets").string());
+        registerCityContent();
+    }
 };
 
 void collect(const Node* n, std::vector<const Node*>& out) {

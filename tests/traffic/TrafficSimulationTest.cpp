@@ -1,6 +1,8 @@
 // Traffic simulation: cars follow lanes, keep gaps, spawn out of sight, despawn far away and
 // repeat exactly for a seed. Runs on a small generated street grid.
 #include <gtest/gtest.h>
+#include <cmath>
+#include <map>
 #include <set>
 #include "content/city/CityPlan.h"
 #include "platform/services/TrafficLaneGraph.h"
@@ -38,7 +40,9 @@ TEST(TrafficSimulation, CarsMoveContinuouslyAlongLanes) {
         sim.step(0.02f, kViewer, kHeading);
         for (auto& c : sim.cars()) {
             EXPECT_LT(distance(c.position, g->pointAt(c.lane, c.s)), 1e-3f);
-            if (last.count(c.id)) EXPECT_LT(distance(last[c.id], c.position), 13.0f * 0.02f * 1.5f + 0.05f);
+            if (last.count(c.id)) {
+                EXPECT_LT(distance(last[c.id], c.position), 13.0f * 0.02f * 1.5f + 0.05f);
+            }
             last[c.id] = c.position;
             lanesSeen[c.id].insert(c.lane);
         }
@@ -57,8 +61,9 @@ TEST(TrafficSimulation, KeepsGapsAndNeverOverlaps) {
         const auto& cars = sim.cars();
         for (size_t a = 0; a < cars.size(); ++a)
             for (size_t b = a + 1; b < cars.size(); ++b) {
-                if (cars[a].lane == cars[b].lane)
+                if (cars[a].lane == cars[b].lane) {
                     ASSERT_GE(std::abs(cars[a].s - cars[b].s), sim.settings().carLength + 0.4f) << "step " << i;
+                }
                 ASSERT_GT(distance(cars[a].position, cars[b].position), 1.0f) << "step " << i;
             }
     }

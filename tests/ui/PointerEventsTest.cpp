@@ -86,7 +86,7 @@ TEST_P(DisabledButtons, IgnorePresses) {
     EXPECT_EQ(presses, c.expectEvents ? 2 : 0) << c.what;
     EXPECT_EQ(r->log.empty(), !c.expectEvents) << c.what;
     EXPECT_TRUE(Input::isCaptured(0)) << c.what;  // a disabled button still takes the touch
-    EXPECT_FALSE(b->click() && !c.expectEvents) << c.what;
+    EXPECT_EQ(b->click(), c.expectEvents) << c.what;  // clicks from code follow the same rule
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DisabledButtons,

@@ -77,6 +77,38 @@ void BikeShapes::arc(Vec3 c, float radius, float fromDeg, float toDeg, float wid
     }
 }
 
+void BikeShapes::ringX(Vec3 c, const std::vector<Vec2>& loop, int segments,
+                       const std::function<bool(int)>& skipEdge,
+                       const std::function<int(int)>& submeshOf) {
+    const size_t n = loop.size();
+    if (n < 2 || segments < 3) return;
+    Vec2 mid{};
+    for (Vec2 p : loop) mid += p;
+    mid = mid / static_cast<float>(n);
+    b_.place({});
+    for (size_t i = 0; i < n; ++i) {
+        if (skipEdge && skipEdge(static_cast<int>(i))) continue;
+        if (submeshOf) b_.submesh(submeshOf(static_cast<int>(i)));
+        Vec2 p = loop[i], q = loop[(i + 1) % n];
+        // Outward normal of the edge in the (radius, x) plane: away from the loop's middle.
+        Vec2 e = q - p;
+        Vec2 nrm{e.y, -e.x};
+        Vec2 em = (p + q) * 0.5f - mid;
+        if (nrm.x * em.x + nrm.y * em.y < 0) nrm = nrm * -1.0f;
+        for (int k = 0; k < segments; ++k) {
+            float a0 = 2 * 3.14159265f * k / segments, a1 = 2 * 3.14159265f * (k + 1) / segments;
+            auto at = [&](Vec2 rx, float a) {
+                return Vec3{c.x + rx.y, c.y + std::sin(a) * rx.x, c.z + std::cos(a) * rx.x};
+            };
+            float am = (a0 + a1) * 0.5f;
+            Vec3 out = Vec3{0, std::sin(am), std::cos(am)} * nrm.x + Vec3{nrm.y, 0, 0};
+            Vec3 v0 = at(p, a0), v1 = at(p, a1), v2 = at(q, a1), v3 = at(q, a0);
+            if (dot(cross(v2 - v0, v3 - v1), out) >= 0) b_.quad(v0, v1, v2, v3);
+            else b_.quad(v3, v2, v1, v0);
+        }
+    }
+}
+
 void BikeShapes::tube(const std::vector<Vec3>& points, float r, int segments) {
     for (size_t i = 0; i + 1 < points.size(); ++i) rod(points[i], points[i + 1], r, segments, false);
     for (size_t i = 0; i < points.size(); ++i) {

@@ -1,6 +1,7 @@
 // BikeShapes: placement helpers over MeshBuilder for the bike generators: rods between two
 // points, ellipsoids, boxes in a frame, side profiles extruded across the bike and arcs.
 #pragma once
+#include <functional>
 #include <vector>
 #include "platform/core/Color.h"
 #include "platform/core/Quat.h"
@@ -29,6 +30,12 @@ public:
     // measured from +z towards +y, width across x, thickness outwards.
     void arc(Vec3 centre, float radius, float fromDeg, float toDeg, float width, float thickness,
              int segments = 8);
+    // A ring around the x axis through `centre`: the closed cross-section `loop` of (radius, x)
+    // points is revolved in `segments` steps. Edges for which skipEdge(i) is true (edge i runs
+    // from loop[i] to loop[i + 1]) are left open; submeshOf(i) picks each edge's submesh.
+    void ringX(Vec3 centre, const std::vector<Vec2>& loop, int segments,
+               const std::function<bool(int)>& skipEdge = {},
+               const std::function<int(int)>& submeshOf = {});
     // A polyline of rods with round joints.
     void tube(const std::vector<Vec3>& points, float r, int segments = 8);
     // The same shape on both sides: calls fn(+1) and fn(-1).

@@ -78,14 +78,15 @@ void CityPlan::layLanes() {
     }
     for (size_t j = 0; j < junctions_.size(); ++j) {
         for (int in : incoming[j]) {
-            const TrafficLane& li = lanes_->lane(in);
+            // Copies: adding turn lanes below grows the lane list and moves its elements.
+            const Vec3 inStart = lanes_->lane(in).points.front(), inEnd = lanes_->lane(in).points.back();
             for (int out : outgoing[j]) {
                 bool uTurn = streetOf[static_cast<size_t>(in)] == streetOf[static_cast<size_t>(out)];
                 if (uTurn && outgoing[j].size() > 1) continue;
-                const TrafficLane& lo = lanes_->lane(out);
-                Vec3 p0 = li.points.back(), p2 = lo.points.front();
-                Vec3 din = (li.points.back() - li.points.front()).normalized();
-                Vec3 dout = (lo.points.back() - lo.points.front()).normalized();
+                const Vec3 outStart = lanes_->lane(out).points.front(), outEnd = lanes_->lane(out).points.back();
+                Vec3 p0 = inEnd, p2 = outStart;
+                Vec3 din = (inEnd - inStart).normalized();
+                Vec3 dout = (outEnd - outStart).normalized();
                 Vec3 ctrl = std::abs(dot(din, dout)) > 0.9f ? (p0 + p2) * 0.5f : p0 + din * dot(p2 - p0, din);
                 std::vector<Vec3> pts;
                 for (int k = 0; k <= 8; ++k) {

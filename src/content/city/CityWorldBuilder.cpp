@@ -2,6 +2,7 @@
 // Index: world · connections · water and restart zones · pickups · volumes · markers · cash.
 #include "content/city/CityWorldBuilder.h"
 #include <cmath>
+#include <map>
 #include <string>
 #include "content/city/CityNodes.h"
 #include "content/city/CityOuterZones.h"
@@ -46,7 +47,7 @@ Node* CityWorldBuilder::buildWorld(const CityPlan& plan) {
     CityOuterZones::buildAirport(world, p)->setActive(false);
     connections(world, p);
     waterAndRestart(world, p);
-    pickups(world->find("cityParent"), p, false);
+    pickups(world, p, false);
     volumes(world, p);
     markers(world, p);
     Node* traffic = CityNodes::child(world, "trafficManager");
@@ -138,10 +139,21 @@ void CityWorldBuilder::waterAndRestart(Node* world, const CityParams& p) {
 
 // ---- pickups ----
 void CityWorldBuilder::pickups(Node* parent, const CityParams& p, bool offroad) {
-    Node* group = CityNodes::child(parent, "Pickups");
+    // In the world, each pickup goes under the zone it stands in, so it shows and hides with it.
+    std::map<Node*, Node*> groups;
+    auto groupAt = [&](Vec3 v) {
+        Node* zone = parent;
+        if (!offroad) {
+            const char* name = v.z >= p.airport.min.y ? "airportParent" : (v.x >= p.port.min.x ? "portParent" : "cityParent");
+            if (Node* z = parent->find(name)) zone = z;
+        }
+        Node*& g = groups[zone];
+        if (!g) g = CityNodes::child(zone, "Pickups");
+        return g;
+    };
     for (const CityPlaced& d : p.diamonds) {
         if (inOffroad(p, d.position) != offroad) continue;
-        Node* n = pickup(group, "Diamond_" + d.id, "diamond", d.position + Vec3{0, 0.6f, 0}, {1.6f, 2.0f, 1.6f},
+        Node* n = pickup(groupAt(d.position), "Diamond_" + d.id, "diamond", d.position + Vec3{0, 0.6f, 0}, {1.6f, 2.0f, 1.6f},
                          CityPropMeshes::diamond(), citypath::kPickup);
         auto* info = n->addComponent<CityPlacement>();
         info->kind = "diamond";
@@ -150,7 +162,7 @@ void CityWorldBuilder::pickups(Node* parent, const CityParams& p, bool offroad) 
     }
     for (const CityPlaced& it : p.items) {
         if (inOffroad(p, it.position) != offroad) continue;
-        Node* n = pickup(group, "Item_" + it.kind + "_" + it.id, "item", it.position + Vec3{0, 0.6f, 0}, {1.6f, 2, 1.6f},
+        Node* n = pickup(groupAt(it.position), "Item_" + it.kind + "_" + it.id, "item", it.position + Vec3{0, 0.6f, 0}, {1.6f, 2, 1.6f},
                          CityPropMeshes::mapScroll(), citypath::kPickup);
         auto* info = n->addComponent<CityPlacement>();
         info->kind = "item";
@@ -162,14 +174,14 @@ void CityWorldBuilder::pickups(Node* parent, const CityParams& p, bool offroad) 
     for (const CityPlaced& e : p.explosives) {
         if (inOffroad(p, e.position) != offroad) continue;
         bool big = e.kind == "bigTnt";
-        Node* n = pickup(group, std::string(big ? "BigTnt_" : "Tnt_") + std::to_string(k++), big ? "bigTnt" : "tnt",
+        Node* n = pickup(groupAt(e.position), std::string(big ? "BigTnt_" : "Tnt_") + std::to_string(k++), big ? "bigTnt" : "tnt",
                          e.position + Vec3{0, 0.6f, 0}, {1.0f, 1.2f, 1.0f}, CityPropMeshes::barrel(), citypath::kVertexLit);
         if (big) n->transform().setLocalScale({1.6f, 1.6f, 1.6f});
     }
     k = 0;
     for (const CityPlaced& s : p.speedBoosts) {
         if (inOffroad(p, s.position) != offroad) continue;
-        Node* n = pickup(group, "SpeedBoost_" + std::to_string(k++), "speedBoost", s.position + Vec3{0, 1.0f, 0},
+        Node* n = pickup(groupAt(s.position), "SpeedBoost_" + std::to_string(k++), "speedBoost", s.position + Vec3{0, 1.0f, 0},
                          {4, 2, 8}, CityPropMeshes::boostPad(), citypath::kPickup);
         n->transform().setLocalRotation(Quat::euler(0, s.yaw, 0));
         n->getComponent<MeshRenderer>()->mesh = CityPropMeshes::boostPad();
@@ -178,7 +190,7 @@ void CityWorldBuilder::pickups(Node* parent, const CityParams& p, bool offroad) 
     k = 0;
     for (const CityPlaced& r : p.ramps) {
         if (inOffroad(p, r.position) != offroad) continue;
-        Node* n = CityNodes::child(group, "Ramp_" + std::to_string(k++), r.position, r.yaw);
+        Node* n = CityNodes::child(groupAt(r.position), "Ramp_" + std::to_string(k++), r.position, r.yaw);
         auto mesh = std::make_shared<Mesh>();
         MeshBuilder b(*mesh);
         Vec3 s = r.size;

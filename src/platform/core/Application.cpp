@@ -28,7 +28,24 @@ std::string defaultDataFolder() {
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/motocity";
     return "motocity-data";
 }
+bool isDir(const std::string& p) {
+    std::error_code ec;
+    return !p.empty() && std::filesystem::is_directory(p, ec);
+}
 }  // namespace
+
+std::string Application::defaultAssetsFolder() {
+#ifdef MC_SOURCE_ASSETS_DIR
+    if (isDir(MC_SOURCE_ASSETS_DIR)) return MC_SOURCE_ASSETS_DIR;
+#endif
+#ifdef MC_INSTALL_ASSETS_DIR
+    if (isDir(MC_INSTALL_ASSETS_DIR)) return MC_INSTALL_ASSETS_DIR;
+#endif
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) return (exe.parent_path() / ".." / "share" / "motocity" / "assets").lexically_normal().string();
+    return "assets";
+}
 
 void Application::quit(int exitCode) { Engine::instance().requestQuit(exitCode); }
 int Application::targetFrameRate() { return app().targetFps; }
@@ -52,7 +69,10 @@ void Application::setDataFolder(std::string dir) {
     app().dataFolderMade = false;
 }
 
-const std::string& Application::assetsFolder() { return app().assetsFolder; }
+const std::string& Application::assetsFolder() {
+    if (app().assetsFolder.empty()) app().assetsFolder = defaultAssetsFolder();
+    return app().assetsFolder;
+}
 void Application::setAssetsFolder(std::string dir) { app().assetsFolder = std::move(dir); }
 int Application::screenWidth() { return app().screenW; }
 int Application::screenHeight() { return app().screenH; }

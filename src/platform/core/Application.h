@@ -18,6 +18,9 @@ public:
     // Folder of the assets/ data (JSON).
     static const std::string& assetsFolder();
     static void setAssetsFolder(std::string dir);
+    // The source tree's assets/ when it exists, else the installed one, else
+    // <exe dir>/../share/motocity/assets. assetsFolder() starts as this.
+    static std::string defaultAssetsFolder();
     static int screenWidth();
     static int screenHeight();
     static void setScreenSize(int w, int h);

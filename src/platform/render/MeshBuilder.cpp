@@ -73,15 +73,16 @@ void MeshBuilder::tri(uint32_t a, uint32_t b, uint32_t c) {
 }
 
 void MeshBuilder::flatQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec2 ua, Vec2 ub, Vec2 uc, Vec2 ud) {
-    // The diagonal cross product is robust when one edge collapses (poles, cone tips).
+    // The diagonal cross product is robust when one edge collapses (poles, cone tips); a
+    // collapsed edge leaves one of the two triangles out.
     Vec3 n = cross(c - a, d - b);
     if (n.sqrMagnitude() < 1e-20f) return;
     n = n.normalized();
-    bool abDegenerate = (b - a).sqrMagnitude() < 1e-14f;
-    bool cdDegenerate = (d - c).sqrMagnitude() < 1e-14f;
+    const bool first = cross(b - a, c - a).sqrMagnitude() > 1e-20f;
+    const bool second = cross(c - a, d - a).sqrMagnitude() > 1e-20f;
     uint32_t ia = vertex(a, n, ua), ib = vertex(b, n, ub), ic = vertex(c, n, uc), id = vertex(d, n, ud);
-    if (!abDegenerate) tri(ia, ib, ic);
-    if (!cdDegenerate) tri(ia, ic, id);
+    if (first) tri(ia, ib, ic);
+    if (second) tri(ia, ic, id);
 }
 
 void MeshBuilder::quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec2 uva, Vec2 uvb, Vec2 uvc, Vec2 uvd) {
@@ -122,8 +123,8 @@ void MeshBuilder::surface(int cols, int rows, const std::function<void(int, int,
             Vec3 a = pos[K(i, j)], b = pos[K(i, j + 1)], c = pos[K(i + 1, j + 1)], d = pos[K(i + 1, j)];
             uint32_t ia = base + static_cast<uint32_t>(K(i, j)), ib = base + static_cast<uint32_t>(K(i, j + 1));
             uint32_t ic = base + static_cast<uint32_t>(K(i + 1, j + 1)), id = base + static_cast<uint32_t>(K(i + 1, j));
-            if ((b - a).sqrMagnitude() > 1e-14f && cross(b - a, c - a).sqrMagnitude() > 1e-20f) tri(ia, ib, ic);
-            if ((d - c).sqrMagnitude() > 1e-14f && cross(c - a, d - a).sqrMagnitude() > 1e-20f) tri(ia, ic, id);
+            if (cross(b - a, c - a).sqrMagnitude() > 1e-20f) tri(ia, ib, ic);
+            if (cross(c - a, d - a).sqrMagnitude() > 1e-20f) tri(ia, ic, id);
         }
 }
 

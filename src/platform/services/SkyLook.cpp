@@ -51,6 +51,15 @@ Vec3 lifted(Vec3 d, float minDeg) {
     return {flat.x * c, minY, flat.z * c};
 }
 
+// Rotates unit vector a towards unit vector b by the fraction t of the angle between them.
+Vec3 slerpDir(Vec3 a, Vec3 b, float t) {
+    const float c = clampf(dot(a, b), -1.0f, 1.0f);
+    const float angle = std::acos(c);
+    if (angle < 1e-4f) return b;
+    const float s = std::sin(angle);
+    return (a * (std::sin((1.0f - t) * angle) / s) + b * (std::sin(t * angle) / s)).normalized();
+}
+
 }  // namespace
 
 float wrapHour(float hour) {
@@ -92,7 +101,14 @@ SkyLook SkyLook::at(float hour) {
     look.toSun = arc((h - 6.0f) / 12.0f, 65.0f);
     const Vec3 toMoon = arc(wrapHour(h - 18.0f) / 12.0f, 50.0f);
     const Vec3 sunKey = lifted(look.toSun, 10.0f), moonKey = lifted(toMoon, 10.0f);
-    look.toLight = lifted((sunKey * (1.0f - look.nightFactor) + moonKey * look.nightFactor).normalized(), 10.0f);
+    // Through dusk and dawn the key light swings from the sun to the moon over the top of the
+    // sky (never under it), while its intensity is low.
+    const Vec3 zenith = Vec3{0.0f, 1.0f, -0.2f}.normalized();
+    const float n = look.nightFactor;
+    look.toLight = n <= 0.0f ? sunKey
+                 : n >= 1.0f ? moonKey
+                 : n < 0.5f  ? slerpDir(sunKey, zenith, n * 2.0f)
+                             : slerpDir(zenith, moonKey, n * 2.0f - 1.0f);
     return look;
 }
 

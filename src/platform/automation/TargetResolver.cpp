@@ -1,0 +1,49 @@
+// Target lookup for the automation runner.
+#include "platform/automation/TargetResolver.h"
+#include "platform/core/Component.h"
+#include "platform/core/Node.h"
+
+namespace mc {
+
+namespace {
+// "a/b/c": n is named c, its parent b, that one's parent a.
+bool pathMatches(const Node& n, std::string_view path) {
+    const Node* cur = &n;
+    while (!path.empty()) {
+        size_t slash = path.rfind('/');
+        std::string_view seg = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (!cur || cur->name() != seg) return false;
+        cur = cur->parent();
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(0, slash);
+    }
+    return true;
+}
+}  // namespace
+
+bool TargetResolver::matches(const Node& n, std::string_view target) {
+    if (target.find('/') != std::string_view::npos) return pathMatches(n, target);
+    if (n.name() == target) return true;
+    return n.getComponentByTypeName(target) != nullptr;
+}
+
+Node* TargetResolver::resolve(std::string_view target) {
+    while (!target.empty() && target.front() == '/') target.remove_prefix(1);
+    if (target.empty()) return nullptr;
+    Node* first = nullptr;
+    Node* shown = nullptr;
+    for (Node* r : Node::roots()) {
+        r->visit(true, [&](const Node& n) {
+            if (!matches(n, target)) return true;
+            if (!first) first = const_cast<Node*>(&n);
+            if (n.activeInHierarchy()) {
+                shown = const_cast<Node*>(&n);
+                return false;
+            }
+            return true;
+        });
+        if (shown) return shown;
+    }
+    return first;
+}
+
+}  // namespace mc

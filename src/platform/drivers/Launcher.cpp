@@ -1,0 +1,295 @@
+// Launcher: command line, folders, seed, services, content, commands, first scene, driver loop.
+#include "platform/drivers/Launcher.h"
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <vector>
+#include "platform/automation/ScriptRunner.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/drivers/DesktopDriver.h"
+#include "platform/drivers/HeadlessDriver.h"
+#include "platform/drivers/ServiceInstaller.h"
+
+namespace mc {
+
+namespace {
+struct CommandEntry {
+    std::string flag;
+    bool takesValue;
+    std::string help;
+    Launcher::Command fn;
+};
+std::vector<CommandEntry>& commands() {
+    static std::vector<CommandEntry> c;
+    return c;
+}
+std::vector<std::function<void()>>& hooks() {
+    static std::vector<std::function<void()>> h;
+    return h;
+}
+LaunchOptions& current() {
+    static LaunchOptions o;
+    return o;
+}
+const CommandEntry* findCommand(const std::string& flag) {
+    for (auto& c : commands())
+        if (c.flag == flag) return &c;
+    return nullptr;
+}
+
+bool parseInt(const std::string& s, long long lo, long long hi, long long& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    long long v = std::strtoll(s.c_str(), &end, 10);
+    if (*end != '\0' || v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+
+// Unregistered flags were taken with a tentative value; check them against the commands.
+bool checkCommands(LaunchOptions& o, std::string& error) {
+    for (auto& [flag, value] : o.extra) {
+        const CommandEntry* c = findCommand(flag);
+        if (!c) {
+            error = "unknown option " + flag;
+            return false;
+        }
+        if (c->takesValue && value.empty()) {
+            error = flag + " needs a value";
+            return false;
+        }
+        if (!c->takesValue && !value.empty()) {
+            error = "unexpected argument \"" + value + "\" after " + flag;
+            return false;
+        }
+        if (!o.command.empty() && o.command != flag) {
+            error = "only one of " + o.command + " and " + flag + " can run";
+            return false;
+        }
+        o.command = flag;
+    }
+    return true;
+}
+
+std::string firstScene(const LaunchOptions& o) {
+    if (!o.scene.empty()) return o.scene;
+    for (const char* s : {"MainScene", "Freeroam"})
+        if (SceneManager::isRegistered(s)) return s;
+    auto all = SceneManager::registeredScenes();
+    return all.empty() ? std::string() : all.front();
+}
+}  // namespace
+
+void Launcher::registerCommand(std::string flag, bool takesValue, std::string help, Command fn) {
+    if (flag.rfind("--", 0) != 0) flag = "--" + flag;
+    for (auto& c : commands())
+        if (c.flag == flag) {
+            c = {flag, takesValue, std::move(help), std::move(fn)};
+            return;
+        }
+    commands().push_back({std::move(flag), takesValue, std::move(help), std::move(fn)});
+}
+
+void Launcher::addStartupHook(std::function<void()> hook) { hooks().push_back(std::move(hook)); }
+
+const LaunchOptions& Launcher::options() { return current(); }
+
+std::string Launcher::usage() {
+    std::string u =
+        "usage: motocity [options]\n"
+        "  --headless            run without a window (fixed frame time)\n"
+        "  --script FILE         run an automation script; exit 0 passed, 1 failed, 2 unreadable\n"
+        "  --strict              a missing resource, node or operation fails the script\n"
+        "  --scene NAME          first scene to load\n"
+        "  --profile PATH        profile store file\n"
+        "  --assets DIR          assets folder\n"
+        "  --seed N              random seed\n"
+        "  --max-frames N        stop after N frames\n"
+        "  --lang en|zh          interface language\n"
+        "  --fixed-dt S          headless frame time in seconds (default 1/60)\n"
+        "  --window WxH          window / screen size (default 1280x720)\n"
+        "  --fullscreen          full-screen window\n"
+        "  --traffic on|off      road traffic (default on)\n"
+        "  --bench               benchmark run of the scene\n"
+        "  --help                this text\n";
+    for (auto& c : commands()) {
+        std::string left = "  " + c.flag + (c.takesValue ? " VALUE" : "");
+        if (left.size() < 24) left.resize(24, ' ');
+        else left += ' ';
+        u += left + c.help + "\n";
+    }
+    return u;
+}
+
+bool Launcher::parse(int argc, char** argv, LaunchOptions& o, std::string& error) {
+    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string flag = args[i];
+        std::string value;
+        bool inlineValue = false;
+        if (flag.rfind("--", 0) != 0) {
+            error = "unexpected argument \"" + flag + "\"";
+            return false;
+        }
+        if (auto eq = flag.find('='); eq != std::string::npos) {
+            value = flag.substr(eq + 1);
+            flag = flag.substr(0, eq);
+            inlineValue = true;
+        }
+        auto need = [&](std::string& out) {
+            if (inlineValue) {
+                out = value;
+            } else if (i + 1 < args.size()) {
+                out = args[++i];
+            } else {
+                error = flag + " needs a value";
+                return false;
+            }
+            if (out.empty()) {
+                error = flag + " needs a value";
+                return false;
+            }
+            return true;
+        };
+        auto noValue = [&] {
+            if (inlineValue) error = flag + " takes no value";
+            return !inlineValue;
+        };
+        long long n = 0;
+        if (flag == "--headless") { if (!noValue()) return false; o.headless = true; }
+        else if (flag == "--strict") { if (!noValue()) return false; o.strict = true; }
+        else if (flag == "--fullscreen") { if (!noValue()) return false; o.fullscreen = true; }
+        else if (flag == "--bench") { if (!noValue()) return false; o.bench = true; }
+        else if (flag == "--help" || flag == "-h") { o.help = true; }
+        else if (flag == "--script") { if (!need(o.script)) return false; }
+        else if (flag == "--scene") { if (!need(o.scene)) return false; }
+        else if (flag == "--profile") { if (!need(o.profilePath)) return false; }
+        else if (flag == "--assets") { if (!need(o.assetsDir)) return false; }
+        else if (flag == "--seed") {
+            std::string v;
+            if (!need(v)) return false;
+            if (!parseInt(v, 0, 9000000000000000000LL, n)) { error = "--seed needs a number, got \"" + v + "\""; return false; }
+            o.seed = static_cast<uint64_t>(n);
+            o.seedGiven = true;
+        } else if (flag == "--max-frames") {
+            std::string v;
+            if (!need(v)) return false;
+            if (!parseInt(v, 1, 2000000000, n)) { error = "--max-frames needs a positive number, got \"" + v + "\""; return false; }
+            o.maxFrames = static_cast<int>(n);
+        } else if (flag == "--lang") {
+            if (!need(o.lang)) return false;
+            if (o.lang != "en" && o.lang != "zh") { error = "--lang takes en or zh, got \"" + o.lang + "\""; return false; }
+        } else if (flag == "--fixed-dt") {
+            std::string v;
+            if (!need(v)) return false;
+            char* end = nullptr;
+            double d = std::strtod(v.c_str(), &end);
+            if (*end != '\0' || !(d > 0 && d <= 1)) { error = "--fixed-dt needs seconds in (0, 1], got \"" + v + "\""; return false; }
+            o.fixedDt = static_cast<float>(d);
+        } else if (flag == "--window") {
+            std::string v;
+            if (!need(v)) return false;
+            auto x = v.find('x');
+            long long w = 0, h = 0;
+            if (x == std::string::npos || !parseInt(v.substr(0, x), 16, 16384, w) || !parseInt(v.substr(x + 1), 16, 16384, h)) {
+                error = "--window needs WxH, got \"" + v + "\"";
+                return false;
+            }
+            o.windowW = static_cast<int>(w);
+            o.windowH = static_cast<int>(h);
+            o.windowGiven = true;
+        } else if (flag == "--traffic") {
+            std::string v;
+            if (!need(v)) return false;
+            if (v != "on" && v != "off") { error = "--traffic takes on or off, got \"" + v + "\""; return false; }
+            o.traffic = v == "on";
+        } else if (const CommandEntry* c = findCommand(flag)) {
+            if (c->takesValue && !need(value)) return false;
+            if (!c->takesValue && !noValue()) return false;
+            o.extra[flag] = c->takesValue ? value : "";
+        } else {
+            // Not known yet: a command registered with the content may claim it.
+            if (!inlineValue && i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) value = args[++i];
+            o.extra[flag] = value;
+        }
+    }
+    return true;
+}
+
+int Launcher::run(int argc, char** argv, void (*registerContent)()) {
+    LaunchOptions& o = current();
+    o = LaunchOptions{};
+    std::string error;
+    if (!parse(argc, argv, o, error)) {
+        std::cerr << "motocity: " << error << "\n" << usage();
+        return 2;
+    }
+    if (o.help) {
+        std::cout << usage();
+        return 0;
+    }
+    Application::dataFolder();  // default: $XDG_DATA_HOME/motocity or ~/.local/share/motocity
+    Application::setAssetsFolder(o.assetsDir.empty() ? Application::defaultAssetsFolder() : o.assetsDir);
+    if (!o.seedGiven && !o.headless && o.script.empty())
+        o.seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    Random::seed(o.seed);
+    Application::setScreenSize(o.windowW, o.windowH);
+    if (o.headless) Application::setHeadless(true);
+
+    installServices(o);
+    if (registerContent) registerContent();
+    if (!checkCommands(o, error)) {
+        std::cerr << "motocity: " << error << "\n" << usage();
+        Engine::instance().shutdown();
+        return 2;
+    }
+    for (auto& h : hooks()) h();
+
+    if (!o.command.empty()) {
+        const CommandEntry* c = findCommand(o.command);
+        int rc = c->fn(o, o.extra[o.command]);
+        Engine::instance().shutdown();
+        return rc;
+    }
+
+    std::unique_ptr<ScriptRunner> runner;
+    if (!o.script.empty()) {
+        runner = std::make_unique<ScriptRunner>();
+        runner->setStrict(o.strict);
+        if (!runner->loadFile(o.script)) {
+            std::cerr << runner->message() << "\n";
+            Engine::instance().shutdown();
+            return 2;
+        }
+    }
+
+    std::string scene = firstScene(o);
+    if (!o.scene.empty() && !SceneManager::isRegistered(o.scene)) {
+        std::cerr << "motocity: unknown scene \"" << o.scene << "\"\n";
+        Engine::instance().shutdown();
+        return 2;
+    }
+    if (scene.empty()) Log::info("no scene registered");
+    else SceneManager::load(scene);
+
+    std::unique_ptr<Driver> driver;
+    if (o.headless) driver = std::make_unique<HeadlessDriver>(o);
+    else driver = makeDesktopDriver(o);
+    int rc = driver->run([&] {
+        if (runner) runner->tick();
+    });
+    if (runner && !runner->finished()) {
+        // The frame limit came first.
+        std::cerr << "script " << o.script << ": stopped by --max-frames before its last step\n";
+        rc = 1;
+    }
+    Engine::instance().shutdown();
+    return rc;
+}
+
+}  // namespace mc

@@ -1,0 +1,102 @@
+// VehicleCamera: chase placement (height follows the car, raised by the wheels' height
+// difference while grounded; heading damped by speed; field of view by speed), first-person and
+// wheel modes, and the shake.
+#include "platform/vehicle/VehicleCamera.h"
+#include <cmath>
+#include "platform/core/GameMath.h"
+#include "platform/core/Node.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/WheelCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/VehicleHandlingHooks.h"
+
+namespace mc {
+
+void VehicleCamera::start() {
+    if (!camera) camera = node()->getComponentInChildren<Camera>(true);
+    fov_ = tpsMinimumFOV;
+}
+
+void VehicleCamera::setCameraMode(CameraMode m) {
+    cameraMode = m;
+    placed_ = false;
+}
+
+void VehicleCamera::shake(float amount, float duration) {
+    if (!shakeEnabled) return;
+    shakeAmount_ = amount;
+    shakeDuration_ = shakeTime_ = std::max(0.01f, duration);
+}
+
+void VehicleCamera::stopShake() { shakeTime_ = 0; }
+
+float VehicleCamera::currentFov() const { return fov_; }
+
+void VehicleCamera::snapBehind() { placed_ = false; }
+
+void VehicleCamera::lateUpdate() {
+    float dt = Time::deltaTime();
+    VehicleController* car = playerCar.get();
+    switch (cameraMode) {
+        case CameraMode::TPS: chase(dt); break;
+        case CameraMode::FPS: fov_ = fpsFOV; break;
+        case CameraMode::WHEEL: fov_ = wheelFOV; break;
+    }
+    if (Camera* cam = camera.get()) cam->fieldOfView = fov_;
+    if (car)
+        if (VehicleHandlingHooks* h = car->handlingHooks()) h->vehicleCameraLateUpdate(*this);
+}
+
+void VehicleCamera::chase(float dt) {
+    VehicleController* car = playerCar.get();
+    if (!car) return;
+    Node* tgt = target ? target.get() : car->node();
+    const Transform& ct = tgt->transform();
+    Vec3 carPos = ct.position();
+    float carHeading = car->node()->transform().eulerAngles().y;
+    float speed = car->speed;
+    // Height: the car's height plus the setting; while grounded raised by the rear/front wheel
+    // height difference (the camera rises when the front drops) and followed fast.
+    float wantedHeight = carPos.y + tpsHeight;
+    float rate = 13;
+    if (grounded_) {
+        WheelCollider* f = car->frontWheelCollider.get();
+        WheelCollider* r = car->rearWheelCollider.get();
+        if (f && r) {
+            Vec3 fp, rp;
+            Quat q;
+            f->getWorldPose(fp, q);
+            r->getWorldPose(rp, q);
+            wantedHeight += (rp.y - fp.y) / 3.0f * float(car->direction);
+        }
+        rate = 25;
+    }
+    float wantedHeading = carHeading;
+    if (car->direction < 0 && speed > 10) wantedHeading += 180;
+    if (!placed_) {
+        height_ = wantedHeight;
+        heading_ = wantedHeading;
+        fov_ = tpsMinimumFOV;
+        placed_ = true;
+    }
+    height_ = lerpf(height_, wantedHeight, clamp01(rate * dt));
+    float damping = lerpf(0, tpsMaxRotationDamping, clamp01(std::fabs(speed) / 40.0f));
+    heading_ += deltaAngle(heading_, wantedHeading) * clamp01(damping / 1.5f * dt);
+    fov_ = lerpf(tpsMinimumFOV, tpsMaximumFOV, clamp01(std::fabs(speed) / std::max(1.0f, fovSpeedForMax)));
+    Quat yaw = Quat::euler(0, heading_, 0);
+    Vec3 pos = carPos - yaw * Vec3::forward() * tpsDistance;
+    pos.y = height_;
+    if (shakeTime_ > 0) {
+        shakeTime_ -= dt;
+        float k = shakeAmount_ * clamp01(shakeTime_ / shakeDuration_);
+        pos += Vec3{Random::range(-k, k), Random::range(-k, k), 0};
+    }
+    Transform& t = node()->transform();
+    t.setPosition(pos);
+    t.lookAt(carPos + Vec3{0, tpsLookHeight, 0});
+}
+
+}  // namespace mc

@@ -1,0 +1,46 @@
+// BasePanel: base of every shell panel (a full-screen form created by UIManager from "UI/" + its
+// type name). Pops in when shown, slides out when hidden, insets its form by the safe area.
+#pragma once
+#include <functional>
+#include <vector>
+#include "platform/core/Component.h"
+
+namespace mc {
+
+class FadeGroup;
+
+class BasePanel : public Component {
+public:
+    bool OpenButtnAnime = false;
+    float fadeTime = 1.0f;
+    Handle<Node> rectTransform;   // the panel's rectangle (its own node)
+    Handle<Node> formTransForm;   // the visible form that moves and scales (first child if unset)
+    bool IsPortrait = false;
+    std::vector<Handle<Node>> buttons;  // buttons that pop in
+    Handle<FadeGroup> canvasGroup;       // fade group of the first child
+    Handle<FadeGroup> panelCanvasGroup;  // fade group of the panel itself
+    int hight = 0;
+    int width = 0;
+    std::function<void()> hideCellBack;
+
+    void visitHandles(HandleVisitor& v) override { v.all(rectTransform, formTransForm, buttons, canvasGroup, panelCanvasGroup); }
+
+    void awake() override;
+    void start() override;
+
+    virtual void Init() = 0;
+    virtual void ShowPanel() { PanelFadeIn(); }
+    virtual void HidePanel(std::function<void()> cellBack);
+    void PanelFadeIn();
+    void PanelFadeOut();
+    void ButtonsAnime();
+
+    // Plays "Sounds/Button" through the shell's sound service (every shell button press).
+    static void PlayButtonSound();
+
+protected:
+    Node* form() const;
+    void applySafeArea(int size);
+};
+
+}  // namespace mc

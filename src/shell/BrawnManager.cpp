@@ -1,0 +1,140 @@
+// BrawnManager: shell wallet with write-through to the profile store.
+#include "shell/BrawnManager.h"
+#include <cstdio>
+#include <ctime>
+#include "platform/core/GameMath.h"
+#include "platform/store/Prefs.h"
+
+namespace mc {
+
+BrawnManager& BrawnManager::instance() {
+    static BrawnManager manager;
+    return manager;
+}
+
+void BrawnManager::reset() { *this = BrawnManager(); }
+
+namespace {
+void storeInt(const std::string& key, int v) {
+    Prefs::setInt(key, v);
+    Prefs::flush();
+}
+}  // namespace
+
+int BrawnManager::Coins() {
+    if (coins == 0) coins = Prefs::getInt(CoinsPPName);
+    return coins;
+}
+void BrawnManager::setCoins(int v) {
+    coins = v;
+    storeInt(CoinsPPName, v);
+}
+void BrawnManager::AddCoins(int coinsNum) { setCoins(saturatingAdd(Coins(), coinsNum)); }
+void BrawnManager::DelCoins(int coinsNum) { setCoins(saturatingAdd(Coins(), -static_cast<int64_t>(coinsNum))); }
+
+int BrawnManager::Brawns() {
+    if (brawns == -1) brawns = Prefs::getInt(BrawnsPPName);
+    return brawns;
+}
+void BrawnManager::setBrawns(int v) {
+    brawns = v;
+    storeInt(BrawnsPPName, v);
+}
+void BrawnManager::AddBrawns(int brawnNum) { setBrawns(saturatingAdd(Brawns(), brawnNum)); }
+void BrawnManager::AddBrawnByTime(int brawnNum) {
+    if (static_cast<int64_t>(Brawns()) + brawnNum > BrawnsMax) return;
+    setBrawns(Brawns() + brawnNum);
+}
+bool BrawnManager::SpendBrawn() {
+    if (Brawns() <= 0) return false;
+    setBrawns(Brawns() - 1);
+    return true;
+}
+
+const std::string& BrawnManager::GetBrawnsTime() {
+    if (getBrawnsTime.empty()) getBrawnsTime = Prefs::getString(BrawnsTimePPName);
+    return getBrawnsTime;
+}
+void BrawnManager::setGetBrawnsTime(const std::string& v) {
+    getBrawnsTime = v;
+    Prefs::setString(BrawnsTimePPName, v);
+    Prefs::flush();
+}
+
+int BrawnManager::Levels() {
+    if (levels == 1) levels = Prefs::getInt(levelSaveName);
+    return levels;
+}
+void BrawnManager::setLevels(int v) {
+    levels = v;
+    storeInt(levelSaveName, v);
+}
+void BrawnManager::NextLevel() { setLevels(saturatingAdd(Levels(), 1)); }
+
+float BrawnManager::MusicValue() { return musicValue = Prefs::getFloat(MusicPPName); }
+void BrawnManager::setMusicValue(float v) {
+    musicValue = v;
+    Prefs::setFloat(MusicPPName, v);
+    Prefs::flush();
+}
+float BrawnManager::SoundValue() { return soundValue = Prefs::getFloat(SoundPPName); }
+void BrawnManager::setSoundValue(float v) {
+    soundValue = v;
+    Prefs::setFloat(SoundPPName, v);
+    Prefs::flush();
+}
+void BrawnManager::ChangeMusicValue(float value) { setMusicValue(MusicValue() + value); }
+void BrawnManager::ChangeSoundValue(float value) { setSoundValue(SoundValue() + value); }
+
+bool BrawnManager::RefillByTime(int64_t nowSeconds) {
+    int64_t last = 0;
+    if (!parseTime(GetBrawnsTime(), last)) {
+        // No readable timestamp: start the clock now rather than crediting anything.
+        setGetBrawnsTime(formatTime(nowSeconds));
+        nextGetBrawnsTime = 0;
+        return false;
+    }
+    int64_t elapsed = nowSeconds - last;
+    nextGetBrawnsTime = elapsed;
+    if (elapsed > BrawnsTime) {
+        AddBrawnByTime(static_cast<int>(elapsed / BrawnsTime));
+        setGetBrawnsTime(formatTime(nowSeconds));
+        return true;
+    }
+    return false;
+}
+
+std::string BrawnManager::timerText() const {
+    int64_t e = nextGetBrawnsTime < 0 ? 0 : nextGetBrawnsTime;
+    return std::to_string((e / 60) % 60) + ":" + std::to_string(e % 60);
+}
+
+std::string BrawnManager::formatTime(int64_t epochSeconds) {
+    std::time_t t = static_cast<std::time_t>(epochSeconds);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
+    return buf;
+}
+
+bool BrawnManager::parseTime(const std::string& text, int64_t& epochSeconds) {
+    std::tm tm{};
+    int y, mo, d, h, mi, s;
+    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s) != 6) return false;
+    tm.tm_year = y - 1900;
+    tm.tm_mon = mo - 1;
+    tm.tm_mday = d;
+    tm.tm_hour = h;
+    tm.tm_min = mi;
+    tm.tm_sec = s;
+    tm.tm_isdst = -1;
+    std::time_t t = std::mktime(&tm);
+    if (t == static_cast<std::time_t>(-1)) return false;
+    epochSeconds = static_cast<int64_t>(t);
+    return true;
+}
+
+int64_t BrawnManager::now() { return static_cast<int64_t>(std::time(nullptr)); }
+
+}  // namespace mc

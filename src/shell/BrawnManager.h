@@ -1,0 +1,67 @@
+// BrawnManager: the shell's wallet — coins, stamina ("brawns") with its timed refill, the level
+// counter and the music and sound volumes. Values are cached and every write goes straight to the
+// profile store, which is flushed at once.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace mc {
+
+class BrawnManager {
+public:
+    static BrawnManager& instance();
+
+    int coins = 0;  // 0 also means "not loaded yet"
+    std::string CoinsPPName = "TarnvelCoins";
+    int brawns = -1;  // -1 means "not loaded yet"
+    std::string BrawnsPPName = "TarnvelBrawns";
+    int BrawnsMax = 10;
+    int BrawnsTime = 300;              // seconds per stamina point of time refill
+    int64_t nextGetBrawnsTime = 0;     // seconds elapsed since the last refill, as last measured
+    std::string getBrawnsTime;         // empty means "not loaded yet"
+    std::string BrawnsTimePPName = "TarnvelBrawnsTime";
+    int tempLevelId = 1;
+    std::string levelSaveName = "TarnvelLevels";
+    int levels = 1;  // 1 also means "not loaded yet"
+    float musicValue = 1.0f;
+    std::string MusicPPName = "GameMusicValue";
+    float soundValue = 1.0f;
+    std::string SoundPPName = "GameSoundValue";
+
+    int Coins();
+    void setCoins(int v);
+    void AddCoins(int coinsNum);
+    void DelCoins(int coinsNum);
+    int Brawns();
+    void setBrawns(int v);
+    void AddBrawns(int brawnNum);
+    void AddBrawnByTime(int brawnNum);
+    const std::string& GetBrawnsTime();
+    void setGetBrawnsTime(const std::string& v);
+    int Levels();
+    void setLevels(int v);
+    void NextLevel();
+    float MusicValue();
+    void setMusicValue(float v);
+    float SoundValue();
+    void setSoundValue(float v);
+    void ChangeMusicValue(float value);
+    void ChangeSoundValue(float value);
+
+    // One step of the time refill (run every frame while the main menu is live). `now` is the
+    // local time in seconds since the epoch. Returns true when the stamina read-out must refresh.
+    bool RefillByTime(int64_t now);
+    // The timer label text "m:s" (unpadded) of the last measured elapsed time.
+    std::string timerText() const;
+    // Spends one stamina point; false (nothing spent) when there is none.
+    bool SpendBrawn();
+    // Drops the caches (tests; a profile reset).
+    void reset();
+
+    // Local date-and-time text written to and parsed from the store ("2026-12-23 10:07:58").
+    static std::string formatTime(int64_t epochSeconds);
+    static bool parseTime(const std::string& text, int64_t& epochSeconds);
+    static int64_t now();
+};
+
+}  // namespace mc
