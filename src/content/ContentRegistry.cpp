@@ -1,9 +1,33 @@
 // Registers every resource path, scene and launcher command of the game (called once at start-up,
 // before the first scene loads). Each content area has its own registration function.
 #include "content/ContentRegistry.h"
+#include "content/city/CityContent.h"
+#include "content/city/CityPreviewScene.h"
+#include "content/sounds/SoundContent.h"
+#include "platform/render/RenderTestScene.h"
+#include "platform/store/StoreCommands.h"
+#include "platform/ui/UiDemoScene.h"
+#include "platform/ui/UiLayout.h"
+#include "platform/vehicle/TestTrackScene.h"
+#include "platform/vehicle/VehicleCommands.h"
+#include "profile/ProfileScenes.h"
 
 namespace mc {
 
-void registerAllContent() {}
+void registerAllContent() {
+    // Resources.
+    registerSoundContent();
+    registerCityContent();
+    registerUiLayouts();
+    // Scenes.
+    registerProfileScenes();
+    registerCityPreviewScene();
+    registerRenderTestScene();
+    registerTestTrackScene();
+    registerUiDemoScene();
+    // Launcher commands.
+    registerStoreCommands();
+    registerVehicleCommands();
+}
 
 }  // namespace mc

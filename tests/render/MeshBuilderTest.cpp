@@ -35,7 +35,9 @@ void checkFaces(const Mesh& m, bool convex, const char* name) {
             ASSERT_GT(n.sqrMagnitude(), 0) << name << " has a degenerate triangle";
             Vec3 vn = m.normals[sub[i]] + m.normals[sub[i + 1]] + m.normals[sub[i + 2]];
             EXPECT_GT(dot(n, vn), 0) << name << " triangle " << i / 3 << " winds against its normals";
-            if (convex) EXPECT_GT(dot(n, (a + b + d) / 3 - c), -1e-4f) << name << " triangle " << i / 3 << " faces inwards";
+            if (convex) {
+                EXPECT_GT(dot(n, (a + b + d) / 3 - c), -1e-4f) << name << " triangle " << i / 3 << " faces inwards";
+            }
         }
 }
 
@@ -50,7 +52,7 @@ TEST(MeshBuilder, ShapesHaveExpectedSizeAndOutwardFaces) {
         {"sphere", [](MeshBuilder& b) { b.sphere(1, 8, 8); }, 8 * 8 * 2 - 2 * 8, {-1, -1, -1}, {1, 1, 1}, true},
         {"flat sphere", [](MeshBuilder& b) { b.smooth(false).sphere(1, 8, 8); }, 8 * 8 * 2 - 2 * 8, {-1, -1, -1}, {1, 1, 1}, true},
         {"capsule", [](MeshBuilder& b) { b.capsule(0.5f, 3, 8, 4); }, 8 * 9 * 2 - 2 * 8, {-0.5f, -1.5f, -0.5f}, {0.5f, 1.5f, 0.5f}, true},
-        {"torus", [](MeshBuilder& b) { b.torus(2, 0.5f, 12, 6); }, 12 * 6 * 2, {-2.5f, -0.5f, -2.5f}, {2.5f, 0.5f, 2.5f}, false},
+        {"torus", [](MeshBuilder& b) { b.torus(2, 0.5f, 12, 8); }, 12 * 8 * 2, {-2.5f, -0.5f, -2.5f}, {2.5f, 0.5f, 2.5f}, false},
         {"plane", [](MeshBuilder& b) { b.plane({4, 2}); }, 2, {-2, 0, -1}, {2, 0, 1}, false},
         {"height grid", [](MeshBuilder& b) { b.heightGrid(3, 4, 2, [](int x, int z) { return float(x + z); }); }, 2 * 3 * 2, {0, 0, 0}, {4, 5, 6}, false},
         {"lathe", [](MeshBuilder& b) { b.lathe({{1, 0}, {1, 2}}, 6); }, 12, {-1, 0, -0.866f}, {1, 2, 0.866f}, true},

@@ -41,6 +41,12 @@ TEST_F(UiTest, SeveralFingersHoldSeveralWidgets) {
     EXPECT_EQ(g->log, (std::vector<std::string>{"down"}));
     frame({{E::Up, 0, centre(gas)}});
     EXPECT_EQ(g->log, (std::vector<std::string>{"down", "up", "click"}));
+    // A pedal hidden while held still hears its release (and no click).
+    g->log.clear();
+    frame({{E::Down, 0, centre(gas)}});
+    gas->node()->setActive(false);
+    frame({{E::Up, 0, {0, 0}}});
+    EXPECT_EQ(g->log, (std::vector<std::string>{"down", "up"}));
 }
 
 TEST_F(UiTest, PressThenDragEndsWithDragEndAndNoDragWithoutMovement) {

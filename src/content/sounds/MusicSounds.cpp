@@ -10,6 +10,8 @@ namespace mc::sounds {
 
 namespace {
 
+constexpr int kMusicRate = 32000;
+
 // Four sixteenths cycling through a chord: a b c b, four times (one bar).
 std::string arpBar(const char* a, const char* b, const char* c) {
     std::string one = std::string(a) + " " + b + " " + c + " " + b + " ";
@@ -34,7 +36,8 @@ struct Song {
 
 Clip render(const Song& song) {
     const float step = 60.0f / song.bpm / 4.0f;
-    SoundSynth s(step * 16.0f * song.bars, song.seed);
+    // Music is rendered at a lower rate: it is long, and square-wave tunes lose nothing by it.
+    SoundSynth s(step * 16.0f * song.bars, song.seed, kMusicRate);
     ChiptuneSequencer seq(s, step);
     seq.melody(song.lead, song.leadVoice);
     seq.melody(song.bass, song.bassVoice);

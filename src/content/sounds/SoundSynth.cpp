@@ -29,6 +29,11 @@ float sine01(float phase) {  // phase in [0, 1)
     return t[i] + (t[i + 1] - t[i]) * (x - static_cast<float>(i));
 }
 
+// Smoothing coefficient of a one-pole filter with the given corner frequency.
+float onePole(float hz, int rate) {
+    return 1.0f - std::exp(-kTwoPi * hz / static_cast<float>(rate));
+}
+
 float waveAt(Wave w, float phase, float shape) {  // phase in [0, 1)
     switch (w) {
         case Wave::Sine: return sine01(phase);

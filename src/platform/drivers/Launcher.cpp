@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <vector>
+#include "platform/automation/CoreTestScene.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -242,6 +243,7 @@ int Launcher::run(int argc, char** argv, void (*registerContent)()) {
     if (o.headless) Application::setHeadless(true);
 
     installServices(o);
+    registerCoreTestScene();
     if (registerContent) registerContent();
     if (!checkCommands(o, error)) {
         std::cerr << "motocity: " << error << "\n" << usage();

@@ -4,6 +4,7 @@
 #include "platform/core/Node.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include "platform/physics/Rigidbody.h"
 
 namespace mc {
@@ -28,7 +29,10 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     btScalar bestFrac = 2;
     Vec3 from, to;
     RayCollector(PhysicsWorld& world, const PhysicsWorld::Filter& filter, bool collectAll, std::vector<RaycastHit>* o, Vec3 a, Vec3 b)
-        : w(world), f(filter), all(collectAll), out(o), from(a), to(b) {}
+        : w(world), f(filter), all(collectAll), out(o), from(a), to(b) {
+        // GJK ray casts stay exact against very large boxes (ground slabs).
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (o->getUserIndex() >= 0) return w.passes(w.colliderFromObject(o, -1), f);

@@ -125,7 +125,10 @@ void WheelCollider::suspensionPass(float dt) {
     // stiff bump stop when the tyre itself is pressed in.
     float weight = sprungMass_ * std::max(0.0f, dot(-w->gravity, up));
     float target = suspensionSpring.targetPosition * suspensionDistance;
-    float force = weight + suspensionSpring.spring * (travel - target) + suspensionSpring.damper * compressSpeed;
+    // The damper is capped so that one step cannot reverse the compression speed of the sprung
+    // mass (an explicit step with a stiffer damper rings at the step rate).
+    float damper = std::min(suspensionSpring.damper, 0.5f * std::max(sprungMass_, 1.0f) / dt);
+    float force = weight + suspensionSpring.spring * (travel - target) + damper * compressSpeed;
     force += suspensionSpring.spring * 8.0f * penetration;
     suspensionForce_ = std::max(0.0f, force);
     forcePoint_ = h.point + up * std::min(forceAppPointDistance, radius + suspensionDistance);
@@ -185,7 +188,7 @@ void WheelCollider::frictionPass(float dt) {
     // Held by the brake at low speed: exactly the force that stops the contact and holds the
     // weight, within the grip and the brake's torque.
     if (std::fabs(vLong) < 1.0f && brakeTorque > std::fabs(motorTorque) && std::fabs(angularVelocity_) * radius < 0.5f) {
-        float hold = -sprungMass_ * (vLong / dt + dot(g, fwd));
+        float hold = -sprungMass_ * (0.5f * vLong / dt + dot(g, fwd));
         float limit = std::min(peakLong, brakeTorque / std::max(radius, 0.01f));
         fLong = std::clamp(hold, -limit, limit);
         angularVelocity_ = 0;
@@ -195,7 +198,7 @@ void WheelCollider::frictionPass(float dt) {
     // Lateral: slip-curve force, never more than what stops the sideways motion this step.
     float slipLat = vLat / std::max(std::fabs(vLong), 1.0f);
     float fLat = -sidewaysFriction.evaluate(slipLat) * load;
-    float stop = -sprungMass_ * (vLat / dt + dot(g, side));
+    float stop = -sprungMass_ * (0.5f * vLat / dt + dot(g, side));
     float peakLat = std::max(sidewaysFriction.extremumValue, sidewaysFriction.asymptoteValue) * sidewaysFriction.stiffness * load;
     float speed = v.magnitude();
     if (speed < 1.0f) {

@@ -22,6 +22,13 @@ float signedArea(const std::vector<Vec2>& p) {
     return a * 0.5f;
 }
 
+// A triangle whose corner angle at a is (numerically) zero or whose edges vanish.
+bool degenerate(Vec3 a, Vec3 b, Vec3 c) {
+    Vec3 u = b - a, v = c - a;
+    return cross(u, v).sqrMagnitude() <= 1e-12f * u.sqrMagnitude() * v.sqrMagnitude() || u.sqrMagnitude() < 1e-20f ||
+           v.sqrMagnitude() < 1e-20f;
+}
+
 float cross2(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 
 bool insideTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
@@ -78,8 +85,8 @@ void MeshBuilder::flatQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec2 ua, Vec2 ub, Vec
     Vec3 n = cross(c - a, d - b);
     if (n.sqrMagnitude() < 1e-20f) return;
     n = n.normalized();
-    const bool first = cross(b - a, c - a).sqrMagnitude() > 1e-20f;
-    const bool second = cross(c - a, d - a).sqrMagnitude() > 1e-20f;
+    const bool first = !degenerate(a, b, c);
+    const bool second = !degenerate(a, c, d);
     uint32_t ia = vertex(a, n, ua), ib = vertex(b, n, ub), ic = vertex(c, n, uc), id = vertex(d, n, ud);
     if (first) tri(ia, ib, ic);
     if (second) tri(ia, ic, id);
@@ -123,8 +130,8 @@ void MeshBuilder::surface(int cols, int rows, const std::function<void(int, int,
             Vec3 a = pos[K(i, j)], b = pos[K(i, j + 1)], c = pos[K(i + 1, j + 1)], d = pos[K(i + 1, j)];
             uint32_t ia = base + static_cast<uint32_t>(K(i, j)), ib = base + static_cast<uint32_t>(K(i, j + 1));
             uint32_t ic = base + static_cast<uint32_t>(K(i + 1, j + 1)), id = base + static_cast<uint32_t>(K(i + 1, j));
-            if (cross(b - a, c - a).sqrMagnitude() > 1e-20f) tri(ia, ib, ic);
-            if (cross(c - a, d - a).sqrMagnitude() > 1e-20f) tri(ia, ic, id);
+            if (!degenerate(a, b, c)) tri(ia, ib, ic);
+            if (!degenerate(a, c, d)) tri(ia, ic, id);
         }
 }
 
@@ -216,7 +223,8 @@ void MeshBuilder::capsule(float radius, float height, int segments, int rings) {
         if (hasMiddle && j > rings) { k = j - 1; yOff = half; }
         else if (!hasMiddle && j >= rings) yOff = half;
         float lat = (static_cast<float>(k) / rings - 1.0f) * (kTau / 4);  // -90..90 degrees
-        float cl = std::cos(lat), sl = std::sin(lat);
+        // Poles exactly on the axis, so their collapsed quads are recognised as such.
+        float cl = (k == 0 || k == 2 * rings) ? 0.0f : std::cos(lat), sl = std::sin(lat);
         n = {cl * std::cos(t), sl, cl * std::sin(t)};
         p = n * radius + Vec3{0, yOff, 0};
         uv = {static_cast<float>(i) / segments, total > 0 ? (p.y + total * 0.5f) / total : 0};

@@ -3,7 +3,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iostream>
 #include <ostream>
+#include "platform/drivers/Launcher.h"
 #include "platform/store/ProfileStore.h"
 #include "platform/store/StoreService.h"
 
@@ -58,12 +60,27 @@ std::string StoreCommands::dumpJson(const ProfileStore& store) {
 }
 
 int StoreCommands::dump(const std::string& path, std::ostream& out) {
+    const std::string file = path.empty() ? StoreService::defaultPath() : path;
+    // When the run's store service already holds the file, dump what it loaded.
+    ProfileStore& active = ProfileStore::active();
+    if (!active.path().empty() && active.path() == file) {
+        out << dumpJson(active) << "\n";
+        return active.state() == ProfileStore::State::Busy ? 1 : 0;
+    }
     ProfileStore store;
     ProfileStore::Options options;
     options.makeBackup = false;
-    const bool opened = store.open(path.empty() ? StoreService::defaultPath() : path, options);
+    const bool opened = store.open(file, options);
     out << dumpJson(store) << "\n";
     return opened ? 0 : 1;
+}
+
+void registerStoreCommands() {
+    Launcher::registerCommand("--profile-dump", false,
+                              "print the profile store as one JSON object (key -> value) and exit",
+                              [](const LaunchOptions& options, const std::string&) {
+                                  return StoreCommands::dump(options.profilePath, std::cout);
+                              });
 }
 
 }  // namespace mc

@@ -13,13 +13,15 @@ class StoreCommands {
 public:
     // The store's values as one JSON object with keys in sorted order.
     static std::string dumpJson(const ProfileStore& store);
-    // Opens the store at path (the default path when empty), prints dumpJson and a newline.
+    // Prints dumpJson of the store at path (the default path when empty) and a newline: the
+    // run's own store when it holds that file, else the file opened for this.
     // Returns the process exit code: 0, or 1 when the store could not be opened.
     static int dump(const std::string& path, std::ostream& out);
     static std::string jsonString(std::string_view s);
 };
 
-// Registers "--profile-dump" with the launcher.
+// Registers "--profile-dump" with the launcher: prints the profile (--profile PATH, else the
+// default file) as one flat JSON object and exits.
 void registerStoreCommands();
 
 }  // namespace mc

@@ -2,6 +2,7 @@
 #include "platform/store/StoreService.h"
 
 #include "platform/core/Application.h"
+#include "platform/drivers/LaunchOptions.h"
 #include "platform/store/ProfileStore.h"
 
 namespace mc {
@@ -26,6 +27,10 @@ std::string StoreService::defaultPath() {
     std::string dir = Application::dataFolder();
     if (!dir.empty() && dir.back() != '/') dir += '/';
     return dir + "profile.db";
+}
+
+std::unique_ptr<EngineService> makeStoreService(const LaunchOptions& options) {
+    return makeStoreService(options.profilePath);
 }
 
 std::unique_ptr<EngineService> makeStoreService(const std::string& profilePath) {

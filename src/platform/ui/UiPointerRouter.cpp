@@ -36,6 +36,8 @@ bool wantsDrag(Node* n) {
 }
 
 bool live(Node* n) { return n && !n->destroyRequested() && n->activeInHierarchy(); }
+// Releases and drag ends still reach a node hidden during the press (no pedal stays held).
+bool alive(Node* n) { return n && !n->destroyRequested(); }
 
 }  // namespace
 
@@ -147,9 +149,9 @@ void UiPointerRouter::up(Finger& f, Vec2 pos, const UiTree& tree) {
     fingers_.erase(fingers_.begin() + (&f - fingers_.data()));
     PointerData p{done.id, pos, done.pressPos, pos - done.lastPos, false};
     Node* press = done.press.get();
-    if (done.pressDelivered && live(press)) sendPress(press, false, p);
+    if (done.pressDelivered && alive(press)) sendPress(press, false, p);
     Node* drag = done.drag.get();
-    if (done.dragging && live(drag))
+    if (done.dragging && alive(drag))
         forHandlers(drag, [&](UiPointerHandler& h) {
             if (h.wantsUiDrag()) h.onUiDragEnd(p);
         });

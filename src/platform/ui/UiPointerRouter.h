@@ -2,7 +2,8 @@
 // down on a widget is captured by it (the game ignores it) and keeps its press target until it
 // goes up: press down/up, drags after a small threshold (to the pressed node, or to the nearest
 // ancestor that wants drags, which then cancels the click), drag end, and a click when released
-// over the pressed node. Several fingers hold several widgets at once.
+// over the pressed node. A node hidden while pressed still gets its release and drag end.
+// Several fingers hold several widgets at once.
 #pragma once
 #include <vector>
 #include "platform/core/Handle.h"

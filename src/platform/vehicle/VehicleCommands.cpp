@@ -3,7 +3,6 @@
 #include "platform/vehicle/VehicleCommands.h"
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -11,7 +10,6 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Template.h"
 #include "platform/core/Time.h"
-#include "platform/drivers/Launcher.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsService.h"
 #include "platform/physics/Rigidbody.h"
@@ -41,7 +39,7 @@ Rig makeRig(const std::string& carId) {
     Rig r;
     r.ground = Node::create("TestPlane");
     r.ground->transform().setPosition({0, -0.5f, 0});
-    r.ground->addComponent<BoxCollider>()->size = {6000, 1, 6000};
+    r.ground->addComponent<BoxCollider>()->size = {3000, 1, 3000};
     r.car = makeCar(carId);
     r.vc = r.car ? r.car->getComponentInChildren<VehicleController>() : nullptr;
     Engine::instance().runFrame(kDt);  // creation steps
@@ -132,19 +130,6 @@ VehicleTestResult runVehicleTest(const std::string& carId) {
         dropRig(r);
     }
     return out;
-}
-
-void registerVehicleCommands() {
-    Launcher::registerCommand("--cartest", true, "measure a car on a flat plane (car id, e.g. 010)",
-                              [](const LaunchOptions&, const std::string& id) {
-                                  VehicleTestResult r = runVehicleTest(id);
-                                  std::printf("zero_to_100_kmh_s %.2f\n", r.zeroToHundredSeconds);
-                                  std::printf("top_speed_kmh %.1f\n", r.topSpeedKmh);
-                                  std::printf("braking_distance_100_kmh_m %.2f\n", r.brakingDistance100);
-                                  std::printf("turn_radius_50_kmh_m %.2f\n", r.turnRadius50);
-                                  std::fflush(stdout);
-                                  return 0;
-                              });
 }
 
 }  // namespace mc

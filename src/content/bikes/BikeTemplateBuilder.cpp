@@ -1,0 +1,348 @@
+// Drivable bike template and simple parts object (see BikeTemplateBuilder.h). Index: stock
+// data; physics and controller; camera mounts and gauges; lights; sounds; assembly.
+#include "content/bikes/BikeTemplateBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+#include "content/bikes/BikeAnimation.h"
+#include "content/bikes/BikeLayout.h"
+#include "content/bikes/BikeMaterials.h"
+#include "content/bikes/BikeSpec.h"
+#include "content/bikes/BikeVisuals.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Node.h"
+#include "platform/core/Resources.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SpringJoint.h"
+#include "platform/physics/WheelCollider.h"
+#include "platform/render/LensFlare.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Projector.h"
+#include "platform/vehicle/VehicleController.h"
+#include "profile/CarKeeper.h"
+#include "profile/FrontLens.h"
+#include "profile/LensFlaresArray.h"
+#include "profile/PartKeeperSimple.h"
+#include "profile/RearLensFlare.h"
+#include "profile/StockCarProperties.h"
+
+namespace mc {
+
+namespace {
+
+constexpr float kRiderMass = 75;
+constexpr float kWheelHalfTrack = 0.03f;  // the wheel pairs sit this far either side of the centre line
+
+std::vector<BikeTemplateBuilder::RootDecorator>& decorators() {
+    static std::vector<BikeTemplateBuilder::RootDecorator> d;
+    return d;
+}
+
+// ---- stock data ----
+void stockData(StockCarProperties& p, const BikeSpec& s) {
+    p.carID = s.id;
+    p.requiredLevel = s.requiredLevel;
+    p.price = s.price;
+    p.diamondPrice = s.diamondPrice;
+    p.stockColor = s.stockColor;
+    p.stockBodySoftness = s.stockBodySoftness;
+    p.stockRimColor = s.stockRimColor;
+    p.stockTireSizeID = s.stockTireSizeID;
+    p.stockTireType = s.stockTireType;
+    p.stockRimID = s.stockRimID;
+    p.crossBike = s.crossBike;
+    p.stockTorque = s.stockTorque;
+    p.stockTopSpeed = s.stockTopSpeed;
+    p.stockHandling = s.stockHandling;
+    p.stockTireTime = s.stockTireTime;
+    p.stockDurability = s.stockDurability;
+    p.stockTransmissionType = s.stockTransmissionType;
+    p.stockGearDelay = s.stockGearDelay;
+    p.stockAccelerationMenu = s.stockAccelerationMenu;
+    p.stockTopSpeedMenu = s.stockTopSpeedMenu;
+    p.stockHandlingMenu = s.stockHandlingMenu;
+    p.electricLevel = s.electricLevel;
+    p.stockRimMetallic = s.stockRimMetallic;
+    p.stockRimSoftness = s.stockRimSoftness;
+    p.stockWindowColor = s.stockWindowColor;
+    p.stockBuildType = s.stockBuildType;
+    p.stockCamber = s.stockCamber;
+    p.stockSuspensionHeight = s.stockSuspensionHeight;
+    p.stockCarAttraction = s.stockCarAttraction;
+    p.stockLevelPointMultiplier = s.stockLevelPointMultiplier;
+    p.stockFrontLightColor = s.stockFrontLightColor;
+    p.stockRearLightColor = s.stockRearLightColor;
+    p.stockCarViewDistance = s.stockCarViewDistance;
+    p.stockCaliperColor = s.stockCaliperColor;
+    p.stockOffroadAbility = s.stockOffroadAbility;
+    p.aerodynamicMultiplier = s.aerodynamicMultiplier;
+    p.carType = s.carType;
+    p.fuelType = s.fuelType;
+    p.weight = s.weight;
+    p.stockFrontPositionX = -kWheelHalfTrack;
+    p.stockRearPositionX = -kWheelHalfTrack;
+    p.headLensStrenght = s.headLensStrenght;
+}
+
+// ---- physics and controller ----
+struct Wheels {
+    WheelCollider* colliders[4] = {};
+    Node* nodes[4] = {};
+};
+
+Wheels wheelColliders(Node* root, const BikeSpec& s, const BikeLayout& L) {
+    static const char* names[4] = {"frontWheelCollider", "WheelColliderFR", "rearWheelCollider", "WheelColliderRR"};
+    const float travel = s.crossBike ? 0.22f : (s.look.style == BikeStyle::Scooter ? 0.09f : 0.13f);
+    const float massShare = (s.weight + kRiderMass) / 4.0f;
+    Wheels w;
+    for (int i = 0; i < 4; ++i) {
+        const bool front = i < 2;
+        const float side = (i % 2 == 0) ? -1.0f : 1.0f;
+        Vec3 axle = front ? L.frontAxle : L.rearAxle;
+        Node* n = Node::create(names[i], root);
+        n->transform().setLocalPosition({side * kWheelHalfTrack, axle.y, axle.z});
+        auto* wc = n->addComponent<WheelCollider>();
+        wc->radius = front ? s.look.frontWheelRadius : s.look.rearWheelRadius;
+        wc->suspensionDistance = travel;
+        wc->center = {0, travel * 0.5f, 0};
+        wc->mass = 12;
+        wc->castWithoutRoll = true;
+        const float k = massShare * (s.crossBike ? 160.0f : 260.0f);
+        wc->suspensionSpring.spring = k;
+        wc->suspensionSpring.damper = 2 * 0.45f * std::sqrt(k * massShare);
+        wc->suspensionSpring.targetPosition = 0.5f;
+        wc->forwardFriction.stiffness = 1.0f;
+        wc->sidewaysFriction.stiffness = s.crossBike ? 0.9f : 1.05f;
+        w.colliders[i] = wc;
+        w.nodes[i] = n;
+    }
+    return w;
+}
+
+VehicleController* controller(Node* root, const BikeSpec& s, const Wheels& w, Node* chassis) {
+    auto* vc = root->addComponent<VehicleController>();
+    for (int i = 0; i < 4; ++i) vc->wheelColliders[i] = w.colliders[i];
+    vc->frontWheelCollider = w.colliders[VehicleController::FrontLeft];
+    vc->rearWheelCollider = w.colliders[VehicleController::RearLeft];
+    vc->chassis = chassis;
+    vc->driveLayout = DriveLayout::RWD;
+    vc->engineTorque = s.stockTorque / 1.3f;
+    vc->maxSpeed = s.stockTopSpeed;
+    vc->maxEngineRPM = s.maxEngineRPM;
+    vc->minEngineRPM = std::max(900.0f, s.maxEngineRPM * 0.12f);
+    vc->steerAngle = s.steerAngle;
+    vc->highspeedsteerAngle = s.steerAngle * 0.22f;
+    vc->steerHelperLinearVelStrength = s.stockHandling;
+    vc->gearShiftingDelay = s.stockGearDelay;
+    if (s.look.style == BikeStyle::Scooter) vc->gearRatios = {2.4f, 1.5f, 1.05f, 0.8f};
+    else if (s.look.style == BikeStyle::Cruiser) vc->gearRatios = {2.3f, 1.6f, 1.25f, 1.0f, 0.82f};
+    vc->brakeTorque = 5000;
+    vc->handbrakeTorque = 3000;
+    vc->skidAudioPitch = s.skidAudioPitch;
+    vc->minEngineSoundPitch = 0.7f;
+    vc->maxEngineSoundPitch = s.enginePitchBase;
+    return vc;
+}
+
+void bodyPhysics(Node* root, const BikeSpec& s, const BikeLayout& L) {
+    auto* rb = root->addComponent<Rigidbody>();
+    rb->setMass(s.weight + kRiderMass);
+    rb->setCenterOfMass({0, 0.55f, 0});
+    rb->setAngularDrag(0.6f);
+    rb->setInterpolation(RigidbodyInterpolation::Interpolate);
+    rb->setCollisionDetectionMode(CollisionDetectionMode::Continuous);
+    Node* body = Node::create("BodyCollider", root);
+    auto* box = body->addComponent<BoxCollider>();
+    const float bottom = std::min(L.swingPivot.y - 0.12f, 0.26f);
+    const float top = L.seatFront.y + 0.05f;
+    box->size = {0.42f, top - bottom, L.length * 0.8f};
+    box->center = {0, (top + bottom) * 0.5f, (L.frontAxle.z + L.rearAxle.z) * 0.5f};
+    Node* rider = Node::create("RiderCollider", root);
+    auto* cap = rider->addComponent<CapsuleCollider>();
+    cap->radius = 0.2f;
+    cap->height = 0.75f;
+    cap->center = L.hip + Vec3{0, 0.35f, 0.05f};
+}
+
+// ---- camera mounts and gauges ----
+Node* needleGauge(Node* root, const char* name, Vec3 pos) {
+    Node* g = Node::create(name, root);
+    g->transform().setLocalPosition(pos);
+    g->transform().setLocalEulerAngles({-50, 0, 0});  // face up and back towards the rider
+    Node* needle = Node::create("Needle", g);
+    auto mesh = std::make_shared<Mesh>();
+    MeshBuilder b(*mesh);
+    b.color(Color::hex(0xF24C3D)).place({0, 0.028f, 0.015f});
+    b.box({0.005f, 0.003f, 0.03f});
+    b.finish();
+    BikeVisuals::addRenderer(needle, mesh, {BikeMaterials::kTrim});
+    return g;
+}
+
+// ---- lights ----
+LensFlare* flare(Node* group, const char* name, Vec3 pos, Color c, float brightness, bool front) {
+    Node* n = Node::create(name, group);
+    n->transform().setLocalPosition(pos - group->transform().localPosition());
+    auto* lf = n->addComponent<LensFlare>();
+    lf->color = c;
+    lf->brightness = brightness;
+    if (front) n->addComponent<FrontLens>()->lf = lf;
+    else n->addComponent<RearLensFlare>()->lf = lf;
+    return lf;
+}
+
+void lights(Node* root, LensFlaresArray& arr, const BikeSpec& s, const BikeLayout& L) {
+    const bool faired = s.look.style == BikeStyle::Sport || s.look.style == BikeStyle::Touring;
+    auto group = [&](const char* name, Vec3 at) {
+        Node* g = Node::create(name, root);
+        g->transform().setLocalPosition(at);
+        return g;
+    };
+    Vec3 head = faired ? L.headTop + Vec3{0, -0.1f, 0.42f} : L.headLamp + Vec3{0, 0, 0.07f};
+    if (s.look.style == BikeStyle::Scooter) head = L.headTop + Vec3{0, -0.12f, 0.12f};
+    Vec3 tail = L.tailLamp + Vec3{0, 0, -0.04f};
+    if (s.look.style == BikeStyle::Cruiser || s.look.style == BikeStyle::Cafe)
+        tail = L.rearAxle + Vec3{0, s.look.rearWheelRadius + 0.08f, -0.32f};
+    if (s.look.style == BikeStyle::Scooter) tail = {0, L.seatRear.y - 0.12f, L.tailEnd.z - 0.06f};
+
+    Node* headG = group("headlights", head);
+    if (faired) {
+        flare(headG, "LensFlareL", head + Vec3{-0.07f, 0, 0}, s.stockFrontLightColor, 1.0f, true);
+        flare(headG, "LensFlareR", head + Vec3{0.07f, 0, 0}, s.stockFrontLightColor, 1.0f, true);
+    } else {
+        flare(headG, "LensFlare", head, s.stockFrontLightColor, 1.0f, true);
+    }
+    Node* brake = group("brakelights", tail);
+    flare(brake, "LensFlare", tail, s.stockRearLightColor, 0.9f, false);
+    Node* back = group("backlights", tail);
+    flare(back, "LensFlare", tail, s.stockRearLightColor * 0.8f, 0.45f, false);
+    Node* reverse = group("reverselights", tail + Vec3{0, -0.06f, 0});
+    flare(reverse, "LensFlare", tail + Vec3{0, -0.06f, 0}, Color::white(), 0.6f, false);
+    Node* ind = group("indicators", {});
+    const Color amber = Color::hex(0xFFA31A);
+    flare(ind, "LensFlareFL", L.headTop + Vec3{-0.14f, -0.06f, 0.13f}, amber, 0.6f, true);
+    flare(ind, "LensFlareFR", L.headTop + Vec3{0.14f, -0.06f, 0.13f}, amber, 0.6f, true);
+    flare(ind, "LensFlareRL", tail + Vec3{-0.13f, -0.04f, 0}, amber, 0.6f, false);
+    flare(ind, "LensFlareRR", tail + Vec3{0.13f, -0.04f, 0}, amber, 0.6f, false);
+    arr.headlights = headG;
+    arr.brakelights = brake;
+    arr.backlights = back;
+    arr.reverselights = reverse;
+    arr.indicators = ind;
+}
+
+// ---- sounds ----
+AudioSource* sound(Node* root, const char* name, const char* clipPath, float volume) {
+    Node* n = Node::create(name, root);
+    auto* a = n->addComponent<AudioSource>();
+    if (Resources::exists(clipPath)) a->clip = Resources::load<AudioClip>(clipPath);
+    a->loop = true;
+    a->volume = volume;
+    a->spatial = true;
+    return a;
+}
+
+}  // namespace
+
+void BikeTemplateBuilder::addRootDecorator(RootDecorator d) { decorators().push_back(std::move(d)); }
+
+Node* BikeTemplateBuilder::buildCar(const BikeSpec& s) {
+    const BikeLayout L = BikeLayout::compute(s);
+    Node* root = Node::createTemplate(s.id + "_Car");
+    stockData(*root->addComponent<StockCarProperties>(), s);
+    auto* keeper = root->addComponent<CarKeeper>();
+    auto* parts = root->addComponent<PartKeeperSimple>();
+    auto* flares = root->addComponent<LensFlaresArray>();
+
+    BikeVisualNodes v = BikeVisuals::build(root, s, L);
+    parts->partsParentPosition = v.body;
+    for (Node* wp : v.wheelPositions) parts->wheelPositions.push_back(wp);
+    parts->roofScoopPosition = v.roofScoop;
+
+    bodyPhysics(root, s, L);
+    Wheels w = wheelColliders(root, s, L);
+    VehicleController* vc = controller(root, s, w, v.body);
+    v.animation->vehicle = vc;
+    v.animation->frontCollider = w.colliders[0];
+    v.animation->rearCollider = w.colliders[2];
+
+    Node* target = Node::create("c", root);
+    target->transform().setLocalPosition({0, 1.05f, 0});
+
+    // Camera mounts: over the dash (wheel view) and at the rider's eyes on a spring (first
+    // person); the spring's connected anchor is worked out from the placement when it starts.
+    Node* hood = Node::create("hoodCameraTransform", root);
+    hood->transform().setLocalPosition(L.headTop + Vec3{0, 0.22f, -0.1f});
+    Node* inside = Node::create("insideCameraTransform", root);
+    inside->transform().setLocalPosition(L.hip + Vec3{0, 0.78f, 0.12f + L.torsoPitch * 0.006f});
+    auto* mountBody = inside->addComponent<Rigidbody>();
+    mountBody->setMass(1);
+    mountBody->setUseGravity(false);
+    mountBody->setDrag(1);
+    mountBody->setAngularDrag(5);
+    mountBody->setInterpolation(RigidbodyInterpolation::Interpolate);
+    auto* joint = inside->addComponent<SpringJoint>();
+    joint->connectedBody = root->getComponent<Rigidbody>();
+    joint->autoConfigureConnectedAnchor = true;
+    joint->spring = 2500;
+    joint->damper = 60;
+
+    Node* shadow = Node::create("shadowProjector", root);
+    shadow->transform().setLocalPosition({0, 3, (L.frontAxle.z + L.rearAxle.z) * 0.5f});
+    shadow->transform().setLocalEulerAngles({90, 0, 0});
+    auto* proj = shadow->addComponent<Projector>();
+    proj->orthographic = true;
+    proj->orthographicSize = L.length * 0.55f;
+    proj->aspectRatio = 0.9f / (2 * proj->orthographicSize);
+    proj->farClipPlane = 5;
+    proj->material = BikeMaterials::get(BikeMaterials::kBlobShadow);
+
+    Node* speed = needleGauge(root, "speedArrow", L.dash + Vec3{-0.05f, 0.03f, 0});
+    Node* rpm = needleGauge(root, "rpmArrow", L.dash + Vec3{0.05f, 0.03f, 0});
+    lights(root, *flares, s, L);
+
+    vc->engineSound = sound(root, "EngineSound", "Audios/Engine", 0.8f);
+    vc->skidSound = sound(root, "SkidSound", "Audios/Skid", 0.0f);
+    vc->engineClipPath = "Audios/Engine";
+    vc->skidClipPath = "Audios/Skid";
+
+    keeper->hoodCameraTransform = hood;
+    keeper->insideCameraTransform = inside;
+    keeper->wheelTransforms = v.wheels;
+    keeper->shadowProjector = shadow;
+    keeper->skidAudioPitch = s.skidAudioPitch;
+    keeper->updateEnginePitch = true;
+    for (int level = 0; level <= 20; ++level)
+        keeper->enginePitch.push_back(s.enginePitchBase + s.enginePitchPerLevel * level);
+    keeper->frontWheelCollider = w.nodes[0];
+    keeper->rearWheelCollider = w.nodes[2];
+    keeper->frontWheelTransform = v.frontWheel;
+    keeper->rearWheelTransform = v.rearWheel;
+    keeper->frontSteerParent = v.frontSteer;
+    keeper->headLightSteer = s.headLightSteer;
+    keeper->speedArrow = speed;
+    keeper->rpmArrow = rpm;
+    keeper->riderHead = v.riderHead;
+
+    for (auto& d : decorators()) d(*root, s);
+    return root;
+}
+
+Node* BikeTemplateBuilder::buildPartsSimple(const BikeSpec& s) {
+    const BikeLayout L = BikeLayout::compute(s);
+    Node* root = Node::createTemplate(s.id + "_PartsSimple");
+    auto* parts = root->addComponent<PartKeeperSimple>();
+    BikeVisualNodes v = BikeVisuals::build(root, s, L);
+    parts->partsParentPosition = v.body;
+    for (Node* wp : v.wheelPositions) parts->wheelPositions.push_back(wp);
+    parts->roofScoopPosition = v.roofScoop;
+    return root;
+}
+
+}  // namespace mc
