@@ -17,6 +17,7 @@
 namespace mc {
 
 class AudioSource;
+class Camera;
 class Component;
 class Light;
 class Material;
@@ -46,6 +47,12 @@ public:
     static inline std::string currentMapID;
     static inline int mainGarageOpenedCount = 0;
     static inline Handle<Node> cameraPosition;     // the camera object the lens flares fade by
+    // Free roam: the camera that renders the world, the drive controller, the parent of the
+    // event markers and the car's durability (set by the free-roam world set-up).
+    static inline Handle<Camera> mainGamePlayCam;
+    static inline Handle<Component> menuController;
+    static inline Handle<Node> currentEventParent;
+    static inline float durability = 0;
 
     // ---- Profile accessors ----
     static int currentLevelPoint();

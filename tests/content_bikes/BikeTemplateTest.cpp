@@ -138,7 +138,7 @@ TEST_F(BikeContentTest, CopiesPointIntoTheCopy) {
     const Node* t = Resources::loadTemplate("CarPrefabs/040_Car");
     ASSERT_TRUE(t);
     Node* copy = instantiate(t, Vec3{3, 0, 1}, Quat::identity());
-    checkBike(copy, "040 copy");
+    checkBike(copy, "040");
     EXPECT_FALSE(copy->isTemplate());
 }
 

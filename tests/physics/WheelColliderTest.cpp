@@ -73,7 +73,8 @@ TEST_F(WheelFixture, FullLockAt200WithLeanKeepsWheelsGrounded) {
     }
     EXPECT_EQ(groundedSteps, steps);
     EXPECT_GT(vc->speed, 60.0f);
-    EXPECT_LT(std::fabs(bike->transform().eulerAngles().x - 0) < 30 || bike->transform().eulerAngles().x > 330, 2);
+    // No flip: the heading axis stays near the horizontal plane.
+    EXPECT_LT(std::fabs(bike->transform().forward().y), 0.5f);
 }
 
 }  // namespace mc

@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 int countAside(const StoreTempDir& t) {
     int n = 0;
     for (auto& e : fs::directory_iterator(t.dir))
-        if (e.path().filename().string().rfind("profile.db.corrupt-", 0) == 0 &&
-            e.path().extension() != ".db-wal")
+        if (const std::string name = e.path().filename().string();
+            name.rfind("profile.db.corrupt-", 0) == 0 && !name.ends_with("-wal") && !name.ends_with("-shm"))
             ++n;
     return n;
 }

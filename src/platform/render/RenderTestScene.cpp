@@ -112,7 +112,7 @@ void buildRenderTestScene() {
     shape("RedBox", {-4, 1, 0}, material("Standard", Color::hex(0xd23c32), 0.5f), [](MeshBuilder& b) { b.box({2, 2, 2}); });
     shape("BlueCylinder", {-0.8f, 1.25f, 2}, material("Standard", Color::hex(0x2f6fd0), 0.7f, 0.6f),
           [](MeshBuilder& b) { b.cylinder(0.9f, 2.5f, 20); });
-    shape("GoldSphere", {2.5f, 1.1f, -0.5f}, material("Standard", Color::hex(0xe0b040), 0.85f, 1.0f),
+    shape("GoldSphere", {2.5f, 1.1f, -0.5f}, material("Standard", Color::hex(0xe0b040), 0.75f, 0.5f),
           [](MeshBuilder& b) { b.sphere(1.1f, 24, 16); });
     shape("Torus", {5.5f, 1.0f, 2.5f}, material("Standard", Color::hex(0x50c080), 0.4f),
           [](MeshBuilder& b) { b.place({}, Quat::euler(90, 0, 0)).torus(0.8f, 0.25f, 24, 10); });
@@ -154,7 +154,7 @@ void buildRenderTestScene() {
     smoke->transform().setPosition({-4, 2.1f, 0});
     smoke->transform().setEulerAngles({-90, 0, 0});
     auto* ps = smoke->addComponent<ParticleSystem>();
-    ps->startColor = Color(0.85f, 0.85f, 0.9f, 0.55f);
+    ps->startColor = Color(0.32f, 0.32f, 0.35f, 0.75f);
     ps->startSize = 0.7f;
     ps->startSpeed = 1.4f;
     ps->startLifetime = 2.5f;
