@@ -1,6 +1,7 @@
 // Registers every resource path, scene and launcher command of the game (called once at start-up,
 // before the first scene loads). Each content area has its own registration function.
 #include "content/ContentRegistry.h"
+#include "content/bikes/BikeContent.h"
 #include "content/city/CityContent.h"
 #include "content/city/CityPreviewScene.h"
 #include "content/sounds/SoundContent.h"
@@ -17,6 +18,7 @@ namespace mc {
 void registerAllContent() {
     // Resources.
     registerSoundContent();
+    registerBikeContent();
     registerCityContent();
     registerUiLayouts();
     // Scenes.

@@ -1,6 +1,8 @@
 // GamePlayManager: world set-up at creation, the day/night look at start and its per-frame
 // follow-up, and the small helpers the zone switches use.
 #include "freeroam/GamePlayManager.h"
+#include "controls/VehicleHandling.h"
+#include "freeroam/CarCollision.h"
 #include "freeroam/MenuController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Material.h"
@@ -72,6 +74,9 @@ void GamePlayManager::awake() {
     if (Node* start = carStartPositionMain.get()) TheManager::CreateCarForGamePlay(start);
     else Log::missing("carStartPositionMain of GamePlayManager");
     drv_controller = TheManager::drv_controller.get();
+    // The car's trigger handler and the game's handling rules ride on the built car.
+    CarCollision::install(TheManager::carObject.get());
+    if (VehicleController* vc = drv_controller.get()) VehicleHandling::attachTo(*vc);
     TheManager::EnableCarSounds(true);
     // 4. Event markers live under eventsParent.
     TheManager::currentEventParent = eventsParent.get();

@@ -90,6 +90,7 @@ public:
     Handle<Node> nosPivot;
     Handle<Node> eventTriggerParent;
     Handle<Node> finishedEventCinematicFade;
+    Handle<Node> cinematicCameraPositionsParent;  // the world's cinematic camera positions
     Handle<AudioSource> musicAudioSource;
     Handle<BlurEffect> constantBlurEffect;
     // Settings tab of the pause screen (shows the stored values when it opens).
@@ -190,6 +191,12 @@ public:
     CoroutineHandle gravityCo;
     CoroutineHandle popupCo;
     std::shared_ptr<AudioClip> gravityUpClip, gravityDownClip;
+    std::shared_ptr<AudioClip> boxImpactClip;   // scene content; no sound when unset
+    std::shared_ptr<AudioClip> smallCrashClip;  // scene content; no sound when unset
+    // What SaveGame already recorded during this visit (it adds only the rest).
+    float savedGameDriftKM = 0;
+    int savedGameCash = 0;
+    float savedGameLevelPoints = 0;
     Handle<AudioSource> effectAudioSource;  // one-shot effect sounds (box impact ...)
     Handle<Node> scorePopupParent;
     Handle<Node> cashBonusParent;
@@ -217,6 +224,8 @@ public:
     void JumpStep();
     void DriftStep();
     void CashBonusStep();
+    // A drift-end check (scheduled 1 s after a frame without drifting).
+    void driftEndCheck();
     // Scoring.
     void FinishedScore();
     void FinishedJumpScore();
@@ -255,7 +264,7 @@ public:
                topBarParent, renderTexturePanel, renderedTextureObject, faderpanel, sceneLoadFade,
                fader, faderEvent, flashEventContinue, arrowsControllerParent,
                steeringControllerParent, tiltControllerParent, nosPivot, eventTriggerParent,
-               finishedEventCinematicFade, musicAudioSource, constantBlurEffect,
+               finishedEventCinematicFade, cinematicCameraPositionsParent, musicAudioSource, constantBlurEffect,
                arrowSensitivitySlider, steeringWheelSensitivitySlider, tiltSensitivitySlider,
                controllerTypeLabel, gearShiftingLabel, eventProperties, fastEventObject,
                crashFinishedSmoke, gravitySoundObject, effectAudioSource, scorePopupParent,
@@ -283,8 +292,9 @@ private:
     void showControlSet(int type, Vec3 nosPosition);
     void refreshSettingsTab();
     void zeroCarVelocity();
-    bool savedOnce_ = false;   // whether the totals were loaded (saving is allowed)
-    bool cameraRigParked_ = false;
+    void reapplyWheelFriction();
+    Coroutine settleCar();
+    bool baselinesLoaded_ = false;  // the stored totals were read (saving is allowed)
 };
 
 }  // namespace mc

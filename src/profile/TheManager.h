@@ -52,7 +52,6 @@ public:
     static constexpr float defaultRigidDrag = 0.17f;    // the car body's drag on normal ground
     static inline bool boosting = false;                // the nitro effect is on
     static inline float lastFov = 0;                    // main camera's view when nitro started
-    static inline Handle<Camera> mainGamePlayCam;
     static inline Handle<Node> nosLightEffectParent;    // nitro light effects group
     // Free roam: the camera that renders the world, the drive controller, the parent of the
     // event markers and the car's durability (set by the free-roam world set-up).

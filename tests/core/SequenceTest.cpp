@@ -75,9 +75,10 @@ TEST_F(CoreTest, SequencesStopByHandleOnDeactivationAndOnDestroyButNotOnDisable)
     EXPECT_EQ(w->log.size(), 3u);
 
     w->startCoroutine(w->forever());
+    Handle<Waiter> hw(w);
     destroy(n);
     frames(3);  // gone at the end of the first frame; never resumed after
-    EXPECT_FALSE(Handle<Waiter>(w));
+    EXPECT_FALSE(hw);
 }
 
 TEST_F(CoreTest, AnErrorInsideASequenceIsLoggedAndEndsIt) {

@@ -15,12 +15,34 @@
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/vehicle/VehicleController.h"
+#include "profile/LensFlaresArray.h"
+#include "profile/StockCarProperties.h"
 
 namespace mc {
 
+namespace {
+
+// The game paints bikes through shared materials (one look at a time); the line-up gives each
+// copy its own paint and rim material in its stock colours so every bike shows as sold.
+void showStockPaint(Node& bike, const StockCarProperties& scp) {
+    auto paint = Resources::load<Material>("CarMaterials/carpaint_main");
+    auto rim = Resources::load<Material>("CarMaterials/rim");
+    auto ownPaint = std::make_shared<Material>(*paint);
+    ownPaint->setColor(scp.stockColor);
+    auto ownRim = std::make_shared<Material>(*rim);
+    ownRim->setColor(scp.stockRimColor);
+    for (auto* r : bike.getComponentsInChildren<MeshRenderer>(true))
+        for (auto& m : r->materials) {
+            if (m == paint) m = ownPaint;
+            else if (m == rim) m = ownRim;
+        }
+}
+
+}  // namespace
+
 void buildBikeLineupScene() {
     const std::vector<std::string> ids = bikeIds();
-    const float spacing = 1.6f;
+    const float spacing = 1.9f;
     const float width = spacing * static_cast<float>(ids.empty() ? 1 : ids.size() - 1);
 
     Node* ground = Node::create("Ground");
@@ -52,8 +74,14 @@ void buildBikeLineupScene() {
         const Node* t = Resources::loadTemplate("CarPrefabs/" + ids[i] + "_Car");
         if (!t) continue;
         Vec3 pos{-width * 0.5f + spacing * static_cast<float>(i), 0, 0};
-        Node* bike = instantiate(t, pos, Quat::euler(0, 35, 0));
+        Node* bike = instantiate(t, pos, Quat::euler(0, -120, 0));
+        // Parked look: tail lights on, the other light groups off (as a freshly built bike).
+        if (auto* flares = bike->getComponent<LensFlaresArray>())
+            for (Node* g : {flares->brakelights.get(), flares->reverselights.get(), flares->indicators.get(),
+                            flares->headlights.get()})
+                if (g) g->setActive(false);
         if (auto* rb = bike->getComponent<Rigidbody>()) rb->setIsKinematic(true);
+        if (const auto* scp = bike->getComponent<StockCarProperties>()) showStockPaint(*bike, *scp);
         if (auto* vc = bike->getComponent<VehicleController>()) {
             vc->engineSoundsEnabled = false;
             vc->setEnabled(false);
@@ -63,10 +91,10 @@ void buildBikeLineupScene() {
     Node* camNode = Node::create("Camera");
     camNode->setTag("MainCamera");
     auto* cam = camNode->addComponent<Camera>();
-    cam->fieldOfView = 50;
+    cam->fieldOfView = 42;
     cam->clearColor = Color::hex(0xBFD8EA);
-    camNode->transform().setPosition({0.6f, 2.3f, -8.6f});
-    camNode->transform().lookAt({0.3f, 0.65f, 0});
+    camNode->transform().setPosition({0, 2.0f, -12.5f});
+    camNode->transform().lookAt({0, 0.6f, 0});
 }
 
 }  // namespace mc

@@ -76,11 +76,13 @@ std::shared_ptr<Material> BikeMaterials::get(const std::string& path) {
 }
 
 void BikeMaterials::registerAll(const std::vector<std::string>& bikeIds) {
-    const Color body = Color::hex(0x2F80ED), dark = Color::hex(0x2B2E33);
+    // Body paint starts in the first bike's blue; the secondary paints (cowls, side covers,
+    // mudguards, tail pieces) start in a graphite that suits every body colour.
+    const Color body = Color::hex(0x2F80ED), accent = Color::hex(0x3A3D42), dark = Color::hex(0x2B2E33);
     reg("CarMaterials/carpaint_main", [=] { return paint(body); });
-    reg("CarMaterials/carpaint_hood", [=] { return paint(body); });
-    reg("CarMaterials/carpaint_roof", [=] { return paint(body); });
-    reg("CarMaterials/carpaint_spoiler", [=] { return paint(body); });
+    reg("CarMaterials/carpaint_hood", [=] { return paint(accent); });
+    reg("CarMaterials/carpaint_roof", [=] { return paint(accent); });
+    reg("CarMaterials/carpaint_spoiler", [=] { return paint(accent); });
     reg("CarMaterials/caliper", [] { return standard(Color::hex(0xD64541), 0.8f, 0.2f); });
     reg("CarMaterials/carpaint_windows", [] { return glass(Color::hex(0x8FB8D8, 0.38f)); });
     reg("CarMaterials/carpaint_windows_sideback", [] { return glass(Color::hex(0x1E2A36, 0.75f)); });

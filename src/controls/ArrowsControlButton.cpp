@@ -1,0 +1,23 @@
+// ArrowsControlButton: arrow ramps with the speed factor and the steering difference.
+#include "controls/ArrowsControlButton.h"
+#include "controls/DriveInput.h"
+#include "platform/core/Time.h"
+#include "platform/vehicle/VehicleController.h"
+
+namespace mc {
+
+void ArrowsControlButton::onUiPress(bool down, const PointerData&) {
+    if (right) rpressing = down;
+    if (left) lpressing = down;
+}
+
+void ArrowsControlButton::update() {
+    VehicleController* vc = DriveInput::vehicle();
+    if (!vc) return;
+    float dt = Time::deltaTime();
+    if (right) rightInput = DriveInput::arrowStep(rightInput, rpressing, sensitivity, gravity, vc->speed, dt);
+    if (left) leftInput = DriveInput::arrowStep(leftInput, lpressing, sensitivity, gravity, vc->speed, dt);
+    vc->steerInput = rightInput - leftInput;
+}
+
+}  // namespace mc

@@ -1,0 +1,26 @@
+// The driving controls' place in the game: registration of the control components (by the
+// names the layouts use) and their graphics, and the filling of the driving HUD.
+#pragma once
+
+namespace mc {
+
+class Node;
+
+// Registers every control component with the layout loader ("GasButton", "BrakeButton",
+// "BrakeButtonForLight", "NOSButton", "HandBrakeButton", "ArrowsControlButton",
+// "ArrowsControlButtonRight", "ArrowsControlButtonLeft", "AccelerometerInputSetter",
+// "SteeringWheel", "SettingsPedal", "GameScene", "KeyboardDriveInput", "VehicleHandling") and
+// the control sprites ("Controls/..."). Call once at start-up, before layouts are loaded.
+void registerControlComponents();
+
+// Fills the driving HUD below hudRoot: the containers named "arrowsControllerParent",
+// "steeringControllerParent" and "tiltControllerParent" get the arrows, the steering wheel and
+// the tilt input (layouts "UI/ArrowsControls", "UI/SteeringControls", "UI/TiltControls", each
+// stretched over its container), "nosPivot" gets the nitro button ("UI/NitroControls", centred
+// on the pivot), and hudRoot itself the always-shown pedals ("UI/Pedals": throttle, brake and
+// handbrake, stretched over hudRoot). Also creates the scene's keyboard and gamepad input
+// (a root node "KeyboardDriveInput"). A missing container leaves its set out (one log line);
+// calling it again adds nothing twice.
+void buildDrivingControls(Node* hudRoot);
+
+}  // namespace mc

@@ -1,0 +1,55 @@
+// GameScene: in-game panel, throttle and arrow ramps, the advert request.
+#include "controls/GameScene.h"
+#include "controls/DriveInput.h"
+#include "controls/GasButton.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Time.h"
+#include "platform/services/ChannelService.h"
+#include "platform/vehicle/VehicleController.h"
+#include "profile/TheManager.h"
+#include "shell/UIManager.h"
+
+namespace mc {
+
+void GameScene::declareOperations(Operations& ops) {
+    ops.add("ShowAd", &GameScene::ShowAd);
+    ops.add("GasPress", &GameScene::GasPress);
+    ops.add("RightPress", &GameScene::RightPress);
+    ops.add("LeftPress", &GameScene::LeftPress);
+}
+
+void GameScene::awake() {
+    // The in-game panel belongs to the menu shell; a build without it simply has no panel.
+    if (Resources::exists("UI/GamePanel")) UIManager::Instance().showPanel("GamePanel");
+}
+
+void GameScene::ShowAd() { ChannelService::instance().send(ChannelService::kRequestOperate, "2"); }
+
+void GameScene::GasPress(bool down) {
+    direction = down ? GasButton::kPressRate : GasButton::kReleaseRate;
+    pressed = down;
+}
+
+void GameScene::RightPress(bool down) {
+    right = true;
+    rpressing = down;
+}
+
+void GameScene::LeftPress(bool down) {
+    left = true;
+    lpressing = down;
+}
+
+void GameScene::update() {
+    float dt = Time::deltaTime();
+    input = DriveInput::ramp(input, direction, dt);
+    VehicleController* vc = DriveInput::vehicle();
+    if (!vc) return;
+    vc->throttleInput = input;
+    if (pressed) TheManager::SetActiveLensFlares(false);
+    if (right) rightInput = DriveInput::arrowStep(rightInput, rpressing, sensitivity, gravity, vc->speed, dt);
+    if (left) leftInput = DriveInput::arrowStep(leftInput, lpressing, sensitivity, gravity, vc->speed, dt);
+    vc->steerInput = rightInput - leftInput;
+}
+
+}  // namespace mc

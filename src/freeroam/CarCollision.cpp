@@ -1,0 +1,94 @@
+// CarCollision: installation on the car, the grounded state and take-off every physics step, and
+// the mid-air contact rule.
+#include "freeroam/CarCollision.h"
+#include "freeroam/MenuController.h"
+#include "platform/core/Node.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/WheelCollider.h"
+#include "platform/vehicle/VehicleCamera.h"
+#include "platform/vehicle/VehicleController.h"
+#include "profile/TheManager.h"
+
+namespace mc {
+
+CarCollision* CarCollision::install(Node* car) {
+    if (!car) return nullptr;
+    // The physics layer delivers the car's trigger and contact events to its body's node.
+    Node* bodyNode = car;
+    if (auto* vc = car->getComponentInChildren<VehicleController>(true)) bodyNode = vc->node();
+    else if (auto* rb = car->getComponentInChildren<Rigidbody>(true)) bodyNode = rb->node();
+    CarCollision* handler = bodyNode->getComponent<CarCollision>();
+    if (!handler) handler = bodyNode->addComponent<CarCollision>();
+    TheManager::carCollision = handler;
+    return handler;
+}
+
+VehicleController* CarCollision::vehicle() {
+    if (!drvController) drvController = node()->getComponentInChildren<VehicleController>(true);
+    return drvController.get();
+}
+
+Rigidbody* CarCollision::body() {
+    if (VehicleController* vc = vehicle())
+        if (Rigidbody* rb = vc->rigidbody()) return rb;
+    return node()->getComponent<Rigidbody>();
+}
+
+void CarCollision::start() { vehicle(); }
+
+void CarCollision::fixedUpdate() {
+    VehicleController* vc = vehicle();
+    if (!vc) return;
+    WheelCollider* front = vc->frontWheelCollider.get();
+    WheelCollider* rear = vc->rearWheelCollider.get();
+    stepGrounded(front && front->isGrounded(), rear && rear->isGrounded());
+}
+
+void CarCollision::stepGrounded(bool frontTouches, bool rearTouches) {
+    MenuController* mc = menuController.get();
+    VehicleCamera* cam = TheManager::drv_camera.get();
+    if (!grounded) {
+        if (frontTouches && rearTouches) {
+            grounded = true;
+            firstTimeGrounded = true;
+            touched = false;
+            if (mc) {
+                mc->resetingCar = false;
+                mc->restartingCar = false;
+            }
+            if (cam) cam->setGrounded(true);
+        }
+        return;
+    }
+    if (frontTouches || rearTouches) return;
+    // Take-off: the jump is measured from here; the car leaves the ground without spin.
+    if (mc) mc->jumpedPoint = node()->transform().position();
+    grounded = false;
+    if (cam) cam->setGrounded(false);
+    if (Rigidbody* rb = body()) rb->setAngularVelocity({0, 0, 0});
+}
+
+void CarCollision::contactStarted(Node* other) {
+    if (!other) return;
+    if (!TheManager::menu && !other->compareTag("destructibleProp") && !grounded) touched = true;
+    // Hitting a traffic car wipes the drift in progress.
+    if (other->compareTag("trafficCar"))
+        if (MenuController* mc = menuController.get(); mc && mc->driftActivated) mc->CollidedCar();
+}
+
+void CarCollision::onCollisionEnter(const Collision& collision) {
+    Node* other = collision.node;
+    // A traffic car's tag sits on the node of its body.
+    if (other && !other->compareTag("trafficCar") && collision.rigidbody &&
+        collision.rigidbody->node()->compareTag("trafficCar"))
+        other = collision.rigidbody->node();
+    contactStarted(other);
+}
+
+void CarCollision::onTriggerEnter(Collider& other) { volumeEntered(other.node()); }
+
+void CarCollision::onTriggerExit(Collider& other) { volumeExited(other.node()); }
+
+}  // namespace mc

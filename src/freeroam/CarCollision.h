@@ -1,0 +1,74 @@
+// CarCollision: the player's car's trigger handler. Keeps the grounded state every physics step
+// (both the front and the rear wheel on the ground), marks contacts in mid-air, and dispatches the
+// trigger volumes the car enters and leaves, by tag, to the drive controller or acts directly
+// (explosions, shattered boxes, the speed booster, restart zones, cash, diamonds, items ...).
+//
+// Sources: CarCollision.cpp (grounded state, contacts, take-off, install), CarCollisionTriggers.cpp
+// (the enter and exit dispatch tables and the effects the handler runs itself).
+#pragma once
+#include <memory>
+#include "platform/core/Component.h"
+
+namespace mc {
+
+class MenuController;
+class Rigidbody;
+class Template;
+class VehicleController;
+
+class CarCollision final : public Component {
+    MC_COMPONENT(CarCollision)
+public:
+    Handle<MenuController> menuController;  // set by the drive controller when the scene starts
+    Handle<VehicleController> drvController;
+    bool grounded = false;           // both wheels touched since the last take-off
+    bool firstTimeGrounded = false;  // grounded at least once since the car was created
+    bool touched = false;            // touched something in mid-air (or entered a restart zone)
+    Handle<Node> boosterObject;      // the active speed booster
+    std::shared_ptr<Template> pointBoxTemplate;  // "Misc/PointBoxRigidbody", loaded on first use
+    std::shared_ptr<Template> antiBoxTemplate;   // "Misc/AntiBoxRigidbody", loaded on first use
+    Handle<Node> g;                  // the last object the handler spawned
+
+    static constexpr float kBoostFov = 7;
+    static constexpr float kRestartSearchStart = 1000000;
+
+    // Adds the handler to the node of the car's rigid body (once) and publishes it as
+    // TheManager::carCollision. Returns the handler, or null without a car.
+    static CarCollision* install(Node* car);
+
+    // ---- Entry points (the physics callbacks call these) ----
+    // One step of the grounded state with the wheels' current contact.
+    void stepGrounded(bool frontTouches, bool rearTouches);
+    // The car's body started a contact with `other`.
+    void contactStarted(Node* other);
+    // The car entered / left the trigger volume `volume`.
+    void volumeEntered(Node* volume);
+    void volumeExited(Node* volume);
+
+    // The restart point of a restart volume nearest to `from` (the earlier one on equal
+    // distance); null without points.
+    static Node* nearestRestartPoint(Node* volume, Vec3 from);
+
+    MC_HANDLES(menuController, drvController, boosterObject, g)
+    void start() override;
+    void fixedUpdate() override;
+    void onTriggerEnter(Collider& other) override;
+    void onTriggerExit(Collider& other) override;
+    void onCollisionEnter(const Collision& collision) override;
+
+private:
+    VehicleController* vehicle();
+    Rigidbody* body();
+    void removeVolume(Node* volume);
+    void explosion(Node* volume, float force);
+    void shatteredBox(Node* box, std::shared_ptr<Template>& cache, const char* path);
+    void speedBoostEntered();
+    void speedBoostExited();
+    void restartZone(Node* volume);
+    void cashPickup(Node* volume);
+    void destructibleProp(Node* prop);
+    void speedCamera(Node* volume);
+    void changeChaseFov(float delta);
+};
+
+}  // namespace mc

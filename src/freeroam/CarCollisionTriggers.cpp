@@ -1,0 +1,281 @@
+// CarCollision: the dispatch of trigger volumes by tag (entering and leaving) and the effects the
+// handler runs itself: explosions, shattered boxes, the speed booster, restart zones, cash and
+// broken props. A volume that pays or breaks is switched off at once, so it cannot act twice.
+#include <string>
+#include "freeroam/CarCollision.h"
+#include "freeroam/DestructibleProp.h"
+#include "freeroam/DiamondProperties.h"
+#include "freeroam/EventProperties.h"
+#include "freeroam/InteractiveTrigger.h"
+#include "freeroam/ItemProperties.h"
+#include "freeroam/LockedMapKeeper.h"
+#include "freeroam/MenuController.h"
+#include "freeroam/RestartCarPositions.h"
+#include "freeroam/SpeedBooster.h"
+#include "freeroam/SpeedCameraKeeper.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Template.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/store/Prefs.h"
+#include "platform/vehicle/VehicleCamera.h"
+#include "platform/vehicle/VehicleController.h"
+#include "profile/TheManager.h"
+#include "shell/BrawnManager.h"
+#include "shell/LanguageManager.h"
+#include "shell/MsgPanel.h"
+#include "shell/UIManager.h"
+
+namespace mc {
+
+namespace {
+
+constexpr int kCashPickupCoins = 500;
+
+// A scene error: the volume lacks the data its tag needs, so its case cannot run.
+template <class T>
+T* dataOf(Node* volume) {
+    T* data = volume->getComponent<T>();
+    if (!data) Log::missing(std::string(T::kTypeName) + " on " + volume->name());
+    return data;
+}
+
+void setFirstChildShown(Node* volume, bool shown) {
+    if (volume->childCount() > 0) volume->child(0)->setActive(shown);
+}
+
+// A drive-controller operation that may belong to a feature not built into this scene: called by
+// name through the operation table, so a missing one does nothing.
+void callOperation(MenuController* mc, const char* op, const Args& args = {}) {
+    if (mc) mc->node()->call(op, args);
+}
+
+Node* iconWithRotator(Node* volume) {
+    Node* found = nullptr;
+    volume->visit(true, [&](const Node& n) {
+        if (&n != volume && n.getComponentByTypeName("EventIconRotator")) found = const_cast<Node*>(&n);
+        return found == nullptr;
+    });
+    return found;
+}
+
+}  // namespace
+
+// ---- entering a volume -----------------------------------------------------------------------
+
+void CarCollision::volumeEntered(Node* volume) {
+    if (!volume) return;
+    MenuController* mc = menuController.get();
+    const std::string& tag = volume->tag();
+    if (tag == "eventInfoTrigger") {
+        if (mc) mc->EventInfo(volume->parent());
+    } else if (tag == "interactiveTrigger") {
+        if (auto* it = dataOf<InteractiveTrigger>(volume); it && !it->voidEnterName.empty())
+            callOperation(mc, it->voidEnterName.c_str());
+    } else if (tag == "destructibleProp") {
+        destructibleProp(volume);
+    } else if (tag == "pointbox") {
+        shatteredBox(volume, pointBoxTemplate, "Misc/PointBoxRigidbody");
+        callOperation(mc, "StreetShowPointUp", {300});
+    } else if (tag == "antibox") {
+        shatteredBox(volume, antiBoxTemplate, "Misc/AntiBoxRigidbody");
+        callOperation(mc, "StreetShowPointDown", {300});
+    } else if (tag == "ShopTrigger") {
+        if (mc) mc->ShopTrigger(volume->name(), true);
+    } else if (tag == "event") {
+        if (mc) {
+            if (auto* ep = dataOf<EventProperties>(volume)) mc->eventProperties = ep;
+            callOperation(mc, "ActivateEventTriggerParent");
+        }
+    } else if (tag == "speedCamera") {
+        speedCamera(volume);
+    } else if (tag == "checkpoint") {
+        callOperation(mc, "MoveCheckpointCollider");
+    } else if (tag == "speedBoost") {
+        speedBoostEntered();
+    } else if (tag == "tnt") {
+        explosion(volume, 1000000);
+    } else if (tag == "bigTnt") {
+        explosion(volume, 3000000);
+    } else if (tag == "restartZone") {
+        if (mc && !mc->restartingCar) restartZone(volume);
+    } else if (tag == "cash") {
+        cashPickup(volume);
+    } else if (tag == "item") {
+        if (auto* item = dataOf<ItemProperties>(volume)) {
+            std::string type = item->itemType, id = item->itemID;
+            removeVolume(volume);
+            if (mc) mc->GeneralItem(type, id);
+        }
+    } else if (tag == "diamond") {
+        if (auto* d = dataOf<DiamondProperties>(volume)) {
+            std::string id = d->diamondID;
+            removeVolume(volume);
+            // Each diamond pays once per profile, also when a copy of it is still in the scene.
+            if (mc && Prefs::getInt("DiamondCollected" + id) != 1) mc->DiamondCollect(id);
+        }
+    } else if (tag == "detailArea") {
+        setFirstChildShown(volume, true);
+    } else if (tag == "lockedMap") {
+        if (auto* lm = dataOf<LockedMapKeeper>(volume); lm && mc) mc->LockedMapInfo(lm->mapName);
+    }
+}
+
+// ---- leaving a volume ------------------------------------------------------------------------
+
+void CarCollision::volumeExited(Node* volume) {
+    if (!volume) return;
+    MenuController* mc = menuController.get();
+    const std::string& tag = volume->tag();
+    if (tag == "detailArea") {
+        setFirstChildShown(volume, false);
+    } else if (tag == "interactiveTrigger") {
+        if (auto* it = dataOf<InteractiveTrigger>(volume); it && !it->voidExitName.empty())
+            callOperation(mc, it->voidExitName.c_str());
+    } else if (tag == "ShopTrigger") {
+        if (mc) mc->ShopTrigger(volume->name(), false);
+    } else if (tag == "event") {
+        callOperation(mc, "CancelEventTrigger");
+    } else if (tag == "speedBoost") {
+        speedBoostExited();
+    } else if (tag == "lockedMap") {
+        if (mc) mc->DisableLockedMapInfo();
+    }
+}
+
+// ---- effects ---------------------------------------------------------------------------------
+
+void CarCollision::removeVolume(Node* volume) {
+    // Off at once (no further events this step), gone at the end of the frame.
+    volume->setActive(false);
+    destroy(volume);
+}
+
+void CarCollision::explosion(Node* volume, float force) {
+    const Vec3 at = volume->transform().position();
+    if (Rigidbody* rb = body()) rb->addExplosionForce(force, at, 100, 0);
+    if (const Node* fx = Resources::loadTemplate("Misc/TntEffect")) g = instantiate(fx, at, Quat::identity());
+    removeVolume(volume);
+}
+
+void CarCollision::shatteredBox(Node* box, std::shared_ptr<Template>& cache, const char* path) {
+    if (!cache) cache = Resources::load<Template>(path);
+    const Vec3 at = box->transform().position();
+    const float carYaw = node()->transform().eulerAngles().y;
+    if (cache && cache->root()) {
+        Node* pieces = instantiate(cache->root(), at, Quat::euler(0, carYaw, 0));
+        g = pieces;
+        // The debris flies with the car's speed (its particles' start speed follows it).
+        if (pieces->childCount() > 0)
+            if (auto* ps = pieces->child(0)->getComponent<ParticleSystem>()) {
+                VehicleController* vc = vehicle();
+                ps->startSpeed = (vc ? vc->speed : 0.0f) / 2.5f;
+            }
+        pieces->transform().setLocalScale(box->transform().localScale());
+    }
+    removeVolume(box);
+    if (Rigidbody* rb = body()) rb->addRelativeForce({0, 0, -100000});
+    MenuController* mc = menuController.get();
+    if (AudioSource* src = mc ? mc->effectAudioSource.get() : nullptr; src && mc->boxImpactClip)
+        src->playOneShot(mc->boxImpactClip);
+}
+
+void CarCollision::destructibleProp(Node* prop) {
+    auto* data = dataOf<DestructibleProp>(prop);
+    if (!data) return;
+    if (data->objectToInstantiate && data->objectToInstantiate->root()) {
+        const Transform& t = prop->transform();
+        Node* broken = instantiate(data->objectToInstantiate->root(), t.position(), t.rotation());
+        broken->transform().setLocalScale(t.localScale());
+        g = broken;
+    }
+    removeVolume(prop);
+}
+
+void CarCollision::changeChaseFov(float delta) {
+    if (VehicleCamera* cam = TheManager::drv_camera.get()) {
+        cam->tpsMinimumFOV += delta;
+        cam->tpsMaximumFOV += delta;
+    }
+}
+
+void CarCollision::speedBoostEntered() {
+    // Only the latest booster pushes: an older one (overlapping volumes) goes first, so no push
+    // outlives the volumes.
+    if (Node* old = boosterObject.get()) destroy(old);
+    Node* booster = nullptr;
+    if (Resources::exists("Misc/SpeedBooster"))
+        if (const Node* t = Resources::loadTemplate("Misc/SpeedBooster"))
+            booster = instantiate(t, node()->transform().position(), Quat::identity());
+    if (!booster) booster = Node::create("SpeedBooster");
+    auto* push = booster->getComponent<SpeedBooster>();
+    if (!push) push = booster->addComponent<SpeedBooster>();
+    push->rb = body();
+    boosterObject = booster;
+    changeChaseFov(kBoostFov);
+}
+
+void CarCollision::speedBoostExited() {
+    if (Node* b = boosterObject.get()) {
+        // The push stops with this step, not at the end of the frame.
+        if (auto* push = b->getComponent<SpeedBooster>()) push->setEnabled(false);
+        destroy(b);
+    }
+    boosterObject.reset();
+    changeChaseFov(-kBoostFov);
+}
+
+void CarCollision::speedCamera(Node* volume) {
+    MenuController* mc = menuController.get();
+    if (!mc) return;
+    auto* ep = dataOf<EventProperties>(volume);
+    auto* keeper = dataOf<SpeedCameraKeeper>(volume);
+    if (!ep || !keeper) return;
+    mc->eventProperties = ep;
+    if (Node* icon = iconWithRotator(volume)) mc->speedCameraRot = icon->transform().rotation();
+    mc->requiredSpeed = keeper->requiredSpeed;
+    mc->currentReward = ep->cashReward;
+    callOperation(mc, "SpeedCamera");
+}
+
+Node* CarCollision::nearestRestartPoint(Node* volume, Vec3 from) {
+    auto* points = volume ? volume->getComponent<RestartCarPositions>() : nullptr;
+    if (!points || points->restartPositions.empty()) return nullptr;
+    Node* best = points->restartPositions.front().get();
+    float bestDistance = kRestartSearchStart;
+    for (auto& h : points->restartPositions) {
+        Node* p = h.get();
+        if (!p) continue;
+        const float d = distance(p->transform().position(), from);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = p;
+        }
+    }
+    return best;
+}
+
+void CarCollision::restartZone(Node* volume) {
+    MenuController* mc = menuController.get();
+    touched = true;
+    mc->FinishedScore();
+    Node* point = nearestRestartPoint(volume, node()->transform().position());
+    if (!point) {
+        Log::missing("restart point of " + volume->name());
+        return;
+    }
+    mc->RestartZone(point);
+    mc->restartingCar = true;
+}
+
+void CarCollision::cashPickup(Node* volume) {
+    removeVolume(volume);
+    BrawnManager::instance().AddCoins(kCashPickupCoins);
+    if (MsgPanel* panel = UIManager::Instance().ShowPanel<MsgPanel>())
+        panel->setMessage(LanguageManager::isChinese() ? "获得500金币" : "Get 500 Coins");
+}
+
+}  // namespace mc

@@ -1,0 +1,53 @@
+// DriveHud: refreshes the HUD labels and the nitro bar from the car, the wallet and the store.
+#include "freeroam/DriveHud.h"
+#include "freeroam/MenuController.h"
+#include "platform/core/GameMath.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/vehicle/VehicleController.h"
+#include "profile/TheManager.h"
+#include "shell/BrawnManager.h"
+
+namespace mc {
+
+namespace {
+template <class T>
+bool changed(T& shown, T now) {
+    if (shown == now) return false;
+    shown = now;
+    return true;
+}
+void setText(const Handle<Label>& l, std::string text) {
+    if (Label* label = l.get()) label->setText(std::move(text));
+}
+}  // namespace
+
+std::string DriveHud::gearText(int currentGear, int direction) {
+    if (direction == -1 || currentGear < 0) return "R";
+    return std::to_string(currentGear + 1);
+}
+
+void DriveHud::update() {
+    if (VehicleController* vc = TheManager::drv_controller.get()) {
+        if (changed(shownSpeed_, static_cast<int>(roundToInt(vc->speed * TheManager::mileMultiplier))))
+            setText(speedLabel, std::to_string(shownSpeed_));
+        const bool gearChanged = changed(shownGear_, vc->currentGear);
+        if (changed(shownDirection_, vc->direction) || gearChanged)
+            setText(gearLabel, gearText(vc->currentGear, vc->direction));
+        if (ProgressBar* bar = nitroBar.get()) bar->setValue(clamp01(vc->nosAmount / TheManager::maxNosTank));
+    }
+    if (changed(shownUnit_, TheManager::mileMultiplier))
+        setText(speedUnitLabel, TheManager::mileMultiplier == 1.0f ? "KM/H" : "MPH");
+    if (changed(shownCoins_, BrawnManager::instance().Coins())) setText(coinsLabel, formatN0(shownCoins_));
+    if (changed(shownCash_, static_cast<int>(Prefs::getInt("Cash")))) setText(cashLabel, formatN0(shownCash_));
+    if (changed(shownDiamonds_, static_cast<int>(Prefs::getInt("Diamond"))))
+        setText(diamondLabel, formatN0(shownDiamonds_));
+    if (MenuController* mc = menuController.get())
+        if (shownCamera_ != mc->currentCameraMode) {
+            shownCamera_ = mc->currentCameraMode;
+            setText(cameraModeLabel, shownCamera_);
+        }
+}
+
+}  // namespace mc

@@ -1,0 +1,41 @@
+// DriveHud: the driving read-outs of the free-roam HUD: speed in the chosen unit, gear, nitro
+// tank, shell coins, cash and diamonds, and the current camera mode on the camera button.
+// Labels are only rewritten when their value changed.
+#pragma once
+#include <string>
+#include "platform/core/Component.h"
+
+namespace mc {
+
+class Label;
+class MenuController;
+class ProgressBar;
+
+class DriveHud final : public Component {
+    MC_COMPONENT(DriveHud)
+public:
+    Handle<MenuController> menuController;
+    Handle<Label> speedLabel;
+    Handle<Label> speedUnitLabel;
+    Handle<Label> gearLabel;
+    Handle<ProgressBar> nitroBar;
+    Handle<Label> coinsLabel;
+    Handle<Label> cashLabel;
+    Handle<Label> diamondLabel;
+    Handle<Label> cameraModeLabel;
+
+    // "R" in reverse, else the gear counted from 1.
+    static std::string gearText(int currentGear, int direction);
+
+    MC_HANDLES(menuController, speedLabel, speedUnitLabel, gearLabel, nitroBar, coinsLabel, cashLabel,
+               diamondLabel, cameraModeLabel)
+    void update() override;
+
+private:
+    int shownSpeed_ = -1, shownGear_ = -100, shownDirection_ = 0;
+    int shownCoins_ = -1, shownCash_ = -1, shownDiamonds_ = -1;
+    float shownUnit_ = -1;
+    std::string shownCamera_;
+};
+
+}  // namespace mc
