@@ -1,6 +1,7 @@
 // Registers every resource path, scene and launcher command of the game (called once at start-up,
 // before the first scene loads). Each content area has its own registration function.
 #include "content/ContentRegistry.h"
+#include "freeroam/FreeroamScene.h"
 #include "content/bikes/BikeContent.h"
 #include "content/city/CityContent.h"
 #include "content/city/CityPreviewScene.h"
@@ -23,6 +24,7 @@ void registerAllContent() {
     registerUiLayouts();
     // Scenes.
     registerProfileScenes();
+    registerFreeroamScene();
     registerCityPreviewScene();
     registerRenderTestScene();
     registerTestTrackScene();

@@ -61,12 +61,12 @@ std::shared_ptr<Asset> makeWheel() {
         float ring = std::max(r - 0.97f, 0.78f - r);
         // Three spokes (left, right, down) and a hub.
         float spokeH = std::max(std::fabs(v) - 0.09f, r - 0.8f);
-        float spokeV = std::max(std::max(std::fabs(u) - 0.09f, -v), r - 0.8f);
+        float spokeV = std::max(std::max(std::fabs(u) - 0.09f, v), r - 0.8f);
         float hub = r - 0.25f;
         float d = std::min({ring, spokeH, spokeV, hub});
         float shade = r > 0.78f ? 1.0f : 0.85f;
         // A marker at the top of the rim shows the wheel's turn.
-        if (r > 0.78f && std::fabs(u) < 0.08f && v < 0) shade = 0.55f;
+        if (r > 0.78f && std::fabs(u) < 0.08f && v > 0) shade = 0.55f;
         return Vec2{shade, cover(d, 0.03f)};
     });
 }
@@ -74,7 +74,7 @@ std::shared_ptr<Asset> makeWheel() {
 std::shared_ptr<Asset> makeLever() {
     return paint(32, 96, [](float u, float v) {
         float bar = std::max(std::fabs(u) - 0.35f, std::fabs(v) - 0.9f);
-        float knobY = v + 0.75f;  // the knob sits at the top of the texture
+        float knobY = v - 0.75f;  // the knob sits at the top (row 0 is the bottom)
         float knob = std::sqrt(u * u * 0.35f + knobY * knobY) - 0.3f;
         float d = std::min(bar, knob);
         return Vec2{knob < 0 ? 0.8f : 1.0f, cover(d, 0.06f)};

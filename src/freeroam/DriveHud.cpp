@@ -21,6 +21,11 @@ bool changed(T& shown, T now) {
 void setText(const Handle<Label>& l, std::string text) {
     if (Label* label = l.get()) label->setText(std::move(text));
 }
+void setBoth(const Handle<Label>& a, const Handle<Label>& b, int value) {
+    std::string text = formatN0(value);
+    setText(b, text);
+    setText(a, std::move(text));
+}
 }  // namespace
 
 std::string DriveHud::gearText(int currentGear, int direction) {
@@ -39,10 +44,10 @@ void DriveHud::update() {
     }
     if (changed(shownUnit_, TheManager::mileMultiplier))
         setText(speedUnitLabel, TheManager::mileMultiplier == 1.0f ? "KM/H" : "MPH");
-    if (changed(shownCoins_, BrawnManager::instance().Coins())) setText(coinsLabel, formatN0(shownCoins_));
-    if (changed(shownCash_, static_cast<int>(Prefs::getInt("Cash")))) setText(cashLabel, formatN0(shownCash_));
+    if (changed(shownCoins_, BrawnManager::instance().Coins())) setBoth(coinsLabel, topBarCoinsLabel, shownCoins_);
+    if (changed(shownCash_, static_cast<int>(Prefs::getInt("Cash")))) setBoth(cashLabel, topBarCashLabel, shownCash_);
     if (changed(shownDiamonds_, static_cast<int>(Prefs::getInt("Diamond"))))
-        setText(diamondLabel, formatN0(shownDiamonds_));
+        setBoth(diamondLabel, topBarDiamondLabel, shownDiamonds_);
     if (MenuController* mc = menuController.get())
         if (shownCamera_ != mc->currentCameraMode) {
             shownCamera_ = mc->currentCameraMode;

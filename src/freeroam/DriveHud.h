@@ -23,12 +23,16 @@ public:
     Handle<Label> cashLabel;
     Handle<Label> diamondLabel;
     Handle<Label> cameraModeLabel;
+    // The wallet bar shown over the pause screen.
+    Handle<Label> topBarCoinsLabel;
+    Handle<Label> topBarCashLabel;
+    Handle<Label> topBarDiamondLabel;
 
     // "R" in reverse, else the gear counted from 1.
     static std::string gearText(int currentGear, int direction);
 
     MC_HANDLES(menuController, speedLabel, speedUnitLabel, gearLabel, nitroBar, coinsLabel, cashLabel,
-               diamondLabel, cameraModeLabel)
+               diamondLabel, cameraModeLabel, topBarCoinsLabel, topBarCashLabel, topBarDiamondLabel)
     void update() override;
 
 private:

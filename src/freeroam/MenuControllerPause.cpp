@@ -98,7 +98,14 @@ void MenuController::PlayGame() {
     DisableBlur();
     paused = false;
     if (Node* car = TheManager::carObject.get()) car->setActive(true);
+    // Back to the chase view, or to the inside or hood view chosen on the settings tab.
+    const int chosen = currentCameraModeNumber;
     UseTPSCamera();
+    if (chosen == 1 || chosen == 2) {
+        if (chosen == 1) UseInsideCamera();
+        else UseHoodCamera();
+        currentCameraModeNumber = chosen;
+    }
     setMusicMuted(musicAudioSource, false);
 }
 

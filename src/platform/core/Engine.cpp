@@ -139,6 +139,9 @@ void Engine::resetAll() {
     Lifecycle::reset();
     Tween::clear();
     Resources::clear();
+    // Template roots no Template asset owns.
+    std::vector<Node*> loose = World::templates();
+    for (Node* t : loose) delete t;
     for (auto& s : e.services_) s->shutdown();
     e.services_.clear();
     SceneLoader::reset();

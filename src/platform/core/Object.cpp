@@ -10,13 +10,15 @@ struct Slot {
     Object* ptr = nullptr;
     uint32_t generation = 1;
 };
+// The table lives for the whole program (never destroyed), so objects that static caches free
+// during exit still find it.
 std::vector<Slot>& slots() {
-    static std::vector<Slot> s(1);  // slot 0 is "none"
-    return s;
+    static auto* s = new std::vector<Slot>(1);  // slot 0 is "none"
+    return *s;
 }
 std::vector<uint32_t>& freeList() {
-    static std::vector<uint32_t> f;
-    return f;
+    static auto* f = new std::vector<uint32_t>();
+    return *f;
 }
 
 ObjectId allocate(Object* o) {

@@ -8,7 +8,8 @@ namespace mc {
 
 class Template final : public Asset {
 public:
-    explicit Template(Node* root) : root_(root) {}
+    // Takes ownership of the tree (it leaves the list of loose template roots).
+    explicit Template(Node* root);
     ~Template() override;
     const Node* root() const { return root_; }
     template <class T>

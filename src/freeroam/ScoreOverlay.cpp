@@ -1,0 +1,162 @@
+// ScoreOverlay: binding of the overlay's nodes to the drive controller, their tweens, the score
+// texts and the display time of the pickup notices.
+#include "freeroam/ScoreOverlay.h"
+#include <cmath>
+#include <cstdio>
+#include "freeroam/MenuController.h"
+#include "platform/core/GameMath.h"
+#include "platform/core/Node.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Time.h"
+#include "platform/core/Tween.h"
+#include "platform/core/TweenPlayer.h"
+#include "platform/ui/Label.h"
+
+namespace mc {
+
+namespace {
+
+template <class T>
+void tweenOn(Node* n, Vec4 from, Vec4 to, float duration, Ease ease, float delay = 0) {
+    if (!n || n->getComponent<T>()) return;  // the scene's own tween stays
+    auto* t = n->addComponent<T>();
+    t->spec.from = from;
+    t->spec.to = to;
+    t->spec.duration = duration;
+    t->spec.ease = ease;
+    t->spec.delay = delay;
+    t->setEnabled(false);
+}
+
+bool shown(const Handle<Node>& h) {
+    Node* n = h.get();
+    return n && n->activeSelf();
+}
+
+}  // namespace
+
+void ScoreOverlay::ensureInScene() {
+    if (Node::findObjectOfType<ScoreOverlay>() || !Resources::exists("UI/ScoreOverlay")) return;
+    if (const Node* t = Resources::loadTemplate("UI/ScoreOverlay")) instantiate(t)->setName("ScoreOverlay");
+}
+
+std::string ScoreOverlay::scoreLabel(const std::string& scoreType, float metres) {
+    if (scoreType == "jump") {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.1f", double(std::floor(metres * 10.0f) / 10.0f));
+        return std::string("JUMP ") + buf + " m";
+    }
+    return "DRIFT " + formatN0(std::floor(metres)) + " m";
+}
+
+void ScoreOverlay::start() {
+    if (!menuController) menuController = Node::findObjectOfType<MenuController>();
+    MenuController* mc = menuController.get();
+    if (!mc) return;
+    bind(*mc);
+    addTweens(*mc);
+    if (!scoreText)
+        if (Node* n = node()->findDeep("scoreText")) scoreText = n->getComponent<Label>();
+    if (!bonusCashText)
+        if (Node* n = node()->findDeep("bonusCashText")) bonusCashText = n->getComponent<Label>();
+    notices_ = {{mc->diamondCollectParent, "DisableDiamond", 0, false},
+                {mc->mapCollectedParent, "DisableMapCollected", 0, false},
+                {mc->generalCashParent, "DisableGeneralCash", 0, false},
+                {mc->doubleScoreEffect, "DisableEffects", 0, false},
+                {mc->repairedEffect, "DisableEffects", 0, false},
+                {mc->tireCollectedEffect, "DisableEffects", 0, false}};
+}
+
+void ScoreOverlay::bind(MenuController& mc) {
+    struct Field { Handle<Node>& field; const char* name; };
+    Field fields[] = {
+        {mc.scorePopupParent, "scorePopupParent"},         {mc.cashBonusParent, "cashBonusParent"},
+        {mc.bonusCashPivot, "bonusCashPivot"},             {mc.doubleDriftParent, "doubleDriftParent"},
+        {mc.diamondCollectParent, "diamondCollectParent"}, {mc.diamondCollectPivot, "diamondCollectPivot"},
+        {mc.diamondVortex, "diamondVortex"},               {mc.mapCollectedParent, "mapCollectedParent"},
+        {mc.mapCollectedBackground, "mapCollectedBackground"}, {mc.lockedMapParent, "lockedMapParent"},
+        {mc.fastEventInfoParent, "fastEventInfoParent"},   {mc.shopEnterParent, "shopEnterParent"},
+        {mc.shopEnterPivot, "shopEnterPivot"},             {mc.shopSceneOpenerButton, "shopSceneOpenerButton"},
+        {mc.gravityEffect, "gravityEffect"},               {mc.generalCashParent, "generalCashParent"},
+        {mc.generalCashPivot, "generalCashPivot"},         {mc.doubleScoreEffect, "doubleScoreEffect"},
+        {mc.repairedEffect, "repairedEffect"},             {mc.tireCollectedEffect, "tireCollectedEffect"},
+        {mc.crashedWarningParent, "crashedWarningParent"},
+    };
+    for (Field& f : fields) {
+        Node* mine = node()->findDeep(f.name);
+        if (!mine) continue;
+        if (!f.field) f.field = mine;
+        else if (f.field.get() != mine) mine->setActive(false);  // the scene has its own
+    }
+}
+
+void ScoreOverlay::addTweens(MenuController& mc) {
+    const Vec4 zero{}, one{1, 1, 1, 1};
+    tweenOn<TweenScale>(mc.scorePopupParent.get(), {1.3f, 1.3f, 1.3f, 0}, one, 0.25f, Ease::OutBounce);
+    tweenOn<TweenPosition>(mc.bonusCashPivot.get(), zero, {0, 60, 0, 0}, 0.8f, Ease::OutCubic);
+    tweenOn<TweenAlpha>(mc.bonusCashPivot.get(), {1, 0, 0, 0}, zero, 0.8f, Ease::InQuad);
+    tweenOn<TweenRotation>(mc.diamondCollectPivot.get(), zero, {0, 0, 360, 0}, 1.0f, Ease::OutCubic);
+    tweenOn<TweenAlpha>(mc.diamondCollectPivot.get(), zero, {1, 0, 0, 0}, 0.4f, Ease::Linear);
+    tweenOn<TweenAlpha>(mc.diamondVortex.get(), zero, {0.8f, 0, 0, 0}, 0.4f, Ease::Linear);
+    tweenOn<TweenScale>(mc.diamondVortex.get(), {0.4f, 0.4f, 0.4f, 0}, {1.4f, 1.4f, 1.4f, 0}, 1.2f, Ease::OutCubic);
+    tweenOn<TweenRotation>(mc.diamondVortex.get(), zero, {0, 0, -180, 0}, 2.4f, Ease::Linear);
+    tweenOn<TweenAlpha>(mc.mapCollectedParent.get(), zero, {1, 0, 0, 0}, 0.4f, Ease::Linear);
+    tweenOn<TweenScale>(mc.mapCollectedBackground.get(), {0.6f, 0.6f, 0.6f, 0}, one, 0.4f, Ease::OutBounce);
+    tweenOn<TweenAlpha>(mc.lockedMapParent.get(), zero, {1, 0, 0, 0}, 0.4f, Ease::Linear);
+    tweenOn<TweenAlpha>(mc.shopEnterParent.get(), zero, {1, 0, 0, 0}, 0.3f, Ease::Linear);
+    tweenOn<TweenPosition>(mc.shopEnterPivot.get(), {0, -80, 0, 0}, zero, 0.4f, Ease::OutCubic);
+    tweenOn<TweenPosition>(mc.generalCashPivot.get(), zero, {0, 50, 0, 0}, 1.0f, Ease::OutCubic);
+    tweenOn<TweenAlpha>(mc.generalCashPivot.get(), {1, 0, 0, 0}, zero, 1.0f, Ease::InQuad, 0.8f);
+    tweenOn<TweenAlpha>(mc.doubleScoreEffect.get(), {1, 0, 0, 0}, zero, 1.5f, Ease::InQuad);
+    tweenOn<TweenAlpha>(mc.repairedEffect.get(), {1, 0, 0, 0}, zero, 1.5f, Ease::InQuad);
+}
+
+void ScoreOverlay::update() {
+    MenuController* mc = menuController.get();
+    if (!mc) return;
+    updatePopup(*mc);
+    updateNotices(*mc);
+}
+
+void ScoreOverlay::updatePopup(MenuController& mc) {
+    const bool scoring = mc.driftActivated || mc.jumpActivated;
+    if (scoring && !scoring_) mc.StartedScore();
+    if (!scoring && scoring_) scoreEndedAt_ = Time::time();
+    scoring_ = scoring;
+    if (!scoring && scoreEndedAt_ >= 0 && Time::time() - scoreEndedAt_ >= kPopupLinger) {
+        scoreEndedAt_ = -1;
+        if (!mc.collidedDrifting) mc.DisableScorePopup();
+    }
+    if (scoring) {
+        std::string text = scoreLabel(mc.scoreType, mc.jumpActivated ? mc.jumpScore : mc.scoreToShow);
+        if (text != shownScore_)
+            if (Label* l = scoreText.get()) {
+                l->setText(text);
+                shownScore_ = std::move(text);
+            }
+    }
+    if (mc.bonusCashTemp != shownBonus_)
+        if (Label* l = bonusCashText.get()) {
+            l->setText("+" + formatN0(mc.bonusCashTemp));
+            shownBonus_ = mc.bonusCashTemp;
+        }
+}
+
+void ScoreOverlay::updateNotices(MenuController& mc) {
+    const float now = Time::time();
+    for (Notice& n : notices_) {
+        const bool isShown = shown(n.node);
+        if (isShown && !n.wasShown) n.shownAt = now;
+        n.wasShown = isShown;
+        if (isShown && now - n.shownAt >= kNoticeSeconds) {
+            mc.node()->call(n.hideOp);
+            n.wasShown = shown(n.node);
+        }
+    }
+    // The no-gravity tint goes once its fade-out has ended.
+    if (Node* g = mc.gravityEffect.get(); g && g->activeSelf() && !Tween::isRunning(g, TweenChannel::Alpha) &&
+                                          Tween::readChannel(g, TweenChannel::Alpha, false).x <= 0.001f)
+        mc.DisableGravityEffect();
+}
+
+}  // namespace mc
