@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include "platform/core/Resources.h"
+#include "platform/core/Vec.h"
 #include "platform/render/Texture.h"
 
 namespace mc {

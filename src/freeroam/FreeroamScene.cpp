@@ -2,7 +2,7 @@
 // interface canvases and their tweens · music.
 #include "freeroam/FreeroamScene.h"
 #include <string>
-#include "freeroam/DriveHotkeys.h"
+#include "controls/DrivingControls.h"
 #include "freeroam/DriveHud.h"
 #include "freeroam/GamePlayManager.h"
 #include "freeroam/MenuController.h"
@@ -163,7 +163,6 @@ void buildFreeroamScene() {
         menu->cinematicCameraPositionsParent = named(world, "cinematicCameraPositionsParent");
     }
     sky->sun = gpm->directionalLight.get();
-    controller->addComponent<DriveHotkeys>()->menuController = menu;
 
     Node* hudCanvas = placeTemplate("UI/FreeroamHud");
     Node* pause = placeTemplate("UI/FreeroamPause");
@@ -171,6 +170,8 @@ void buildFreeroamScene() {
     auto* hud = (hudCanvas ? hudCanvas : controller)->addComponent<DriveHud>();
     hud->menuController = menu;
     wireInterface(*menu, *hud, hudCanvas, pause, faders);
+    // The on-screen controls, pedals and the keyboard and gamepad input fill the HUD.
+    if (Node* driving = menu->gamePlayParent.get()) buildDrivingControls(driving);
 
     alphaTween(menu->topBarParent.get(), 0, 1, 0.25f);
     alphaTween(menu->pauseParent.get(), 0, 1, 0.25f);
@@ -190,6 +191,10 @@ void buildFreeroamScene() {
 
 }  // namespace
 
-void registerFreeroamScene() { SceneManager::registerScene("Freeroam", buildFreeroamScene); }
+void registerFreeroamScene() {
+    // The driving controls' components and sprites, used by the HUD's control layouts.
+    registerControlComponents();
+    SceneManager::registerScene("Freeroam", buildFreeroamScene);
+}
 
 }  // namespace mc

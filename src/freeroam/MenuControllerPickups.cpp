@@ -3,6 +3,7 @@
 // zones, cash, double-score and repair pickups, crash smoke and the overlays' hide operations.
 #include "freeroam/EventProperties.h"
 #include "freeroam/MenuController.h"
+#include "freeroam/PlacedItem.h"
 #include "freeroam/SceneOpenerButton.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -124,7 +125,7 @@ void MenuController::DiamondCollect(std::string diamondID) {
 }
 
 void MenuController::GeneralItem(std::string itemType, std::string itemID) {
-    Prefs::setInt(TheManager::currentPlayerName + itemType + itemID, 1);
+    Prefs::setInt(PlacedItem::flagKey(itemType, itemID), 1);
     if (itemType == "CollectibleMap") MapCollected();
 }
 

@@ -198,10 +198,10 @@ void MenuController::SaveGame() {
     const std::string map = TheManager::currentMapID, car = TheManager::currentCarID;
     Prefs::setInt("Cash", saturatingAdd(Prefs::getInt("Cash"), int64_t(totalCollectedCash) - savedGameCash));
     savedGameCash = totalCollectedCash;
-    for (const std::string key : {"Map" + map + "BestScore", "Car" + car + "BestScore"})
+    for (const std::string& key : {"Map" + map + "BestScore", "Car" + car + "BestScore"})
         if (Prefs::getInt(key) < totalDriftScore) Prefs::setInt(key, totalDriftScore);
     const float newDriftKM = driftKM - savedGameDriftKM;
-    for (const std::string key : {"Map" + map + "TotalDrift", "Car" + car + "TotalDrift"})
+    for (const std::string& key : {"Map" + map + "TotalDrift", "Car" + car + "TotalDrift"})
         Prefs::setFloat(key, Prefs::getFloat(key) + newDriftKM);
     savedGameDriftKM = driftKM;
     const float points = float(totalCollectedCash / 10 + totalDriftScore / 100);

@@ -16,6 +16,8 @@ public:
         BasePanel::visitHandles(v);
         v.all(message, okBtm);
     }
+    // Takes its widgets from the children named after the fields when they are not set.
+    void awake() override;
     void Init() override;
     void setMessage(const std::string& text);
 };

@@ -18,6 +18,7 @@
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderStats.h"
 #include "platform/render/SkidMarks.h"
+#include "platform/render/StaticBatcher.h"
 
 using namespace mc;
 
@@ -172,4 +173,35 @@ TEST_F(RenderComponents, NullRendererCountsVisibleDrawsAndClearsDraw2D) {
     EXPECT_EQ(s.triangles, 24);
     EXPECT_EQ(s.cameras, 1);
     EXPECT_EQ(s.culledRenderers, 2);
+}
+
+TEST_F(RenderComponents, StaticBatcherMergesByMaterial) {
+    Engine::instance().addService(std::make_unique<NullRenderService>());
+    Node* camNode = Node::create("Cam");
+    camNode->addComponent<Camera>();
+    auto box = std::make_shared<Mesh>();
+    MeshBuilder(*box).box({1, 1, 1});
+    box->touch();
+    auto a = std::make_shared<Material>("Standard"), b = std::make_shared<Material>("Standard");
+    Node* root = Node::create("Props");
+    root->transform().setPosition({0, 0, 30});
+    const struct { Vec3 pos; std::shared_ptr<Material> mat; } props[] = {{{10, 0, 0}, a}, {{14, 0, 0}, a}, {{12, 2, 0}, b}};  // one 64 m cell
+    for (const auto& p : props) {
+        Node* n = Node::create("Prop", root);
+        n->transform().setLocalPosition(p.pos);
+        n->transform().setLocalScale({1, 2, 1});
+        auto* r = n->addComponent<MeshRenderer>();
+        r->mesh = box;
+        r->materials = {p.mat};
+    }
+    EXPECT_EQ(StaticBatcher::combine(root), 2);
+    frames(1);
+    EXPECT_EQ(RenderStats::last().drawCalls, 2);
+    EXPECT_EQ(RenderStats::last().triangles, 36);
+    // The merged mesh keeps each prop where it was (in the root's space).
+    const MeshRenderer* merged = root->find("StaticBatch")->getComponent<MeshRenderer>();
+    ASSERT_NE(merged, nullptr);
+    EXPECT_NEAR(merged->mesh->bounds().max.y, 1.0f, 1e-4f);
+    EXPECT_NEAR(merged->mesh->bounds().min.x, 9.5f, 1e-4f);
+    EXPECT_NEAR(merged->mesh->bounds().max.x, 14.5f, 1e-4f);
 }

@@ -61,7 +61,7 @@ struct State {
     uint64_t serial = 0;
 };
 State& st() {
-    static State s;
+    static State& s = *new State;  // lives for the program (assets may free nodes at exit)
     return s;
 }
 

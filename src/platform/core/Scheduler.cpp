@@ -35,7 +35,7 @@ struct State {
     int depth = 0;  // > 0 while a pass walks the lists
 };
 State& st() {
-    static State s;
+    static State& s = *new State;  // lives for the program (assets may free nodes at exit)
     return s;
 }
 

@@ -30,7 +30,7 @@ struct State {
     int depth = 0;
 };
 State& st() {
-    static State s;
+    static State& s = *new State;  // lives for the program (assets may free nodes at exit)
     return s;
 }
 

@@ -14,6 +14,11 @@ Rect RenderTestLabel::panelRect() const {
 }
 
 void RenderTestLabel::update() {
+    if (picture) {
+        const Rect& p = pictureRect;
+        Draw2D::quad({p.x - 3, p.y - 3, p.w + 6, p.h + 6}, panelColor);
+        Draw2D::quad(p, Color::white(), picture);
+    }
     const Rect r = panelRect();
     const float pad = sizePx * 0.4f;
     Draw2D::quad(r, panelColor);

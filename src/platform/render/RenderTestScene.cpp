@@ -7,6 +7,8 @@
 #include "platform/core/Material.h"
 #include "platform/core/Node.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Application.h"
+#include "platform/render/AmbientOcclusion.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LensFlare.h"
 #include "platform/render/Light.h"
@@ -90,6 +92,18 @@ void buildRenderTestScene() {
     camNode->transform().lookAt({0, 1, 0});
     auto* cam = camNode->addComponent<Camera>();
     cam->farClip = 300;
+    camNode->addComponent<AmbientOcclusion>();  // drawn at the high graphics level
+
+    // A second camera looking back at the shapes into a render target, shown by the label.
+    auto mirror = std::make_shared<Texture>(320, 180);
+    mirror->renderTarget = true;
+    Node* mirrorNode = Node::create("MirrorCamera");
+    mirrorNode->transform().setPosition({0, 4, 10});
+    mirrorNode->transform().lookAt({0, 1, 0});
+    auto* mcam = mirrorNode->addComponent<Camera>();
+    mcam->depth = -1;
+    mcam->farClip = 60;
+    mcam->targetTexture = mirror;
 
     Node* sunNode = Node::create("Sun");
     sunNode->transform().setEulerAngles({50, -35, 0});
@@ -169,6 +183,9 @@ void buildRenderTestScene() {
     Node* label = Node::create("RenderTestLabel");
     auto* lb = label->addComponent<RenderTestLabel>();
     lb->subtitle = "Lit shapes, shadows, decals, particles, flares";
+    lb->picture = mirror;
+    const float pw = Application::screenWidth() * 0.25f, ph = pw * 9 / 16;
+    lb->pictureRect = {Application::screenWidth() - pw - 24, Application::screenHeight() - ph - 24, pw, ph};
 }
 
 void registerRenderTestScene() { SceneManager::registerScene("RenderTest", &buildRenderTestScene); }

@@ -1,0 +1,132 @@
+// Drive controller: saving the distance totals, gear shifting limits and the car reset rule.
+#include <memory>
+#include "FreeroamFixture.h"
+#include "freeroam/CarCollision.h"
+#include "platform/physics/PhysicsService.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/store/Prefs.h"
+#include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/VehicleSettings.h"
+
+namespace mc {
+namespace {
+
+class DriveControllerTest : public FreeroamTest {
+protected:
+    // Runs the controller's creation and start steps (without a car).
+    void startController() {
+        controllerNode->setActive(true);
+        Engine::instance().runFrame(1.0f / 60.0f);
+    }
+};
+
+TEST_F(DriveControllerTest, RepeatedSavesCountEachDistanceOnce) {
+    Prefs::setFloat("DriveKM", 10.0f);
+    Prefs::setFloat("010TotalDrive", 4.0f);
+    Prefs::setFloat("010TotalDrift", 1.0f);
+    Prefs::setFloat("010TotalJump", 0.5f);
+    startController();
+    menu->driveKM = 0.25f;
+    menu->SaveCurrentValues();
+    menu->SaveCurrentValues();
+    EXPECT_FLOAT_EQ(Prefs::getFloat("DriveKM"), 10.25f);
+    EXPECT_FLOAT_EQ(Prefs::getFloat("010TotalDrive"), 4.25f);
+    menu->driveKM = 0.75f;  // driven on after the first pause
+    menu->driftKM = 0.125f;
+    menu->jumpKM = 0.0625f;
+    menu->SaveCurrentValues();
+    EXPECT_FLOAT_EQ(Prefs::getFloat("DriveKM"), 10.75f);
+    EXPECT_FLOAT_EQ(Prefs::getFloat("010TotalDrive"), 4.75f);
+    EXPECT_FLOAT_EQ(Prefs::getFloat("010TotalDrift"), 1.125f);
+    EXPECT_FLOAT_EQ(Prefs::getFloat("010TotalJump"), 0.5625f);
+    // Leaving the scene saves the same totals again.
+    destroy(controllerNode);
+    Engine::instance().runFrame(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(Prefs::getFloat("DriveKM"), 10.75f);
+}
+
+TEST_F(DriveControllerTest, NoSaveBeforeTheStoredTotalsWereRead) {
+    Prefs::setFloat("DriveKM", 10.0f);
+    menu->driveKM = 1.0f;
+    menu->SaveCurrentValues();
+    destroy(controllerNode);
+    Engine::instance().runFrame(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(Prefs::getFloat("DriveKM"), 10.0f);
+}
+
+struct GearCase {
+    const char* op;
+    int gear;
+    int direction;
+    int expected;
+};
+
+TEST_F(DriveControllerTest, GearUpAndDownLimits) {
+    const GearCase cases[] = {
+        {"GearUp", 2, 1, 3},
+        {"GearUp", 5, 1, 5},    // top gear (six gears): nothing
+        {"GearUp", -1, -1, 0},  // reversing: first gear
+        {"GearDown", 2, 1, 1},
+        {"GearDown", 0, 1, -1},
+        {"GearDown", -1, -1, -1},  // already in reverse: nothing
+    };
+    for (const GearCase& c : cases) {
+        SetUp();
+        Engine::instance().addService(std::make_unique<PhysicsService>());
+        VehicleSettings::instance().useAutomaticGear = false;
+        Node* car = Node::create("Car");
+        car->addComponent<Rigidbody>()->setUseGravity(false);
+        auto* vc = car->addComponent<VehicleController>();
+        ASSERT_EQ(vc->totalGears(), 6);
+        vc->gearShiftingDelay = 0;
+        vc->currentGear = c.gear;
+        vc->direction = c.direction;
+        menu->drvController = vc;
+        controllerNode->call(c.op);
+        for (int i = 0; i < 5; ++i) Engine::instance().runFrame(1.0f / 60.0f);
+        EXPECT_EQ(vc->currentGear, c.expected) << c.op << " from " << c.gear;
+        EXPECT_FALSE(vc->changingGear);
+        VehicleSettings::instance().useAutomaticGear = true;
+        TearDown();
+    }
+}
+
+struct ResetCase {
+    bool grounded;
+    bool touched;
+    bool resets;
+};
+
+TEST_F(DriveControllerTest, ResetCarOnlyWhenGroundedOrTouched) {
+    const ResetCase cases[] = {
+        {false, false, false},  // airborne and untouched
+        {true, false, true},
+        {false, true, true},
+    };
+    for (const ResetCase& c : cases) {
+        SetUp();
+        Node* car = Node::create("Car");
+        car->transform().setPositionAndRotation({5, 1, 7}, Quat::euler(20, 90, 30));
+        auto* collision = car->addComponent<CarCollision>();
+        collision->grounded = c.grounded;
+        collision->touched = c.touched;
+        TheManager::carObject = car;
+        TheManager::carCollision = collision;
+        menu->ResetCar();
+        const Vec3 p = car->transform().position();
+        EXPECT_FLOAT_EQ(p.y, c.resets ? 4.0f : 1.0f);
+        EXPECT_FLOAT_EQ(p.x, 5.0f);
+        EXPECT_EQ(menu->resetingCar, c.resets);
+        if (c.resets) {
+            const Vec3 e = car->transform().eulerAngles();
+            EXPECT_NEAR(e.x, 0, 1e-3);
+            EXPECT_NEAR(e.z, 0, 1e-3);
+            EXPECT_NEAR(e.y, 90, 1e-2);
+            EXPECT_FALSE(collision->touched);
+        }
+        TearDown();
+    }
+}
+
+}  // namespace
+}  // namespace mc

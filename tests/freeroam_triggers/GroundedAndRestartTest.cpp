@@ -1,0 +1,129 @@
+// The grounded state, the mid-air contact rule that freezes a jump, and restart zones.
+#include "TriggersFixture.h"
+#include "freeroam/RestartCarPositions.h"
+
+namespace mc {
+
+TEST_F(TriggersTest, CarSpawnedInTheAirScoresNoJumpBeforeItsFirstLanding) {
+    moveCar({0, 20, 0});
+    handler->stepGrounded(false, false);
+    moveCar({0, 10, 30});
+    menu->JumpStep();
+    EXPECT_FALSE(handler->firstTimeGrounded);
+    EXPECT_FALSE(menu->jumpActivated);
+    EXPECT_EQ(menu->jumpScore, 0.0f);
+
+    // One wheel down is not a landing; both are.
+    handler->stepGrounded(true, false);
+    EXPECT_FALSE(handler->grounded);
+    handler->stepGrounded(true, true);
+    EXPECT_TRUE(handler->grounded);
+    EXPECT_TRUE(handler->firstTimeGrounded);
+    EXPECT_TRUE(camera->grounded());
+    menu->JumpStep();
+    EXPECT_FALSE(menu->jumpActivated);
+}
+
+TEST_F(TriggersTest, TakeOffStoresTheJumpPointAndStopsTheSpin) {
+    moveCar({1, 0.5f, 2});
+    handler->stepGrounded(true, true);
+    body->setAngularVelocity({1, 2, 3});
+    handler->stepGrounded(false, true);  // one wheel still down: still grounded
+    EXPECT_TRUE(handler->grounded);
+    handler->stepGrounded(false, false);
+    EXPECT_FALSE(handler->grounded);
+    EXPECT_FALSE(camera->grounded());
+    EXPECT_EQ(menu->jumpedPoint, Vec3(1, 0.5f, 2));
+    EXPECT_EQ(body->angularVelocity(), Vec3(0, 0, 0));
+}
+
+TEST_F(TriggersTest, ContactRuleByWhatWasHit) {
+    struct Case { const char* tag; bool airborne; bool menuScene; bool touched; };
+    const Case cases[] = {
+        {"Untagged", true, false, true},           // a wall in mid-air
+        {"destructibleProp", true, false, false},  // breaking a prop is no crash
+        {"Untagged", false, false, false},         // grounded contacts do not count
+        {"Untagged", true, true, false},           // menu scenes measure nothing
+    };
+    Node* other = Node::create("Other");
+    for (const Case& c : cases) {
+        handler->touched = false;
+        handler->grounded = !c.airborne;
+        TheManager::menu = c.menuScene;
+        other->setTag(c.tag);
+        handler->contactStarted(other);
+        EXPECT_EQ(handler->touched, c.touched) << c.tag << " airborne " << c.airborne << " menu " << c.menuScene;
+    }
+    TheManager::menu = false;
+}
+
+TEST_F(TriggersTest, WallMidAirFreezesTheJumpDistanceAndLandingScoresIt) {
+    takeOffFrom({0, 0, 0});
+    moveCar({0, 3, 4});
+    menu->JumpStep();
+    EXPECT_TRUE(menu->jumpActivated);
+    EXPECT_FLOAT_EQ(menu->jumpScore, 5.0f);
+    Node* wall = Node::create("Wall");
+    handler->contactStarted(wall);
+    moveCar({0, 0, 20});
+    menu->JumpStep();
+    EXPECT_FLOAT_EQ(menu->jumpScore, 5.0f);
+    handler->stepGrounded(true, true);
+    menu->JumpStep();
+    EXPECT_FALSE(menu->jumpActivated);
+    EXPECT_FLOAT_EQ(menu->bestJump, 5.0f);
+    EXPECT_FLOAT_EQ(menu->jumpKM, 0.005f);
+}
+
+TEST_F(TriggersTest, NearestRestartPointPrefersTheEarlierOnEqualDistance) {
+    Node* zone = volume("RestartZoneSea", "restartZone", {0, -50, 0});
+    auto* points = zone->addComponent<RestartCarPositions>();
+    Node* a = Node::create("RestartPoint_0");
+    Node* b = Node::create("RestartPoint_1");
+    Node* c = Node::create("RestartPoint_2");
+    a->transform().setPosition({10, 0, 0});
+    b->transform().setPosition({-10, 0, 0});
+    c->transform().setPosition({0, 0, 30});
+    points->restartPositions = {a, b, c};
+    EXPECT_EQ(CarCollision::nearestRestartPoint(zone, {0, 0, 0}), a);
+    EXPECT_EQ(CarCollision::nearestRestartPoint(zone, {-1, 0, 0}), b);
+    EXPECT_EQ(CarCollision::nearestRestartPoint(zone, {0, 0, 29}), c);
+    points->restartPositions.clear();
+    EXPECT_EQ(CarCollision::nearestRestartPoint(zone, {0, 0, 0}), nullptr);
+}
+
+TEST_F(TriggersTest, RestartZoneRestartsOnceAndPutsTheCarOnThePoint) {
+    auto makeZone = [&](const char* name, Vec3 pointAt) {
+        Node* zone = volume(name, "restartZone", {0, -50, 0});
+        Node* p = Node::create(std::string(name) + "Point");
+        p->transform().setPositionAndRotation(pointAt, Quat::euler(0, 90, 0));
+        zone->addComponent<RestartCarPositions>()->restartPositions = {p};
+        return zone;
+    };
+    Node* first = makeZone("First", {100, 0, 0});
+    Node* second = makeZone("Second", {-100, 0, 0});
+    body->setVelocity({0, -12, 0});
+    menu->scoreType = "drift";
+    menu->scoreToShow = 40;
+
+    handler->volumeEntered(first);
+    EXPECT_TRUE(handler->touched);
+    EXPECT_TRUE(menu->restartingCar);
+    EXPECT_EQ(menu->scoreToShow, 0.0f);  // the drift in progress was closed
+    EXPECT_FALSE(body->useGravity());
+    EXPECT_NEAR(body->velocity().y, -2.0f, 1e-4f);
+    handler->volumeEntered(second);  // ignored while restarting
+
+    run(1.1f);
+    EXPECT_TRUE(body->useGravity());
+    EXPECT_TRUE(vehicle->engineRunning);
+    const Vec3 p = car->transform().position();
+    EXPECT_NEAR(p.x, 100, 0.5f);
+    EXPECT_NEAR(p.y, 3, 0.5f);
+    EXPECT_TRUE(menu->restartingCar);  // until the next landing
+    handler->grounded = false;
+    handler->stepGrounded(true, true);
+    EXPECT_FALSE(menu->restartingCar);
+}
+
+}  // namespace mc
