@@ -7,16 +7,22 @@
 #include "content/city/CityPreviewScene.h"
 #include "content/sounds/SoundContent.h"
 #include "platform/render/RenderTestScene.h"
+#include "platform/drivers/LaunchOptions.h"
+#include "platform/drivers/Launcher.h"
 #include "platform/store/StoreCommands.h"
 #include "platform/ui/UiDemoScene.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/vehicle/TestTrackScene.h"
 #include "platform/vehicle/VehicleCommands.h"
 #include "profile/ProfileScenes.h"
+#include "shell/LanguageManager.h"
 
 namespace mc {
 
 void registerAllContent() {
+    // The interface language: --lang when given, else the one remembered in the profile.
+    const LaunchOptions& options = Launcher::options();
+    LanguageManager::initialise(options.langGiven ? options.lang : std::string());
     // Resources.
     registerSoundContent();
     registerBikeContent();

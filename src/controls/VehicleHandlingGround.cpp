@@ -96,8 +96,11 @@ void VehicleHandling::roughGround(VehicleController& vc) {
             n->setActive(false);
         }
     }
-    if (Material* skid = player ? TheManager::skidMat.get() : nullptr)
-        skid->setColor(rough ? Color(1, 0.5f, 0, 1) : Color(0, 0, 0, 1));
+    if (Material* skid = player ? TheManager::skidMat.get() : nullptr) {
+        Color want = rough ? Color(1, 0.5f, 0, 1) : Color(0, 0, 0, 1);
+        Color now = skid->color();
+        if (now.r != want.r || now.g != want.g || now.b != want.b || now.a != want.a) skid->setColor(want);
+    }
     if (ParticleSystem* dust = vc.defaultOffroadParticles.get()) {
         dust->emissionEnabled = sandValue > 0;
         if (sandValue > 0) dust->startColor = dustColor(currentLightStrenght, sandValue);

@@ -69,6 +69,8 @@ private:
     void destructibleProp(Node* prop);
     void speedCamera(Node* volume);
     void changeChaseFov(float delta);
+    int boostDepth_ = 0;                   // speed-boost volumes the car is inside
+    float fovMinBefore_ = 0, fovMaxBefore_ = 0;  // chase view before the first of them
 };
 
 }  // namespace mc

@@ -1,6 +1,7 @@
 // CarCollision: the dispatch of trigger volumes by tag (entering and leaving) and the effects the
 // handler runs itself: explosions, shattered boxes, the speed booster, restart zones, cash and
 // broken props. A volume that pays or breaks is switched off at once, so it cannot act twice.
+#include <cmath>
 #include <string>
 #include "freeroam/CarCollision.h"
 #include "freeroam/DestructibleProp.h"
@@ -196,9 +197,22 @@ void CarCollision::destructibleProp(Node* prop) {
 }
 
 void CarCollision::changeChaseFov(float delta) {
-    if (VehicleCamera* cam = TheManager::drv_camera.get()) {
-        cam->tpsMinimumFOV += delta;
-        cam->tpsMaximumFOV += delta;
+    VehicleCamera* cam = TheManager::drv_camera.get();
+    if (!cam) return;
+    if (delta > 0 && boostDepth_++ == 0) {
+        fovMinBefore_ = cam->tpsMinimumFOV;
+        fovMaxBefore_ = cam->tpsMaximumFOV;
+    }
+    cam->tpsMinimumFOV += delta;
+    cam->tpsMaximumFOV += delta;
+    if (delta < 0 && boostDepth_ > 0 && --boostDepth_ == 0) {
+        // +7 and -7 in float arithmetic can miss the start value by a rounding step: leaving the
+        // last volume gives back exactly the view the car had (unless something else changed it).
+        auto snap = [](float& v, float before) {
+            if (std::fabs(v - before) < 1e-3f) v = before;
+        };
+        snap(cam->tpsMinimumFOV, fovMinBefore_);
+        snap(cam->tpsMaximumFOV, fovMaxBefore_);
     }
 }
 

@@ -93,7 +93,7 @@ TEST_F(TriggersTest, SpeedBoosterPushesTheCarForward) {
     handler->volumeEntered(volume("SpeedBoost_0", "speedBoost"));
     EXPECT_EQ(camera->tpsMinimumFOV, 55.0f + CarCollision::kBoostFov);
     body->setUseGravity(false);
-    frame();
+    run(0.1f);
     EXPECT_GT(body->velocity().z, 1.0f);
 }
 

@@ -8,7 +8,6 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Node.h"
 #include "platform/core/Resources.h"
-#include "platform/core/Template.h"
 #include "platform/core/TweenPlayer.h"
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
@@ -65,10 +64,6 @@ const Emitter kEngineSmoke{"Smoke", MiscMaterials::kSmoke, Color(0.16f, 0.16f, 0
 const Emitter kEmbers{"Embers", MiscMaterials::kSpark, Color(1.0f, 0.55f, 0.15f, 1.0f),
                       0.12f, 1.8f, 0.8f, -0.1f, 0.5f, 0.0f, 20, 10, 0, 25, 0.1f};
 
-void registerTemplate(const char* path, Node* (*make)()) {
-    Resources::registerAsset(path, [make] { return std::make_shared<Template>(make()); });
-}
-
 }  // namespace
 
 Node* MiscEffects::tntEffect() {
@@ -107,11 +102,6 @@ Node* MiscEffects::engineCrashedSmoke() {
     addEmitter(root, kEngineSmoke, {0, 0.75f, 0.1f});
     addEmitter(root, kEmbers, {0, 0.6f, 0.1f});
     return root;
-}
-
-void MiscEffects::registerAll() {
-    registerTemplate(kTntEffect, tntEffect);
-    registerTemplate(kEngineCrashedSmoke, engineCrashedSmoke);
 }
 
 }  // namespace mc

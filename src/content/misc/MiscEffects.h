@@ -17,8 +17,6 @@ public:
     static Node* tntEffect();
     // A steady plume of dark smoke from the engine, placed as a child of the car.
     static Node* engineCrashedSmoke();
-
-    static void registerAll();
 };
 
 }  // namespace mc

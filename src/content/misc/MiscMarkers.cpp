@@ -1,7 +1,6 @@
 // MiscMarkers: meshes and templates of the navigation arrow, speed booster and shop icons.
 #include "content/misc/MiscMarkers.h"
 
-#include <functional>
 #include <memory>
 #include "content/misc/MiscMaterials.h"
 #include "freeroam/NavArrow.h"
@@ -10,7 +9,6 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Node.h"
 #include "platform/core/Resources.h"
-#include "platform/core/Template.h"
 #include "platform/core/TweenPlayer.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshBuilder.h"
@@ -77,10 +75,6 @@ std::shared_ptr<Mesh> signMesh() {
     return mesh;
 }
 
-void registerTemplate(const std::string& path, std::function<Node*()> make) {
-    Resources::registerAsset(path, [make] { return std::make_shared<Template>(make()); });
-}
-
 }  // namespace
 
 const std::vector<std::string>& MiscMarkers::shopIconNames() {
@@ -121,13 +115,6 @@ Node* MiscMarkers::shopIcon(const std::string& name) {
     spin->spec.loop = TweenLoop::Loop;
     spin->playOnEnable = true;
     return root;
-}
-
-void MiscMarkers::registerAll() {
-    registerTemplate(kNavArrow, navArrow);
-    registerTemplate(kSpeedBooster, speedBooster);
-    for (const std::string& name : shopIconNames())
-        registerTemplate("Misc/" + name, [name] { return shopIcon(name); });
 }
 
 }  // namespace mc

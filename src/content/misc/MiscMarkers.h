@@ -23,8 +23,6 @@ public:
     static Node* speedBooster();
     // A hovering sign above a shop entrance: a disc with the shop's symbol, turning slowly.
     static Node* shopIcon(const std::string& name);
-
-    static void registerAll();
 };
 
 }  // namespace mc

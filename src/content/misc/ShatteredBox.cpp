@@ -8,7 +8,6 @@
 #include "freeroam/TimedDestroyer.h"
 #include "platform/core/Node.h"
 #include "platform/core/Resources.h"
-#include "platform/core/Template.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Mesh.h"
@@ -88,18 +87,9 @@ Node* build(const BoxLook& look) {
     return root;
 }
 
-void registerTemplate(const char* path, Node* (*make)()) {
-    Resources::registerAsset(path, [make] { return std::make_shared<Template>(make()); });
-}
-
 }  // namespace
 
 Node* ShatteredBox::pointBox() { return build(kPointLook); }
 Node* ShatteredBox::antiBox() { return build(kAntiLook); }
-
-void ShatteredBox::registerAll() {
-    registerTemplate(kPointBox, pointBox);
-    registerTemplate(kAntiBox, antiBox);
-}
 
 }  // namespace mc

@@ -16,8 +16,6 @@ public:
 
     static Node* pointBox();
     static Node* antiBox();
-
-    static void registerAll();
 };
 
 }  // namespace mc

@@ -106,6 +106,11 @@ void ScriptRunner::tick() {
         stepBegun_ = false;
         stepPhase_ = 0;
     }
+    // A screenshot asked for in this tick is taken when the next frame is drawn: let it be drawn.
+    if (shotPending_) {
+        shotPending_ = false;
+        return;
+    }
     finish(0);
 }
 
@@ -288,10 +293,17 @@ bool ScriptRunner::runStep(ScriptStep& s) {
             bool taken = false;
             for (auto& svc : Engine::instance().services()) taken = svc->screenshot(s.file) || taken;
             if (!taken) Log::info("screenshot " + s.file + " not taken: nothing draws in this run");
+            shotPending_ = shotPending_ || taken;
             return true;
         }
 
-        case K::Quit: finish(0); return false;
+        case K::Quit:
+            if (shotPending_) {  // quit after the frame that takes the screenshot
+                shotPending_ = false;
+                return false;
+            }
+            finish(0);
+            return false;
     }
     return true;
 }

@@ -41,6 +41,7 @@ private:
     std::string message_;
     size_t missingMark_ = 0;
     size_t logMark_ = 0;
+    bool shotPending_ = false;  // a screenshot waits for the next drawn frame
     // State of the step that is letting frames pass.
     bool stepBegun_ = false;
     double stepStartReal_ = 0;

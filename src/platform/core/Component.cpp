@@ -26,7 +26,7 @@ void Component::setEnabled(bool e) {
 bool Component::isActiveAndEnabled() const { return enabled_ && node_ && node_->activeInHierarchy(); }
 
 const Operations& Component::operations() const {
-    static std::map<std::string, std::unique_ptr<Operations>, std::less<>> tables;
+    static auto& tables = *new std::map<std::string, std::unique_ptr<Operations>, std::less<>>;
     const char* type = typeName();
     auto it = tables.find(std::string_view(type));
     if (it != tables.end()) return *it->second;

@@ -6,12 +6,12 @@
 namespace mc {
 
 std::vector<Node*>& World::roots() {
-    static std::vector<Node*> r;
+    static std::vector<Node*>& r = *new std::vector<Node*>;  // never freed: assets may free nodes at exit
     return r;
 }
 
 std::vector<Node*>& World::templates() {
-    static std::vector<Node*> t;
+    static std::vector<Node*>& t = *new std::vector<Node*>;
     return t;
 }
 

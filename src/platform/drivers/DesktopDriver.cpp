@@ -147,7 +147,10 @@ private:
         if (window_) SDL_DestroyWindow(window_);
         context_ = nullptr;
         window_ = nullptr;
-        if (sdlUp_) SDL_Quit();
+        // The video subsystem stays up until the process ends: quitting it unloads the GL
+        // driver, whose remaining allocations then show up as leaks with no owner. Windows and
+        // contexts are gone already; the rest goes with the process.
+        if (sdlUp_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);
         sdlUp_ = false;
     }
 

@@ -18,6 +18,7 @@ struct LaunchOptions {
     bool seedGiven = false;
     int maxFrames = 0;           // 0 = no limit
     std::string lang = "en";     // "en" or "zh"
+    bool langGiven = false;      // --lang was on the command line (else the remembered one)
     float fixedDt = 1.0f / 60.0f;  // headless frame time in real seconds
     int windowW = 1280;
     int windowH = 720;

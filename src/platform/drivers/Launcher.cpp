@@ -184,6 +184,7 @@ bool Launcher::parse(int argc, char** argv, LaunchOptions& o, std::string& error
             o.maxFrames = static_cast<int>(n);
         } else if (flag == "--lang") {
             if (!need(o.lang)) return false;
+            o.langGiven = true;
             if (o.lang != "en" && o.lang != "zh") { error = "--lang takes en or zh, got \"" + o.lang + "\""; return false; }
         } else if (flag == "--fixed-dt") {
             std::string v;
