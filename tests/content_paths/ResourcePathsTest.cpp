@@ -11,6 +11,7 @@
 #include "platform/core/Template.h"
 #include "platform/physics/PhysicsMaterial.h"
 #include "platform/render/Texture.h"
+#include "platform/vehicle/VehicleController.h"
 
 namespace mc::test {
 namespace {
@@ -46,8 +47,6 @@ const std::vector<PathCase>& gamePaths() {
             {"CarMaterials/tire_side", Kind::Material},
             {"CarMaterials/WheelsLOD", Kind::Material},
             {"CarMaterials/helmet", Kind::Material},
-            {"Audios/Engine", Kind::Clip},
-            {"Audios/Skid", Kind::Clip},
             // World set-up and zones.
             {"World/Freeroam", Kind::Template},
             {"CashParents/0", Kind::Template},
@@ -118,6 +117,20 @@ TEST_F(ResourcePathsTest, EveryPathTheGameLoadsResolves) {
         SCOPED_TRACE(c.path);
         EXPECT_TRUE(Resources::exists(c.path));
         EXPECT_TRUE(hasKind(c.path, c.kind));
+    }
+}
+
+TEST_F(ResourcePathsTest, EveryCarAsksForRegisteredSounds) {
+    const std::vector<std::string> cars = Resources::list("CarPrefabs");
+    ASSERT_FALSE(cars.empty());
+    for (const std::string& car : cars) {
+        const Node* root = Resources::loadTemplate(car);
+        ASSERT_TRUE(root) << car;
+        const auto* vc = root->getComponentInChildren<VehicleController>(true);
+        ASSERT_TRUE(vc) << car;
+        for (const std::string* clip : {&vc->engineClipPath, &vc->skidClipPath, &vc->turboClipPath, &vc->nosClipPath,
+                                        &vc->nosStartClipPath})
+            if (!clip->empty()) EXPECT_TRUE(hasKind(*clip, Kind::Clip)) << car << ": " << *clip;
     }
 }
 

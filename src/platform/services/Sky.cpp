@@ -98,4 +98,6 @@ void Sky::update() {
     apply();
 }
 
+void Sky::declareOperations(Operations& ops) { ops.add("SetHour", &Sky::setHour); }
+
 }  // namespace mc

@@ -50,6 +50,8 @@ public:
     void onDisable() override;
     void start() override;
     void update() override;
+    // "SetHour"(h): the clock setting offered to menus and scripts.
+    void declareOperations(Operations& ops) override;
 
 private:
     void unregister();
