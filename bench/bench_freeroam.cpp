@@ -3,7 +3,9 @@
 // per frame of each phase of the loop plus what the renderer drew, once the game quits.
 // Environment: MC_BENCH_WARMUP frames skipped after the last scene load (default 60);
 // MC_BENCH_LEVEL forces the graphics level 0..2 every frame; MC_BENCH_UNCAPPED=0 keeps the
-// desktop driver's frame-rate limit (by default it is lifted so frames run back to back).
+// desktop driver's frame-rate limit (by default it is lifted so frames run back to back);
+// MC_BENCH_NULL_RENDER=1 adds the null renderer (culling, counting, Draw2D reset) to a headless
+// run, which the launcher's headless path does not install.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -18,6 +20,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/EngineService.h"
 #include "platform/drivers/Launcher.h"
+#include "platform/render/NullRenderService.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderStats.h"
 
@@ -194,6 +197,9 @@ int main(int argc, char** argv) {
     Launcher::addStartupHook([] {
         Engine::instance().addService(std::make_unique<Probe>(true));
         Engine::instance().addService(std::make_unique<Probe>(false));
+        if (Launcher::options().headless && envInt("MC_BENCH_NULL_RENDER", 0) != 0 &&
+            !Engine::instance().service<NullRenderService>())
+            Engine::instance().addService(std::make_unique<NullRenderService>());
     });
     const int rc = Launcher::run(argc, argv, &registerAllContent);
     recorder().print();

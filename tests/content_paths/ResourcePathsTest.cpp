@@ -6,6 +6,7 @@
 #include "content/misc/MiscMarkers.h"
 #include "content_paths/ContentFixture.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Material.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Template.h"
@@ -96,8 +97,12 @@ const std::vector<PathCase>& gamePaths() {
 bool hasKind(const std::string& path, Kind kind) {
     switch (kind) {
         case Kind::Template: {
+            // A template that carries sound sources must give them their clips.
             auto t = Resources::load<Template>(path);
-            return t && t->root();
+            if (!t || !t->root()) return false;
+            for (const AudioSource* a : t->root()->getComponentsInChildren<AudioSource>(true))
+                if (!a->clip) return false;
+            return true;
         }
         case Kind::Material: return Resources::load<Material>(path) != nullptr;
         case Kind::Texture: {
@@ -130,7 +135,9 @@ TEST_F(ResourcePathsTest, EveryCarAsksForRegisteredSounds) {
         ASSERT_TRUE(vc) << car;
         for (const std::string* clip : {&vc->engineClipPath, &vc->skidClipPath, &vc->turboClipPath, &vc->nosClipPath,
                                         &vc->nosStartClipPath})
-            if (!clip->empty()) EXPECT_TRUE(hasKind(*clip, Kind::Clip)) << car << ": " << *clip;
+            if (!clip->empty()) {
+                EXPECT_TRUE(hasKind(*clip, Kind::Clip)) << car << ": " << *clip;
+            }
     }
 }
 

@@ -19,6 +19,10 @@
 
 using namespace mc;
 
+// The window system's D-Bus client keeps a buffer it never frees; in sanitizer builds that is
+// not ours to report.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 TEST(Drawing, RenderTestSceneShowsShapesAndText) {
     test::XvfbDisplay display;
     if (!display.available()) GTEST_SKIP() << display.why();

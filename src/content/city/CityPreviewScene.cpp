@@ -1,6 +1,7 @@
 // CityPreviewScene: shows the generated world from a high viewpoint south-east of downtown.
 #include "content/city/CityPreviewScene.h"
 #include "content/city/CityNodes.h"
+#include "content/city/PreviewViewpoints.h"
 #include "platform/core/Node.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
@@ -19,8 +20,7 @@ void registerCityPreviewScene() {
         if (const Node* cash = Resources::loadTemplate(citypath::kCash)) instantiate(cash);
         Node* cam = Node::create("PreviewCamera");
         cam->setTag("MainCamera");
-        cam->transform().setPosition({260, 190, -420});
-        cam->transform().lookAt({-20, 0, 40});
+        cam->addComponent<PreviewViewpoints>()->ShowOverview();
         auto* c = cam->addComponent<Camera>();
         c->farClip = 2500;
         c->fieldOfView = 55;
