@@ -20,6 +20,7 @@
 #include "platform/render/RenderService.h"
 #include "platform/render/RenderStats.h"
 #include "platform/render/RenderTestScene.h"
+#include "platform/render/StaticBatcher.h"
 
 using namespace mc;
 
@@ -60,7 +61,18 @@ void buildReferenceScene() {
         }
 }
 
+// The same scene with the city blocks merged by StaticBatcher.
+void buildBatchedScene() {
+    buildReferenceScene();
+    StaticBatcher::combine(Node::findByName("City"));
+}
+
 void BM_RenderFrame(benchmark::State& state) {
+    const char* scene = state.range(1) ? "RenderBenchBatched" : "RenderBench";
+    if (SceneManager::activeScene() != scene) {
+        SceneManager::load(scene);
+        g_driver->run(nullptr);  // the load happens at the end of this frame
+    }
     QualitySettings::setLevel(static_cast<int>(state.range(0)));
     for (int i = 0; i < 5; ++i) g_driver->run(nullptr);  // warm up: uploads, shadow map
     for (auto _ : state) g_driver->run(nullptr);
@@ -70,11 +82,11 @@ void BM_RenderFrame(benchmark::State& state) {
     state.counters["visible"] = s.visibleRenderers;
     state.counters["culled"] = s.culledRenderers;
     state.counters["render_cpu_ms"] = s.renderCpuMs;
-    std::printf("level %s: %d draw calls, %lld triangles, %d visible, %d culled, renderer CPU %.2f ms\n",
-                QualitySettings::levelName(QualitySettings::level()), s.drawCalls, static_cast<long long>(s.triangles),
+    std::printf("%s, level %s: %d draw calls, %lld triangles, %d visible, %d culled, renderer CPU %.2f ms\n",
+                scene, QualitySettings::levelName(QualitySettings::level()), s.drawCalls, static_cast<long long>(s.triangles),
                 s.visibleRenderers, s.culledRenderers, s.renderCpuMs);
 }
-BENCHMARK(BM_RenderFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderFrame)->ArgsProduct({{0, 1, 2}, {0, 1}})->ArgNames({"level", "batched"})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -88,8 +100,7 @@ int main(int argc, char** argv) {
     Application::setTargetFrameRate(0);
     std::printf("driver: %s\n", g_driver->name());
     SceneManager::registerScene("RenderBench", &buildReferenceScene);
-    SceneManager::load("RenderBench");
-    g_driver->run(nullptr);  // the load happens at the end of this frame
+    SceneManager::registerScene("RenderBenchBatched", &buildBatchedScene);
     benchmark::RunSpecifiedBenchmarks();
     if (auto* r = Engine::instance().service<RenderService>()) {
         r->screenshot("render-bench.png");

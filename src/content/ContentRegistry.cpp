@@ -5,6 +5,7 @@
 #include "content/bikes/BikeContent.h"
 #include "content/city/CityContent.h"
 #include "content/city/CityPreviewScene.h"
+#include "content/misc/MiscContent.h"
 #include "content/sounds/SoundContent.h"
 #include "platform/render/RenderTestScene.h"
 #include "platform/drivers/LaunchOptions.h"
@@ -16,6 +17,7 @@
 #include "platform/vehicle/VehicleCommands.h"
 #include "profile/ProfileScenes.h"
 #include "shell/LanguageManager.h"
+#include "shell/ShellComponents.h"
 
 namespace mc {
 
@@ -23,10 +25,13 @@ void registerAllContent() {
     // The interface language: --lang when given, else the one remembered in the profile.
     const LaunchOptions& options = Launcher::options();
     LanguageManager::initialise(options.langGiven ? options.lang : std::string());
+    // Component types that layouts attach by name.
+    registerShellComponents();
     // Resources.
     registerSoundContent();
     registerBikeContent();
     registerCityContent();
+    registerMiscContent();
     registerUiLayouts();
     // Scenes.
     registerProfileScenes();

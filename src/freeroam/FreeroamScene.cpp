@@ -1,5 +1,6 @@
 // The "Freeroam" scene builder. Index: run-wide settings · world and sky · controller object ·
 // interface canvases and their tweens · music.
+#include "freeroam/PickupAdapter.h"
 #include "freeroam/FreeroamScene.h"
 #include <string>
 #include "controls/DrivingControls.h"
@@ -149,6 +150,7 @@ void buildFreeroamScene() {
     prepareRun();
 
     Node* world = placeTemplate("World/Freeroam");
+    attachWorldTriggers(world);
     Node* skyNode = Node::create("skyClock");
     Sky* sky = skyNode->addComponent<Sky>();
     sky->hour = TheManager::theGameHour;

@@ -164,7 +164,11 @@ void MenuController::SaveCurrentValues() {
     Prefs::setFloat(id + "TotalJump", startedJumpKM + jumpKM);
 }
 
-void MenuController::onDestroy() { SaveCurrentValues(); }
+void MenuController::onDestroy() {
+    // Every way out of the scene passes here: the totals and the drive record are kept.
+    SaveCurrentValues();
+    SaveGame();
+}
 
 void MenuController::onApplicationFocus(bool focused) {
     if (!focused) SaveCurrentValues();

@@ -1,5 +1,6 @@
 // MenuController: the zone switches of the world (city, port, airport, off-road and their
 // connection pieces), called by the zone-boundary volumes, and the navigation arrow.
+#include "freeroam/PickupAdapter.h"
 #include "freeroam/GamePlayManager.h"
 #include "freeroam/MenuController.h"
 #include "freeroam/NavArrow.h"
@@ -67,7 +68,10 @@ void MenuController::EnableOffroad() {
     GamePlayManager* g = gpm.get();
     if (!g) return;
     if (!g->offroadParent)
-        if (const Node* zone = Resources::loadTemplate("Misc/OffroadParent")) g->offroadParent = instantiate(zone);
+        if (const Node* zone = Resources::loadTemplate("Misc/OffroadParent")) {
+            g->offroadParent = instantiate(zone);
+            attachWorldTriggers(g->offroadParent.get());
+        }
     GamePlayManager::show(g->offroadParent, true);
     GamePlayManager::show(g->portCityConnection, false);
     GamePlayManager::show(g->cityAirportConnection, false);

@@ -36,6 +36,14 @@ namespace mc {
 
 namespace {
 
+// The engine loop that suits a kind of bike: a buzzing scooter, a thumping big twin, or a
+// high-revving four for everything sporty.
+std::string engineClipFor(const std::string& carType) {
+    if (carType == "Scooter") return "Audios/EngineScooter";
+    if (carType == "Cruiser" || carType == "Touring" || carType == "Classic") return "Audios/EngineCruiser";
+    return "Audios/EngineSport";
+}
+
 constexpr float kRiderMass = 75;
 constexpr float kWheelHalfTrack = 0.03f;  // the wheel pairs sit this far either side of the centre line
 
@@ -307,10 +315,14 @@ Node* BikeTemplateBuilder::buildCar(const BikeSpec& s) {
     Node* rpm = needleGauge(root, "rpmArrow", L.dash + Vec3{0.05f, 0.03f, 0});
     lights(root, *flares, s, L);
 
-    vc->engineSound = sound(root, "EngineSound", "Audios/Engine", 0.8f);
+    const std::string engineClip = engineClipFor(s.carType);
+    vc->engineSound = sound(root, "EngineSound", engineClip.c_str(), 0.8f);
     vc->skidSound = sound(root, "SkidSound", "Audios/Skid", 0.0f);
-    vc->engineClipPath = "Audios/Engine";
+    vc->engineClipPath = engineClip;
     vc->skidClipPath = "Audios/Skid";
+    vc->turboClipPath = "Audios/TurboWhistle";
+    vc->nosClipPath = "Audios/NitroLoop";
+    vc->nosStartClipPath = "Audios/NitroStart";
 
     keeper->hoodCameraTransform = hood;
     keeper->insideCameraTransform = inside;
