@@ -104,18 +104,18 @@ col() { awk -v n="$1" -v c="$2" '$1==n {print $c}' "$WORK/results"; }
 sim_game=$(awk -v f="$FRAMES" "BEGIN{printf \"%.3f\", f*$FRAME_DT}")
 game_wall=$(col motocity 2 | median)
 game_rss=$(col motocity 3 | median)
-game_status=$(awk '$1=="motocity" {$1=$2=$3=""; print}' "$WORK/results" | sort | uniq -c | sed 's/^ *//; s/  */ /g' | paste -sd, -)
+game_status=$(awk '$1=="motocity" {$1=$2=$3=""; print}' "$WORK/results" | sort | uniq -c | awk '{c=$1; $1=""; sub(/^ +/, ""); printf "%s%s x%d", (NR>1?", ":""), $0, c}')
 game_mult=$(awk -v s="$sim_game" -v w="$game_wall" 'BEGIN{printf "%.1f", s/(w/1e6)}')
 
 echo
 echo "Headless free-roam benchmark ($(nproc) cores; medians; wall = whole process, own clock)"
-printf "%-44s %5s %10s %9s %10s %9s  %s\n" "program" "runs" "wall s" "sim s" "x realtime" "RSS MB" "exit status (count)"
+printf "%-44s %5s %10s %9s %10s %9s  %s\n" "program" "runs" "wall s" "sim s" "x realtime" "RSS MB" "exit status x runs"
 printf "%-44s %5s %10.3f %9.1f %10s %9.0f  %s\n" "motocity Freeroam, traffic, $FRAMES frames" "$RUNS" \
     "$(awk -v w="$game_wall" 'BEGIN{print w/1e6}')" "$sim_game" "$game_mult" "$(awk -v r="$game_rss" 'BEGIN{print r/1024}')" "$game_status"
 if [[ -n "$PEER" ]]; then
     peer_wall=$(col peer 2 | median)
     peer_rss=$(col peer 3 | median)
-    peer_status=$(awk '$1=="peer" {$1=$2=$3=""; print}' "$WORK/results" | sort | uniq -c | sed 's/^ *//; s/  */ /g' | paste -sd, -)
+    peer_status=$(awk '$1=="peer" {$1=$2=$3=""; print}' "$WORK/results" | sort | uniq -c | awk '{c=$1; $1=""; sub(/^ +/, ""); printf "%s%s x%d", (NR>1?", ":""), $0, c}')
     peer_mult=$(awk -v s="$PEER_TIME" -v w="$peer_wall" 'BEGIN{printf "%.1f", s/(w/1e6)}')
     printf "%-44s %5s %10.3f %9.1f %10s %9.0f  %s\n" "SuperTuxKart --no-graphics lighthouse 4 karts" "$PEER_RUNS" \
         "$(awk -v w="$peer_wall" 'BEGIN{print w/1e6}')" "$PEER_TIME" "$peer_mult" "$(awk -v r="$peer_rss" 'BEGIN{print r/1024}')" "$peer_status"

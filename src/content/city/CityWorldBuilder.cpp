@@ -275,7 +275,7 @@ Node* CityWorldBuilder::buildCash(const CityPlan& plan) {
     for (Vec3 c : plan.cashSpots()) {
         std::string n = std::to_string(i++);
         Node* cash = pickup(root, "Cash_" + std::string(n.size() < 3 ? 3 - n.size() : 0, '0') + n, "cash", c,
-                            {1.6f, 2.0f, 1.6f}, CityPropMeshes::coin(), citypath::kPickup);
+                            {2.8f, 2.4f, 2.8f}, CityPropMeshes::coin(), citypath::kPickup);
         (void)cash;
     }
     return root;

@@ -1,10 +1,12 @@
 // Creates the engine services for a run: the profile store, physics, audio, UI and the local
-// channel service. The renderer comes with the driver (a window, or the null renderer headless).
+// channel service. The window's renderer comes with the desktop driver; headless runs get the
+// null renderer here.
 #include "platform/drivers/ServiceInstaller.h"
 #include "platform/audio/AudioService.h"
 #include "platform/core/Engine.h"
 #include "platform/drivers/LaunchOptions.h"
 #include "platform/physics/PhysicsService.h"
+#include "platform/render/NullRenderService.h"
 #include "platform/services/ChannelService.h"
 #include "platform/store/StoreService.h"
 #include "platform/ui/UiService.h"
@@ -18,6 +20,8 @@ void installServices(const LaunchOptions& options) {
     engine.addService(makeAudioService(options.headless));
     engine.addService(std::make_unique<UiService>());
     engine.addService(makeChannelService());
+    // Headless runs draw nothing but keep the same culling statistics and clear the 2D list.
+    if (options.headless) engine.addService(std::make_unique<NullRenderService>());
 }
 
 }  // namespace mc
