@@ -43,6 +43,8 @@ public:
 
     // Type information (MC_COMPONENT provides these).
     virtual const char* typeName() const = 0;
+    // An address unique to the concrete type (cheap exact-type checks in getComponent).
+    virtual const void* typeId() const = 0;
     virtual std::unique_ptr<Component> clone() const = 0;
     virtual unsigned frameHooks() const = 0;
     virtual int runOrder() const { return 0; }
@@ -124,6 +126,8 @@ constexpr unsigned hooksOf() {
 public:                                                                                        \
     static constexpr const char* kTypeName = #T;                                               \
     const char* typeName() const override { return #T; }                                       \
+    static const void* staticTypeId() { static const char id = 0; return &id; }               \
+    const void* typeId() const override { return staticTypeId(); }                            \
     std::unique_ptr<::mc::Component> clone() const override { return std::make_unique<T>(*this); } \
     unsigned frameHooks() const override { return ::mc::hooksOf<T>(); }                       \
                                                                                                \

@@ -94,6 +94,7 @@ void Node::setSiblingIndex(int i) {
 }
 
 void Node::setParent(Node* newParent, bool worldPositionStays) {
+    ++hierarchyVersion_;
     if (newParent == parent_) return;
     if (newParent && newParent->isChildOf(this)) {
         Log::info("setParent refused: \"" + newParent->name_ + "\" is below \"" + name_ + "\"");
@@ -167,6 +168,8 @@ void Node::attach(std::unique_ptr<Component> c) {
     Lifecycle::attached(raw);
 }
 
+const void* Node::typeIdOf(const Component* c) { return c->typeId(); }
+
 bool Node::isDestroyedComponent(const Component* c) { return c->destroyRequested(); }
 
 Component* Node::getComponentByTypeName(std::string_view typeName) const {
@@ -230,11 +233,15 @@ std::vector<Node*> Node::roots() {
 }
 
 Node* Node::findByName(std::string_view name) {
+    return findMatching([name](const Node& n) { return n.name_ == name; });
+}
+
+Node* Node::findMatching(const std::function<bool(const Node&)>& match) {
     Node* any = nullptr;
     Node* shown = nullptr;
     for (Node* r : roots()) {
         r->visit(true, [&](const Node& n) {
-            if (n.name_ != name) return true;
+            if (!match(n)) return true;
             if (!any) any = const_cast<Node*>(&n);
             if (n.activeInHierarchy()) {
                 shown = const_cast<Node*>(&n);

@@ -2,9 +2,11 @@
 // and components. Nodes are made with Node::create (in the current scene), by copying a template
 // (instantiate), or as templates themselves (never updated, read without placing).
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
@@ -50,6 +52,10 @@ public:
     void setSiblingIndex(int i);
     // Re-parents; with worldPositionStays the world placement is kept, else the local one.
     void setParent(Node* newParent, bool worldPositionStays = true);
+    // Bumped whenever any node changes parent (caches of "nearest ancestor with X" check it).
+    static uint64_t hierarchyVersion() { return hierarchyVersion_; }
+    // Also bumped by components whose presence such caches look for (rigid bodies).
+    static void touchHierarchy() { ++hierarchyVersion_; }
     bool isChildOf(const Node* ancestor) const;
 
     // Direct child by name, or a slash path of names ("a/b/c") below this node.
@@ -68,14 +74,14 @@ public:
     template <class T>
     T* getComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !isDestroyedComponent(c.get())) return t;
+            if (T* t = componentAs<T>(c.get()); t && !isDestroyedComponent(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !isDestroyedComponent(c.get())) out.push_back(t);
+            if (T* t = componentAs<T>(c.get()); t && !isDestroyedComponent(c.get())) out.push_back(t);
         return out;
     }
     // Depth first, this node first; inactive nodes are skipped unless includeInactive.
@@ -126,6 +132,9 @@ public:
 
     // Scene-wide queries (current scene and persistent nodes; templates never match).
     static Node* findByName(std::string_view name);        // first active match, else any
+    // The first node, depth first from the roots, that matches and is active in the hierarchy,
+    // else the first inactive match, else null.
+    static Node* findMatching(const std::function<bool(const Node&)>& match);
     static Node* findByPath(std::string_view slashPath);   // from a root
     static Node* findWithTag(std::string_view tag);        // first active
     static std::vector<Node*> findAllWithTag(std::string_view tag);  // active only
@@ -154,8 +163,19 @@ private:
     explicit Node(std::string name);
     void attach(std::unique_ptr<Component> c);
     static bool isDestroyedComponent(const Component* c);
+    static const void* typeIdOf(const Component* c);
+    // The component as a T, or nullptr: an exact-type check for final component types, a
+    // dynamic cast for base types.
+    template <class T>
+    static T* componentAs(Component* c) {
+        if constexpr (std::is_final_v<T> && std::is_same_v<decltype(&T::typeId), const void* (T::*)() const>)
+            return typeIdOf(c) == T::staticTypeId() ? static_cast<T*>(c) : nullptr;
+        else
+            return dynamic_cast<T*>(c);
+    }
     void onActiveChanged(bool wasActive);
 
+    static inline uint64_t hierarchyVersion_ = 1;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;

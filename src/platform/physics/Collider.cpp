@@ -9,37 +9,34 @@
 
 namespace mc {
 
-namespace {
-PhysicsWorld* world() {
-    PhysicsService* s = PhysicsService::get();
-    return s ? &s->world() : nullptr;
-}
-}  // namespace
-
 Collider::~Collider() {
     if (slot_.valid())
-        if (PhysicsWorld* w = world()) w->removeCollider(this);
+        if (PhysicsWorld* w = PhysicsService::installedWorld()) w->removeCollider(this);
 }
 
 void Collider::onEnable() {
-    if (PhysicsWorld* w = world()) w->addCollider(this);
+    if (PhysicsWorld* w = PhysicsService::installedWorld()) w->addCollider(this);
 }
 void Collider::onDisable() {
-    if (PhysicsWorld* w = world()) w->removeCollider(this);
+    if (PhysicsWorld* w = PhysicsService::installedWorld()) w->removeCollider(this);
 }
 void Collider::onDestroy() {
-    if (PhysicsWorld* w = world()) w->removeCollider(this);
+    if (PhysicsWorld* w = PhysicsService::installedWorld()) w->removeCollider(this);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    for (Node* n = node(); n; n = n->parent())
-        if (auto* rb = n->getComponent<Rigidbody>(); rb && rb->isActiveAndEnabled()) return rb;
-    return nullptr;
+    if (bodyCache_.version == Node::hierarchyVersion()) return bodyCache_.body.get();
+    Rigidbody* found = nullptr;
+    for (Node* n = node(); n && !found; n = n->parent())
+        if (auto* rb = n->getComponent<Rigidbody>(); rb && rb->isActiveAndEnabled()) found = rb;
+    bodyCache_.body = found;
+    bodyCache_.version = Node::hierarchyVersion();
+    return found;
 }
 
 Bounds Collider::bounds() const {
     Bounds b;
-    PhysicsWorld* w = world();
+    PhysicsWorld* w = PhysicsService::installedWorld();
     ColliderRecord* r = w ? w->colliderOf(this) : nullptr;
     if (!r || !r->shape) return b;
     btVector3 mn, mx;

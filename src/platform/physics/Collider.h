@@ -37,6 +37,17 @@ public:
     void onDestroy() override;
 
     PhysicsSlot slot_;  // backend object (used by the physics service)
+
+private:
+    // The body found last time, valid while the hierarchy version is unchanged; a copy starts empty.
+    struct BodyCache {
+        uint64_t version = 0;
+        Handle<Rigidbody> body;
+        BodyCache() = default;
+        BodyCache(const BodyCache&) {}
+        BodyCache& operator=(const BodyCache&) { version = 0; body.reset(); return *this; }
+    };
+    mutable BodyCache bodyCache_;
 };
 
 }  // namespace mc

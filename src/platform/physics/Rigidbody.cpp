@@ -10,22 +10,17 @@ namespace mc {
 
 namespace {
 
-PhysicsWorld* world() {
-    PhysicsService* s = PhysicsService::get();
-    return s ? &s->world() : nullptr;
-}
-
 btRigidBody* live(const Rigidbody* rb) {
-    PhysicsWorld* w = world();
+    PhysicsWorld* w = PhysicsService::installedWorld();
     return w ? w->btBodyOf(rb) : nullptr;
 }
 
 void changed(Rigidbody* rb) {
-    if (PhysicsWorld* w = world()) w->bodyChanged(rb);
+    if (PhysicsWorld* w = PhysicsService::installedWorld()) w->bodyChanged(rb);
 }
 
 void markDirty(Rigidbody* rb) {
-    PhysicsWorld* w = world();
+    PhysicsWorld* w = PhysicsService::installedWorld();
     if (!w) return;
     if (BodyRecord* b = w->bodyOf(rb)) {
         b->dirty = true;
@@ -35,14 +30,18 @@ void markDirty(Rigidbody* rb) {
 
 }  // namespace
 
+// Colliders cache the body they move with; a body appearing or going away invalidates that.
 void Rigidbody::onEnable() {
-    if (PhysicsWorld* w = world()) w->addBody(this);
+    Node::touchHierarchy();
+    if (PhysicsWorld* w = PhysicsService::installedWorld()) w->addBody(this);
 }
 void Rigidbody::onDisable() {
-    if (PhysicsWorld* w = world()) w->removeBody(this);
+    Node::touchHierarchy();
+    if (PhysicsWorld* w = PhysicsService::installedWorld()) w->removeBody(this);
 }
 void Rigidbody::onDestroy() {
-    if (PhysicsWorld* w = world()) w->removeBody(this);
+    Node::touchHierarchy();
+    if (PhysicsWorld* w = PhysicsService::installedWorld()) w->removeBody(this);
 }
 
 void Rigidbody::setMass(float m) {
@@ -113,7 +112,7 @@ void Rigidbody::setPosition(Vec3 p) { node()->transform().setPosition(p); }
 void Rigidbody::setRotation(Quat q) { node()->transform().setRotation(q); }
 
 void Rigidbody::movePosition(Vec3 p) {
-    PhysicsWorld* w = world();
+    PhysicsWorld* w = PhysicsService::installedWorld();
     BodyRecord* b = w ? w->bodyOf(this) : nullptr;
     if (!b || !isKinematic_) { setPosition(p); return; }
     if (!b->hasKinematicTarget) b->targetRot = rotation();
@@ -123,7 +122,7 @@ void Rigidbody::movePosition(Vec3 p) {
     b->writtenVersion = node()->transform().version();
 }
 void Rigidbody::moveRotation(Quat q) {
-    PhysicsWorld* w = world();
+    PhysicsWorld* w = PhysicsService::installedWorld();
     BodyRecord* b = w ? w->bodyOf(this) : nullptr;
     if (!b || !isKinematic_) { setRotation(q); return; }
     if (!b->hasKinematicTarget) b->targetPos = position();

@@ -2,6 +2,7 @@
 // to the screen (and turned for portrait screens), a user UI scale, the safe-area inset, and a
 // sort order (higher draws above and is hit first; the shell's persistent canvas uses a high one).
 #pragma once
+#include <vector>
 #include "platform/core/Component.h"
 #include "platform/ui/UiFrame.h"
 
@@ -39,6 +40,13 @@ public:
 
     // A canvas below another canvas is an ordinary group of its parent canvas.
     bool isRootCanvas() const;
+    // The canvases that are enabled and active now, in the order they became so (the UI walks
+    // these instead of searching the whole scene every frame).
+    static const std::vector<Canvas*>& liveCanvases();
+
+    ~Canvas() override;
+    void onEnable() override;
+    void onDisable() override;
     // Pixels per canvas unit at the current screen size.
     float scaleFactor() const;
     // The canvas rectangle (units) and its map to screen pixels.

@@ -21,9 +21,8 @@ Rect intersect(Rect a, Rect b) {
 void UiTree::update(bool draw) {
     entries_.clear();
     canvases_.clear();
-    for (Node* r : Node::roots())
-        for (Canvas* c : r->getComponentsInChildren<Canvas>())
-            if (c->enabled() && c->isRootCanvas() && c->node()->activeInHierarchy()) canvases_.push_back(c);
+    for (Canvas* c : Canvas::liveCanvases())
+        if (c->isRootCanvas() && c->node()->activeInHierarchy()) canvases_.push_back(c);
     std::stable_sort(canvases_.begin(), canvases_.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     for (Canvas* c : canvases_) walk(c->node(), c->rootFrame(), 1.0f, true, {}, false, draw);
