@@ -6,24 +6,17 @@
 
 namespace mc {
 
-namespace {
-PhysicsWorld* world() {
-    PhysicsService* s = PhysicsService::get();
-    return s ? &s->world() : nullptr;
-}
-}  // namespace
-
 Joint::~Joint() {
-    if (PhysicsWorld* w = world()) w->removeJoint(this);
+    if (PhysicsWorld* w = PhysicsService::installedWorld()) w->removeJoint(this);
 }
 void Joint::onEnable() {
-    if (PhysicsWorld* w = world()) { w->addJoint(this); w->pending = true; }
+    if (PhysicsWorld* w = PhysicsService::installedWorld()) { w->addJoint(this); w->pending = true; }
 }
 void Joint::onDisable() {
-    if (PhysicsWorld* w = world()) w->removeJoint(this);
+    if (PhysicsWorld* w = PhysicsService::installedWorld()) w->removeJoint(this);
 }
 void Joint::onDestroy() {
-    if (PhysicsWorld* w = world()) w->removeJoint(this);
+    if (PhysicsWorld* w = PhysicsService::installedWorld()) w->removeJoint(this);
 }
 void Joint::setConnectedBody(Rigidbody* body) {
     connectedBody = body;
@@ -31,7 +24,7 @@ void Joint::setConnectedBody(Rigidbody* body) {
 }
 void Joint::rebuild() {
     broken_ = false;
-    if (PhysicsWorld* w = world()) { w->jointChanged(this); w->pending = true; }
+    if (PhysicsWorld* w = PhysicsService::installedWorld()) { w->jointChanged(this); w->pending = true; }
 }
 
 }  // namespace mc

@@ -24,6 +24,8 @@ PhysicsService::~PhysicsService() {
 
 PhysicsService* PhysicsService::get() { return gService; }
 
+PhysicsWorld* PhysicsService::installedWorld() { return gService ? gService->world_.get() : nullptr; }
+
 void PhysicsService::frameBegin() { world_->restorePoses(); }
 
 void PhysicsService::beforeFixedStep(float dt) {

@@ -24,6 +24,8 @@ public:
 
     // The installed service, or null.
     static PhysicsService* get();
+    // The installed service's world, or null (what components register with).
+    static PhysicsWorld* installedWorld();
 
     void frameBegin() override;
     void beforeFixedStep(float dt) override;

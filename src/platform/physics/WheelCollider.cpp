@@ -16,12 +16,6 @@ namespace mc {
 namespace {
 
 constexpr float kPi = 3.14159265f;
-
-PhysicsWorld* world() {
-    PhysicsService* s = PhysicsService::get();
-    return s ? &s->world() : nullptr;
-}
-
 }  // namespace
 
 float WheelFrictionCurve::evaluate(float slip) const {
@@ -44,10 +38,10 @@ float WheelFrictionCurve::evaluate(float slip) const {
 }
 
 void WheelCollider::onEnable() {
-    if (PhysicsWorld* w = world()) w->addWheel(this);
+    if (PhysicsWorld* w = PhysicsService::installedWorld()) w->addWheel(this);
 }
 void WheelCollider::onDisable() {
-    if (PhysicsWorld* w = world()) w->removeWheel(this);
+    if (PhysicsWorld* w = PhysicsService::installedWorld()) w->removeWheel(this);
     grounded_ = false;
 }
 
@@ -80,7 +74,7 @@ void WheelCollider::getWorldPose(Vec3& pos, Quat& rot) const {
 }
 
 void WheelCollider::suspensionPass(float dt) {
-    PhysicsWorld* w = world();
+    PhysicsWorld* w = PhysicsService::installedWorld();
     Rigidbody* rb = attachedRigidbody();
     btRigidBody* body = w && rb ? w->btBodyOf(rb) : nullptr;
     wasGrounded_ = grounded_;
@@ -140,7 +134,7 @@ void WheelCollider::suspensionPass(float dt) {
 }
 
 void WheelCollider::frictionPass(float dt) {
-    PhysicsWorld* w = world();
+    PhysicsWorld* w = PhysicsService::installedWorld();
     Rigidbody* rb = attachedRigidbody();
     btRigidBody* body = w && rb ? w->btBodyOf(rb) : nullptr;
     float inertia = std::max(0.05f, 0.5f * mass * radius * radius);
