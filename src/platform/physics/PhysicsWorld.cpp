@@ -338,8 +338,9 @@ void PhysicsWorld::buildColliderShape(ColliderRecord& r) {
                     for (size_t i = 0; i + 2 < sub.size(); i += 3) {
                         uint32_t a = sub[i], b = sub[i + 1], d = sub[i + 2];
                         if (a >= mesh.positions.size() || b >= mesh.positions.size() || d >= mesh.positions.size()) continue;
+                        // No duplicate-vertex search: it is quadratic in the vertex count.
                         r.triangles->addTriangle(toBt(scale(mesh.positions[a], sc)), toBt(scale(mesh.positions[b], sc)),
-                                                 toBt(scale(mesh.positions[d], sc)), true);
+                                                 toBt(scale(mesh.positions[d], sc)), false);
                     }
                 if (r.triangles->getNumTriangles() > 0)
                     r.shape = std::make_unique<btBvhTriangleMeshShape>(r.triangles.get(), true);
