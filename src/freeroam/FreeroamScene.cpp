@@ -7,9 +7,9 @@
 #include "freeroam/DriveHud.h"
 #include "freeroam/GamePlayManager.h"
 #include "freeroam/MenuController.h"
+#include "freeroam/NodeWiring.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
@@ -17,6 +17,7 @@
 #include "platform/drivers/Launcher.h"
 #include "platform/render/LensFlare.h"
 #include "platform/render/Light.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/services/Sky.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Image.h"
@@ -50,20 +51,8 @@ void prepareRun() {
     firstVisitOfRun = false;
     std::string map = TheManager::storedName("LastMap");
     TheManager::currentMapID = map.empty() ? "010" : map;
-}
-
-// ---- lookup by node name ----
-Node* named(Node* root, const char* name) {
-    Node* n = root ? root->findDeep(name) : nullptr;
-    if (!n) Log::missing(std::string("scene node \"") + name + "\"");
-    return n;
-}
-template <class T>
-T* componentOf(Node* root, const char* name) {
-    Node* n = named(root, name);
-    T* c = n ? n->getComponent<T>() : nullptr;
-    if (n && !c) Log::missing(std::string("component on \"") + name + "\"");
-    return c;
+    // The stored graphics level (low, medium, high) sets shadows, ambient occlusion and resolution.
+    QualitySettings::setLevel(TheManager::currentGraphicsLevel());
 }
 
 Node* placeTemplate(const char* path) {
@@ -90,60 +79,24 @@ void alphaTween(Node* n, float from, float to, float seconds, bool onEnable = fa
 
 // ---- the scene ----
 void wireWorld(GamePlayManager& g, Node* world) {
-    g.carStartPositionMain = named(world, "carStartPositionMain");
-    g.eventsParent = named(world, "eventsParent");
-    g.detailAreasParent = named(world, "detailAreasParent");
-    g.directionalLight = componentOf<Light>(world, "directionalLight");
-    g.directinalLightLensFlare = componentOf<LensFlare>(world, "directinalLightLensFlare");
-    g.cityParent = named(world, "cityParent");
-    g.portParent = named(world, "portParent");
-    g.airportParent = named(world, "airportParent");
-    g.cityAirportConnection = named(world, "cityAirportConnection");
-    g.cityOffroadConnection = named(world, "cityOffroadConnection");
-    g.airportOffroadConnection = named(world, "airportOffroadConnection");
-    g.portCityConnection = named(world, "portCityConnection");
-    g.cityDetailsParent = named(world, "cityDetailsParent");
-    g.trafficManager = named(world, "trafficManager");
+    MC_WIRE(world, g.carStartPositionMain, g.eventsParent, g.detailAreasParent, g.directionalLight,
+            g.directinalLightLensFlare, g.cityParent, g.portParent, g.airportParent, g.cityAirportConnection,
+            g.cityOffroadConnection, g.airportOffroadConnection, g.portCityConnection, g.cityDetailsParent,
+            g.trafficManager);
 }
 
 void wireInterface(MenuController& m, DriveHud& hud, Node* hudCanvas, Node* pause, Node* faders) {
-    m.gamePlayParent = named(hudCanvas, "gamePlayParent");
-    m.renderTexturePanel = named(hudCanvas, "renderTexturePanel");
-    m.renderedTextureObject = componentOf<Image>(hudCanvas, "renderedTextureObject");
-    m.arrowsControllerParent = named(hudCanvas, "arrowsControllerParent");
-    m.steeringControllerParent = named(hudCanvas, "steeringControllerParent");
-    m.tiltControllerParent = named(hudCanvas, "tiltControllerParent");
-    m.nosPivot = named(hudCanvas, "nosPivot");
-    m.eventTriggerParent = named(hudCanvas, "eventTriggerParent");
-    m.pauseParent = named(pause, "pauseParent");
-    m.pauseGeneralParent = named(pause, "pauseGeneralParent");
-    m.pauseSettingsParent = named(pause, "pauseSettingsParent");
-    m.pauseGeneralActivatedSprite = named(pause, "pauseGeneralActivatedSprite");
-    m.pauseSettingsActivatedSprite = named(pause, "pauseSettingsActivatedSprite");
-    m.topBarParent = named(pause, "topBarParent");
-    m.arrowSensitivitySlider = componentOf<Slider>(pause, "arrowSensitivitySlider");
-    m.steeringWheelSensitivitySlider = componentOf<Slider>(pause, "steeringWheelSensitivitySlider");
-    m.tiltSensitivitySlider = componentOf<Slider>(pause, "tiltSensitivitySlider");
-    m.controllerTypeLabel = componentOf<Label>(pause, "controllerTypeLabel");
-    m.gearShiftingLabel = componentOf<Label>(pause, "gearShiftingLabel");
-    m.faderpanel = named(faders, "faderpanel");
-    m.sceneLoadFade = named(faders, "sceneLoadFade");
-    m.fader = named(faders, "fader");
-    m.faderEvent = named(faders, "faderEvent");
-    m.flashEventContinue = named(faders, "flashEventContinue");
-    m.finishedEventCinematicFade = named(faders, "finishedEventCinematicFade");
+    MC_WIRE(hudCanvas, m.gamePlayParent, m.renderTexturePanel, m.renderedTextureObject, m.arrowsControllerParent,
+            m.steeringControllerParent, m.tiltControllerParent, m.nosPivot, m.eventTriggerParent);
+    MC_WIRE(pause, m.pauseParent, m.pauseGeneralParent, m.pauseSettingsParent, m.pauseGeneralActivatedSprite,
+            m.pauseSettingsActivatedSprite, m.topBarParent, m.arrowSensitivitySlider,
+            m.steeringWheelSensitivitySlider, m.tiltSensitivitySlider, m.controllerTypeLabel, m.gearShiftingLabel);
+    MC_WIRE(faders, m.faderpanel, m.sceneLoadFade, m.fader, m.faderEvent, m.flashEventContinue,
+            m.finishedEventCinematicFade);
 
-    hud.speedLabel = componentOf<Label>(hudCanvas, "speedLabel");
-    hud.speedUnitLabel = componentOf<Label>(hudCanvas, "speedUnitLabel");
-    hud.gearLabel = componentOf<Label>(hudCanvas, "gearLabel");
-    hud.nitroBar = componentOf<ProgressBar>(hudCanvas, "nitroBar");
-    hud.coinsLabel = componentOf<Label>(hudCanvas, "coinsLabel");
-    hud.cashLabel = componentOf<Label>(hudCanvas, "cashLabel");
-    hud.diamondLabel = componentOf<Label>(hudCanvas, "diamondLabel");
-    hud.cameraModeLabel = componentOf<Label>(hudCanvas, "cameraModeLabel");
-    hud.topBarCoinsLabel = componentOf<Label>(pause, "topBarCoinsLabel");
-    hud.topBarCashLabel = componentOf<Label>(pause, "topBarCashLabel");
-    hud.topBarDiamondLabel = componentOf<Label>(pause, "topBarDiamondLabel");
+    MC_WIRE(hudCanvas, hud.speedLabel, hud.speedUnitLabel, hud.gearLabel, hud.nitroBar, hud.coinsLabel,
+            hud.cashLabel, hud.diamondLabel, hud.cameraModeLabel);
+    MC_WIRE(pause, hud.topBarCoinsLabel, hud.topBarCashLabel, hud.topBarDiamondLabel);
 }
 
 void buildFreeroamScene() {
@@ -162,7 +115,7 @@ void buildFreeroamScene() {
     gpm->skyClock = sky;
     if (world) {
         wireWorld(*gpm, world);
-        menu->cinematicCameraPositionsParent = named(world, "cinematicCameraPositionsParent");
+        MC_WIRE(world, menu->cinematicCameraPositionsParent);
     }
     sky->sun = gpm->directionalLight.get();
 

@@ -158,14 +158,8 @@ void MenuController::ResetCarInputs() {
 }
 
 void MenuController::StopCarForVisual() {
-    ResetCarInputs();
-    if (VehicleController* vc = drvController.get()) {
-        vc->handbrakeInput = 1;
-        vc->throttleInput = 0;
-        vc->steerInput = 0;
-        vc->boostInput = 1;
-        vc->brakeInput = 0;
-    }
+    ResetCarInputs();  // every input at rest, then the handbrake holds the car
+    if (VehicleController* vc = drvController.get()) vc->handbrakeInput = 1;
 }
 
 void MenuController::ResetCar() {

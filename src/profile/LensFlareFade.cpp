@@ -12,19 +12,18 @@ float LensFlareFade::brightness(float startBrightness, float distance) {
     return clampf(startBrightness - distance * distance / 70.0f, 0.0f, startBrightness);
 }
 
-void LensFlareFade::begin(Component& owner, Handle<LensFlare>& flare, float& startBrightness) {
-    if (!flare) flare = owner.node()->getComponent<LensFlare>();
-    if (LensFlare* f = flare.get()) startBrightness = f->brightness;
+void LensFlareFade::start() {
+    if (!lf) lf = node()->getComponent<LensFlare>();
+    if (LensFlare* f = lf.get()) sb = f->brightness;
 }
 
-void LensFlareFade::fade(const Handle<LensFlare>& flare, float startBrightness, const Handle<Node>& anchor,
-                         float& distance, float strength) {
+void LensFlareFade::update() {
     Node* camera = TheManager::cameraPosition.get();
-    Node* pivot = anchor.get();
-    LensFlare* f = flare.get();
+    Node* pivot = anchor().get();
+    LensFlare* f = lf.get();
     if (!camera || !pivot || !f) return;
     distance = mc::distance(camera->transform().position(), pivot->transform().position());
-    f->brightness = brightness(startBrightness, distance) * strength;
+    f->brightness = brightness(sb, distance) * strength();
 }
 
 }  // namespace mc

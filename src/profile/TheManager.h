@@ -203,6 +203,8 @@ public:
     static std::string carTemplatePath(std::string_view carID);  // "CarPrefabs/<id>_Car"
     // The stock properties on a car's template, or null (one log line) when there is none.
     static const StockCarProperties* stockPropertiesOf(std::string_view carID);
+    // The given stock properties, or a default set (all values at their defaults) for null.
+    static const StockCarProperties& stockOrDefaults(const StockCarProperties* stock);
     // True for a stored identifier that may become part of a resource path: letters, digits
     // and "_", 1 to 32 characters.
     static bool isPlainName(std::string_view s);

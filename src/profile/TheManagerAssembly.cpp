@@ -1,5 +1,6 @@
 // TheManager: building cars: the drivable car of the free-roam scene, the menu car, the stored
 // configuration of the current car, the camera rig, the car template copy and its body parts.
+#include <utility>
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/Material.h"
@@ -113,18 +114,15 @@ void TheManager::GetCurrentCarValues(bool getRealCarValues) {
     }
     const StockCarProperties* stock = stockPropertiesOf(currentCarID);
     currentCarLevel = stock ? stock->requiredLevel : 0;
-    const std::string& id = currentCarID;
-    currentRimType = storedName(id + "CurrentRimType");
-    currentRimID = storedName(id + "CurrentRimID");
-    currentTireSizeID = storedName(id + "CurrentTireSizeID");
-    currentTireType = storedName(id + "CurrentTireType");
-    currentHoodID = storedName(id + "CurrentHoodID");
-    currentRoofScoopID = storedName(id + "CurrentRoofScoopID");
-    currentSpoilerID = storedName(id + "CurrentSpoilerID");
-    currentVinylID = storedName(id + "CurrentVinylName");
-    currentVinylType = storedName(id + "CurrentVinylType");
-    currentWindowStickerID = storedName(id + "CurrentWindowStickerID");
-    currentTireSideID = storedName(id + "CurrentTireSideID");
+    // The car's stored configuration, each value under "<car id><key>".
+    static const std::pair<std::string*, const char*> kConfiguration[] = {
+        {&currentRimType, "CurrentRimType"},     {&currentRimID, "CurrentRimID"},
+        {&currentTireSizeID, "CurrentTireSizeID"}, {&currentTireType, "CurrentTireType"},
+        {&currentHoodID, "CurrentHoodID"},       {&currentRoofScoopID, "CurrentRoofScoopID"},
+        {&currentSpoilerID, "CurrentSpoilerID"}, {&currentVinylID, "CurrentVinylName"},
+        {&currentVinylType, "CurrentVinylType"}, {&currentWindowStickerID, "CurrentWindowStickerID"},
+        {&currentTireSideID, "CurrentTireSideID"}};
+    for (const auto& [field, key] : kConfiguration) *field = storedName(currentCarID + key);
 }
 
 void TheManager::InstantiateDrvCamera() {

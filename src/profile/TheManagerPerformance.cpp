@@ -1,6 +1,7 @@
 // TheManager: the performance model: stock values of the current car's template plus the
 // effects of the six stored upgrade levels, the garage's bar figures and the values handed to
 // the vehicle controller of the built car.
+#include <utility>
 #include "platform/core/Log.h"
 #include "platform/vehicle/VehicleController.h"
 #include "profile/CarKeeper.h"
@@ -19,9 +20,7 @@ void TheManager::applyEnginePitch() {
 }
 
 void TheManager::GetStockPerformanceValues() {
-    static const StockCarProperties kEmpty;
-    const StockCarProperties* found = stockPropertiesOf(currentCarID);
-    const StockCarProperties& s = found ? *found : kEmpty;
+    const StockCarProperties& s = stockOrDefaults(stockPropertiesOf(currentCarID));
     engineTorqueToSet = s.stockTorque;
     maxSpeedToSet = s.stockTopSpeed;
     steerHelperToSet = s.stockHandling;
@@ -32,12 +31,12 @@ void TheManager::GetStockPerformanceValues() {
 }
 
 void TheManager::GetCurrentPerformanceValues() {
-    currentEngineLevel = storedLevel(currentCarID + "CurrentEngineLevel");
-    currentTransmissionLevel = storedLevel(currentCarID + "CurrentTransmissionLevel");
-    currentTurboLevel = storedLevel(currentCarID + "CurrentTurboLevel");
-    currentTireLevel = storedLevel(currentCarID + "CurrentTireLevel");
-    currentSuspensionLevel = storedLevel(currentCarID + "CurrentSuspensionLevel");
-    currentChassisLevel = storedLevel(currentCarID + "CurrentChassisLevel");
+    // The six upgrade levels of the current car, each under "<car id><key>".
+    static const std::pair<int*, const char*> kLevels[] = {
+        {&currentEngineLevel, "CurrentEngineLevel"},         {&currentTransmissionLevel, "CurrentTransmissionLevel"},
+        {&currentTurboLevel, "CurrentTurboLevel"},           {&currentTireLevel, "CurrentTireLevel"},
+        {&currentSuspensionLevel, "CurrentSuspensionLevel"}, {&currentChassisLevel, "CurrentChassisLevel"}};
+    for (const auto& [field, key] : kLevels) *field = storedLevel(currentCarID + key);
 }
 
 void TheManager::GetPerformanceValues() {
@@ -66,9 +65,7 @@ void TheManager::GetNormalizedPerformanceValues(bool) {
     normalizedTorque = transmissionBarMultiplier / 1.5f + ((maxSpeedToSet - 140.0f) / 200.0f + Tu / 100.0f);
     normalizedHandling = steerHelperToSet;
     normalizedOffroad = (currentOffroadAbility - 0.9f) / 3.0f;
-    static const StockCarProperties kEmpty;
-    const StockCarProperties* found = stockPropertiesOf(currentCarID);
-    const StockCarProperties& s = found ? *found : kEmpty;
+    const StockCarProperties& s = stockOrDefaults(stockPropertiesOf(currentCarID));
     currentCarType = s.carType;
     currentFuelType = s.fuelType;
     currentWeight = s.weight;

@@ -28,6 +28,11 @@ const StockCarProperties* TheManager::stockPropertiesOf(std::string_view carID) 
     return s;
 }
 
+const StockCarProperties& TheManager::stockOrDefaults(const StockCarProperties* stock) {
+    static const StockCarProperties kDefaults;
+    return stock ? *stock : kDefaults;
+}
+
 bool TheManager::isPlainName(std::string_view s) {
     if (s.empty() || s.size() > 32) return false;
     for (char c : s)
@@ -63,8 +68,7 @@ void TheManager::SetCarConfigurationDefaults(const std::string& carID) {
 }
 
 void TheManager::SetCarConfigurationDefaults(const std::string& id, const StockCarProperties* stock) {
-    static const StockCarProperties kEmpty;
-    const StockCarProperties& s = stock ? *stock : kEmpty;
+    const StockCarProperties& s = stockOrDefaults(stock);
     const Color white = Color::white();
     Prefs::setString(id + "CurrentSpoilerID", "010");
     Prefs::setString(id + "CurrentRoofScoopID", "010");

@@ -18,11 +18,7 @@ FadeGroup* fadeGroupOn(Node* n) {
 }
 
 TweenSpec realTimeTween(TweenChannel ch, Vec4 to, float seconds, Ease ease) {
-    TweenSpec s;
-    s.channel = ch;
-    s.to = to;
-    s.duration = seconds;
-    s.ease = ease;
+    TweenSpec s = Tween::spec(ch, to, seconds, ease);
     s.realTime = true;
     return s;
 }
@@ -110,11 +106,7 @@ void BasePanel::PanelFadeOut() {
     bool started = false;
     for (FadeGroup* g : groups) {
         if (!g) continue;
-        TweenSpec fade;
-        fade.channel = TweenChannel::Alpha;
-        fade.to = {0, 0, 0, 0};
-        fade.duration = 0.5f;
-        fade.ease = Ease::Linear;
+        TweenSpec fade = Tween::spec(TweenChannel::Alpha, {0, 0, 0, 0}, 0.5f, Ease::Linear);
         if (g == panelCanvasGroup.get()) fade.onComplete = finish;
         Tween::start(g->node(), fade);
         started = started || g == panelCanvasGroup.get();

@@ -10,6 +10,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/store/ProfileStore.h"
 #include "platform/store/StoreService.h"
+#include "store/StoreIntegrity.h"
 #include "store/StoreTempDir.h"
 
 namespace mc {
@@ -24,20 +25,6 @@ int countAside(const StoreTempDir& t) {
             name.rfind("profile.db.corrupt-", 0) == 0 && !name.ends_with("-wal") && !name.ends_with("-shm"))
             ++n;
     return n;
-}
-
-bool integrityOk(const std::string& path) {
-    sqlite3* db = nullptr;
-    bool ok = false;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK &&
-            sqlite3_step(st) == SQLITE_ROW)
-            ok = std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) == "ok";
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return ok;
 }
 
 TEST(ProfileStore, ValuesSurviveReopen) {

@@ -13,6 +13,7 @@
 #include <thread>
 #include <unistd.h>
 #include "platform/store/ProfileStore.h"
+#include "store/StoreIntegrity.h"
 #include "store/StoreTempDir.h"
 
 namespace mc {
@@ -34,20 +35,6 @@ std::string frameKey(int frame, int k) { return "F" + std::to_string(frame) + "K
         // Reported only after the commit returned: this frame counts as done.
         if (write(reportFd, &frame, sizeof frame) != sizeof frame) _exit(5);
     }
-}
-
-bool integrityOk(const std::string& path) {
-    sqlite3* db = nullptr;
-    bool ok = false;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK &&
-            sqlite3_step(st) == SQLITE_ROW)
-            ok = std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) == "ok";
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return ok;
 }
 
 TEST(StoreCrash, KilledWriterNeverLosesCommittedFramesOrSplitsAFrame) {
@@ -76,7 +63,8 @@ TEST(StoreCrash, KilledWriterNeverLosesCommittedFramesOrSplitsAFrame) {
         while (read(fds[0], &frame, sizeof frame) == sizeof frame) reportedMax = std::max(reportedMax, frame);
         close(fds[0]);
 
-        ASSERT_TRUE(integrityOk(path)) << "run " << run;
+        // Read-write: a killed writer may leave a journal that only a writer can roll back.
+        ASSERT_TRUE(integrityOk(path, SQLITE_OPEN_READWRITE)) << "run " << run;
         ProfileStore store;
         ASSERT_TRUE(store.open(path)) << store.message();
         ASSERT_FALSE(store.recovered()) << store.message();

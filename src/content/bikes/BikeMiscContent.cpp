@@ -90,6 +90,29 @@ Node* BikeMiscContent::sandParticles() {
     return root;
 }
 
+Node* BikeMiscContent::groundDust(const char* name, Color color, float size, float perMetre) {
+    // A thinner, shorter-lived puff than the sand dust: what a wheel throws up rolling on grass
+    // or loose rock.
+    Node* root = Node::createTemplate(name);
+    auto* ps = root->addComponent<ParticleSystem>();
+    ps->startColor = color;
+    ps->startSize = size;
+    ps->startSpeed = 1.6f;
+    ps->startLifetime = 0.8f;
+    ps->gravityModifier = 0.3f;
+    ps->maxParticles = 60;
+    ps->emissionEnabled = false;
+    ps->rateOverTime = 0;
+    ps->rateOverDistance = perMetre;
+    ps->shapeAngle = 30;
+    ps->shapeRadius = 0.1f;
+    ps->endSizeScale = 2.0f;
+    ps->endAlphaScale = 0.0f;
+    ps->material = BikeMaterials::get(BikeMaterials::kDust);
+    root->transform().setLocalEulerAngles({-30, 180, 0});
+    return root;
+}
+
 Node* BikeMiscContent::testObject() {
     Node* root = Node::createTemplate("TestObject");
     auto mesh = std::make_shared<Mesh>();
@@ -109,6 +132,8 @@ void BikeMiscContent::registerAll() {
     regTemplate("Misc/OffroadSound", offroadSound);
     regTemplate("Misc/DrvWheelSandDefault", sandParticles);
     regTemplate("Misc/TestObject", testObject);
+    regTemplate(kGrassParticles, [] { return groundDust("DrvWheelGrass", Color(0.55f, 0.75f, 0.4f, 0.55f), 0.35f, 1.5f); });
+    regTemplate(kGravelParticles, [] { return groundDust("DrvWheelGravel", Color(0.85f, 0.85f, 0.8f, 0.5f), 0.45f, 1.2f); });
 }
 
 }  // namespace mc

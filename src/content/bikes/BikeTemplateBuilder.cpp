@@ -8,6 +8,7 @@
 #include "content/bikes/BikeAnimation.h"
 #include "content/bikes/BikeLayout.h"
 #include "content/bikes/BikeMaterials.h"
+#include "content/bikes/BikeMiscContent.h"
 #include "content/bikes/BikeSpec.h"
 #include "content/bikes/BikeVisuals.h"
 #include "platform/audio/AudioClip.h"
@@ -31,6 +32,7 @@
 #include "profile/PartKeeperSimple.h"
 #include "profile/RearLensFlare.h"
 #include "profile/StockCarProperties.h"
+#include "profile/TheManager.h"
 
 namespace mc {
 
@@ -45,6 +47,7 @@ std::string engineClipFor(const std::string& carType) {
 }
 
 constexpr float kRiderMass = 75;
+constexpr float kCenterOfMassHeight = 0.55f;  // above the ground
 constexpr float kWheelHalfTrack = 0.03f;  // the wheel pairs sit this far either side of the centre line
 
 std::vector<BikeTemplateBuilder::RootDecorator>& decorators() {
@@ -126,11 +129,44 @@ Wheels wheelColliders(Node* root, const BikeSpec& s, const BikeLayout& L) {
         wc->suspensionSpring.damper = 2 * 0.45f * std::sqrt(k * massShare);
         wc->suspensionSpring.targetPosition = 0.5f;
         wc->forwardFriction.stiffness = 1.0f;
+        // Tyre forces act at the height of the centre of mass: driving and braking hard neither
+        // lift nor dive the bike over its ends.
+        wc->forceAppPointDistance = kCenterOfMassHeight;
         wc->sidewaysFriction.stiffness = s.crossBike ? 0.9f : 1.05f;
         w.colliders[i] = wc;
         w.nodes[i] = n;
     }
     return w;
+}
+
+// The ground-friction table: asphalt, the dirt roads and the painted textures of the off-road
+// terrain (0 sand, 1 grass, 2 rock, 3 dune sand). Terrain stiffness is further scaled by the
+// bike's off-road ability in the handling rules.
+void groundTable(VehicleController& vc) {
+    auto entry = [](const char* surface, float fwd, float side, float slip, float damp, const char* particles,
+                    const char* sound) {
+        GroundFriction g;
+        g.materialName = surface;
+        g.forwardStiffness = fwd;
+        g.sidewaysStiffness = side;
+        g.slip = slip;
+        g.damp = damp;
+        g.particlesPath = particles;
+        g.soundPath = sound;
+        return g;
+    };
+    const char* terrain = "OffroadTerrain";
+    vc.groundFrictions = {
+        entry("Asphalt", 1.0f, 1.0f, 0.25f, 1.0f, "", ""),
+        entry("DirtRoad", 0.85f, 0.78f, 0.3f, 0.9f, "", "Audios/Offroad"),
+        entry(terrain, 0.65f, 0.58f, 0.35f, 0.8f, "", "Audios/Offroad"),                                 // sand
+        entry(terrain, 0.8f, 0.72f, 0.3f, 0.9f, BikeMiscContent::kGrassParticles, "Audios/Offroad"),    // grass
+        entry(terrain, 0.9f, 0.82f, 0.28f, 1.1f, BikeMiscContent::kGravelParticles, "Audios/Offroad"),  // rock
+        entry(terrain, 0.55f, 0.5f, 0.4f, 0.75f, "", "Audios/Offroad"),                                 // dune sand
+    };
+    vc.terrainMaterialName = terrain;
+    vc.useTerrainSplatMapForGroundFrictions = true;
+    vc.terrainSplatMapIndex = {2, 3, 4, 5};
 }
 
 VehicleController* controller(Node* root, const BikeSpec& s, const Wheels& w, Node* chassis) {
@@ -155,13 +191,39 @@ VehicleController* controller(Node* root, const BikeSpec& s, const Wheels& w, No
     vc->skidAudioPitch = s.skidAudioPitch;
     vc->minEngineSoundPitch = 0.7f;
     vc->maxEngineSoundPitch = s.enginePitchBase;
+    groundTable(*vc);
     return vc;
+}
+
+// Drive and rear grip sized so that the bike holds its top speed against the body drag the game
+// gives every car (it grows with speed): in top gear near the red line the drive pushes more
+// than the drag at top speed (by kMargin), and the rear tyre can carry that push.
+void sizeDrive(VehicleController& vc, const BikeSpec& s, const BikeLayout& L, Wheels& w) {
+    constexpr float kMargin = 1.6f, kCurveNearTop = 0.75f, kGravity = 9.81f;
+    const float mass = s.weight + kRiderMass;
+    const float dragAtTop = TheManager::defaultRigidDrag * (vc.maxSpeed / 3.6f) * mass;
+    const float radius = s.look.rearWheelRadius;
+    const float topRatio = vc.gearRatios.empty() ? 1.0f : vc.gearRatios.back();
+    const float pushPerRatio = vc.engineTorque * topRatio * kCurveNearTop / std::max(radius, 0.05f);
+    vc.finalDriveRatio = std::max(1.0f, kMargin * dragAtTop / std::max(pushPerRatio, 1.0f));
+    // Weight on the rear pair (the centre of mass sits over z = 0 between the axles).
+    const float span = std::max(L.frontAxle.z - L.rearAxle.z, 0.1f);
+    const float rearLoad = mass * kGravity * std::clamp(L.frontAxle.z / span, 0.3f, 0.8f);
+    const float grip = std::clamp(kMargin * dragAtTop / rearLoad, 1.2f, 2.6f);
+    for (int i : {VehicleController::RearLeft, VehicleController::RearRight}) {
+        WheelFrictionCurve& f = w.colliders[i]->forwardFriction;
+        f.extremumSlip = 0.3f;
+        f.extremumValue = grip;
+        f.asymptoteSlip = 0.9f;
+        f.asymptoteValue = grip * 0.8f;
+    }
 }
 
 void bodyPhysics(Node* root, const BikeSpec& s, const BikeLayout& L) {
     auto* rb = root->addComponent<Rigidbody>();
     rb->setMass(s.weight + kRiderMass);
-    rb->setCenterOfMass({0, 0.55f, 0});
+    rb->setDrag(TheManager::defaultRigidDrag);  // what the handling rules give it in the game
+    rb->setCenterOfMass({0, kCenterOfMassHeight, 0});
     rb->setAngularDrag(0.6f);
     rb->setInterpolation(RigidbodyInterpolation::Interpolate);
     rb->setCollisionDetectionMode(CollisionDetectionMode::Continuous);
@@ -276,6 +338,7 @@ Node* BikeTemplateBuilder::buildCar(const BikeSpec& s) {
     bodyPhysics(root, s, L);
     Wheels w = wheelColliders(root, s, L);
     VehicleController* vc = controller(root, s, w, v.body);
+    sizeDrive(*vc, s, L, w);
     v.animation->vehicle = vc;
     v.animation->frontCollider = w.colliders[0];
     v.animation->rearCollider = w.colliders[2];
@@ -285,10 +348,13 @@ Node* BikeTemplateBuilder::buildCar(const BikeSpec& s) {
 
     // Camera mounts: over the dash (wheel view) and at the rider's eyes on a spring (first
     // person); the spring's connected anchor is worked out from the placement when it starts.
+    // The game puts its camera kMountToCamera ahead of a mount, so each mount sits that far
+    // behind the point the view is seen from.
+    const Vec3 kMountToCamera{0, 0, 3};
     Node* hood = Node::create("hoodCameraTransform", root);
-    hood->transform().setLocalPosition(L.headTop + Vec3{0, 0.22f, -0.1f});
+    hood->transform().setLocalPosition(L.headTop + Vec3{0, 0.22f, -0.1f} - kMountToCamera);
     Node* inside = Node::create("insideCameraTransform", root);
-    inside->transform().setLocalPosition(L.hip + Vec3{0, 0.78f, 0.12f + L.torsoPitch * 0.006f});
+    inside->transform().setLocalPosition(L.hip + Vec3{0, 0.78f, 0.12f + L.torsoPitch * 0.006f} - kMountToCamera);
     auto* mountBody = inside->addComponent<Rigidbody>();
     mountBody->setMass(1);
     mountBody->setUseGravity(false);

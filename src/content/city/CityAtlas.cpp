@@ -35,23 +35,43 @@ struct Painter {
     }
 };
 
-// One facade tile: 4 x 4 window cells; style decides the window shape.
+Color shade(Color c, float k, float a = 1) { return Color(c.r * k, c.g * k, c.b * k, a); }
+
+// The night albedo of a wall: the day colour darkened and cooled. Its alpha is 0, so the
+// self-illuminated night draw lights it only by the ambient, the moon and the street lights.
+Color nightWall(Color day) { return Color(day.r * 0.42f, day.g * 0.44f, day.b * 0.52f, 0); }
+
+// The colour of a lit window at night (alpha 1: it glows); warm, cool or dimmed by curtains.
+Color litWindow(uint32_t h) {
+    const float k = 0.7f + 0.3f * static_cast<float>((h >> 9) & 7u) / 7.0f;
+    switch ((h >> 12) % 4u) {
+        case 0: return Color(1.0f * k, 0.80f * k, 0.48f * k, 1);   // warm lamp
+        case 1: return Color(0.95f * k, 0.90f * k, 0.78f * k, 1);  // neutral
+        case 2: return Color(1.0f * k, 0.68f * k, 0.36f * k, 1);   // curtains
+        default: return Color(0.72f * k, 0.84f * k, 1.0f * k, 1);  // television blue
+    }
+}
+
+// One facade tile: 4 x 4 window cells; the style (row) decides the window shape. At night
+// about a third of the windows are lit; the rest are dark glass.
 void paintFacade(Painter& p, int col, int row, Color wall, bool night, bool ground) {
     const int t = p.tile, ox = col * t, oy = row * t, cell = t / 4;
-    Color base = night ? Color(wall.r * 0.16f, wall.g * 0.17f, wall.b * 0.22f) : wall;
+    const Color base = night ? nightWall(wall) : wall;
     p.rect(ox, oy, ox + t, oy + t, base);
     for (int fy = 0; fy < 4; ++fy)
         for (int fx = 0; fx < 4; ++fx) {
             int cx = ox + fx * cell, cy = oy + fy * cell;
             uint32_t h = hash(static_cast<uint32_t>(col * 4 + fx), static_cast<uint32_t>(row * 4 + fy), 7u);
-            bool lit = night && (h % 100) < 46;
-            Color glassDay(0.30f, 0.42f, 0.55f), glassNight(0.05f, 0.06f, 0.10f);
-            Color litColor = (h & 0x100) ? Color(1.0f, 0.86f, 0.55f) : Color(0.95f, 0.95f, 0.85f);
-            Color win = lit ? litColor : (night ? glassNight : glassDay);
-            if (ground && fy == 0) {  // shop front: wide window and a door, awning stripe
-                Color shop = night ? Color(1.0f, 0.9f, 0.7f) : Color(0.35f, 0.5f, 0.6f);
-                p.rect(cx + 2, cy + 2, cx + cell - 2, cy + cell - 8, shop);
-                p.rect(cx, cy + cell - 7, cx + cell, cy + cell - 3, (h & 1) ? Color(0.8f, 0.2f, 0.2f) : Color(0.2f, 0.45f, 0.7f));
+            const Color glassDay(0.30f, 0.42f, 0.55f), glassNight(0.07f, 0.08f, 0.12f, 0);
+            Color win = !night ? glassDay : (h % 100) < 34 ? litWindow(h) : glassNight;
+            if (ground && fy == 0) {  // shop front: wide window under an awning stripe
+                bool open = (h % 100) < 65;
+                Color shop = !night ? Color(0.35f, 0.5f, 0.6f) : open ? litWindow(h & ~0x3000u) : glassNight;
+                p.rect(cx + 3, cy + 2, cx + cell - 3, cy + cell - 9, shop);
+                Color awning = (h & 1) ? Color(0.8f, 0.2f, 0.2f) : Color(0.2f, 0.45f, 0.7f);
+                // Awnings of open shops are lit from below: a faint glow of their own.
+                p.rect(cx, cy + cell - 7, cx + cell, cy + cell - 3,
+                       night ? shade(awning, 0.55f, open ? 0.35f : 0.0f) : awning);
                 continue;
             }
             switch (row) {
@@ -63,37 +83,39 @@ void paintFacade(Painter& p, int col, int row, Color wall, bool night, bool grou
                     break;
                 case 4:  // flats with balconies
                     p.rect(cx + cell / 5, cy + cell / 3, cx + cell * 4 / 5, cy + cell - 3, win);
-                    p.rect(cx + 2, cy + 2, cx + cell - 2, cy + cell / 3, Color(base.r * 0.8f, base.g * 0.8f, base.b * 0.8f));
+                    p.rect(cx + 2, cy + 2, cx + cell - 2, cy + cell / 3, shade(base, 0.8f, 0));
                     break;
                 default:  // punched windows with a sill
                     p.rect(cx + cell / 4, cy + cell / 4, cx + cell * 3 / 4, cy + cell - 4, win);
                     p.rect(cx + cell / 4 - 1, cy + cell / 4 - 2, cx + cell * 3 / 4 + 1, cy + cell / 4,
-                           Color(base.r * 0.75f + 0.2f, base.g * 0.75f + 0.2f, base.b * 0.75f + 0.2f));
+                           Color(base.r * 0.75f + 0.2f, base.g * 0.75f + 0.2f, base.b * 0.75f + 0.2f, night ? 0 : 1));
             }
         }
 }
 
 void paintRoof(Painter& p, int col, int row, Color c, bool night) {
     const int t = p.tile, ox = col * t, oy = row * t;
-    Color base = night ? c * 0.2f : c;
-    base.a = 1;
+    const Color base = night ? shade(c, 0.45f, 0) : c;
     for (int y = 0; y < t; ++y)
         for (int x = 0; x < t; ++x) {
             float n = ((hash(static_cast<uint32_t>(x), static_cast<uint32_t>(y), 3u) & 15u) / 15.0f - 0.5f) * 0.06f;
             bool seam = (y % 16) == 0;
             float k = seam ? 0.85f : 1.0f;
-            p.tex.setPixel(ox + x, oy + y, Color(base.r * k + n, base.g * k + n, base.b * k + n));
+            p.tex.setPixel(ox + x, oy + y, Color(base.r * k + n, base.g * k + n, base.b * k + n, base.a));
         }
 }
 
+// The garage hall: a roller door under a sign band. At night the door is shut (dark metal)
+// with a lit strip of windows above it, and the sign glows.
 void paintGarage(Painter& p, int col, int row, bool night) {
     const int t = p.tile, ox = col * t, oy = row * t;
-    Color wall = night ? Color(0.12f, 0.12f, 0.16f) : Color(0.85f, 0.33f, 0.18f);
-    p.rect(ox, oy, ox + t, oy + t, wall);
-    Color door = night ? Color(1.0f, 0.85f, 0.5f) : Color(0.75f, 0.76f, 0.78f);
+    const Color wallDay(0.85f, 0.33f, 0.18f), doorDay(0.75f, 0.76f, 0.78f);
+    p.rect(ox, oy, ox + t, oy + t, night ? nightWall(wallDay) : wallDay);
+    const Color door = night ? shade(doorDay, 0.5f, 0) : doorDay;
     p.rect(ox + t / 8, oy, ox + t * 7 / 8, oy + t * 5 / 8, door);
-    for (int y = oy + 4; y < oy + t * 5 / 8; y += 6) p.rect(ox + t / 8, y, ox + t * 7 / 8, y + 1, door * 0.8f);
-    p.rect(ox, oy + t * 3 / 4, ox + t, oy + t * 7 / 8, night ? Color(0.3f, 0.9f, 1.0f) : Color(0.15f, 0.15f, 0.18f));
+    for (int y = oy + 4; y < oy + t * 5 / 8; y += 6) p.rect(ox + t / 8, y, ox + t * 7 / 8, y + 1, shade(door, 0.8f, 0));
+    if (night) p.rect(ox + t / 8, oy + t * 5 / 8 + 3, ox + t * 7 / 8, oy + t * 5 / 8 + 8, litWindow(0));
+    p.rect(ox, oy + t * 3 / 4, ox + t, oy + t * 7 / 8, night ? Color(0.3f, 0.9f, 1.0f, 1) : Color(0.15f, 0.15f, 0.18f));
 }
 }  // namespace
 

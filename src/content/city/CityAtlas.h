@@ -1,7 +1,8 @@
 // CityAtlas: the day and night texture atlases shared by every building. 8 x 8 tiles of
 // 4 floors x 4 bays: rows 0-6 are facade styles (columns 0-5 colour variants, column 6 the
 // style's roof, column 7 its ground floor with shop fronts); row 7 holds the garage door.
-// At night the walls go dark and a deterministic share of the windows is lit.
+// At night the walls go dark and a deterministic share of the windows is lit; the night
+// atlas alpha marks what glows by itself (lit windows, signs) for the self-illuminated draw.
 #pragma once
 #include <memory>
 #include "platform/core/Vec.h"

@@ -1,6 +1,8 @@
 // CityContent: resource registration of the generated world. The plan is computed once on the
 // first load of any world path; everything is built on first use and cached by the registry.
 #include "content/city/CityContent.h"
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include "content/city/CityAtlas.h"
 #include "content/city/CityNodes.h"
@@ -40,6 +42,22 @@ std::shared_ptr<Material> material(const char* shader, Color color) {
     auto m = std::make_shared<Material>(shader);
     m->setColor(color);
     return m;
+}
+
+// A round pool of light: white, its alpha falling off smoothly from the centre to the rim.
+std::shared_ptr<Texture> poolTexture() {
+    constexpr int kSize = 64;
+    auto t = std::make_shared<Texture>(kSize, kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            float dx = (x + 0.5f) / kSize * 2 - 1, dy = (y + 0.5f) / kSize * 2 - 1;
+            float r = std::min(1.0f, std::sqrt(dx * dx + dy * dy));
+            float a = (1 - r * r) * (1 - r * r);
+            t->setPixel(x, y, Color(1, 1, 1, a));
+        }
+    t->repeat = false;
+    t->touch();
+    return t;
 }
 
 Node* brokenCrate() {
@@ -93,8 +111,10 @@ void registerCityContent() {
         return m;
     });
     asset(citypath::kLightPool, [] {
-        auto m = material("Unlit", Color(1, 1, 1, 0.35f));
-        m->setFloat("_Alpha", 0.35f);
+        // Far lamps (beyond the few real lights the renderer uses) still leave a soft glow.
+        auto m = material("Unlit/Additive", Color::white());
+        m->setFloat("_Alpha", 0.3f);
+        m->setMainTexture(poolTexture());
         m->renderQueue = 3000;
         return m;
     });

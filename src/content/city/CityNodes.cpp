@@ -6,6 +6,7 @@
 #include "platform/core/Resources.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsMaterial.h"
+#include "platform/render/Light.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -44,6 +45,18 @@ Node* CityNodes::interactive(Node* parent, std::string name, Vec3 pos, Vec3 size
     p->kind = "interactiveTrigger";
     p->values["voidEnterName"] = std::move(enterOp);
     p->values["voidExitName"] = std::move(exitOp);
+    return n;
+}
+
+Node* CityNodes::streetLight(Node* parent, Vec3 pos, float range, float intensity) {
+    Node* n = child(parent, "StreetLight", pos);
+    n->transform().setLocalRotation(Quat::lookRotation(Vec3{0, -1, 0}, Vec3{0, 0, 1}));
+    auto* l = n->addComponent<Light>();
+    l->type = Light::Type::Spot;
+    l->color = Color(1.0f, 0.8f, 0.52f);
+    l->intensity = intensity;
+    l->range = range;
+    l->spotAngle = 120;
     return n;
 }
 

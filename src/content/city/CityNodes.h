@@ -21,6 +21,9 @@ public:
     // An interactive volume: calls the named operations when the car enters / leaves it.
     static Node* interactive(Node* parent, std::string name, Vec3 pos, Vec3 size, std::string enterOp,
                              std::string exitOp);
+    // A street or flood light: a warm spot light at pos shining straight down (the renderer
+    // uses the nearest few, so the road under every lamp near the camera gets its pool).
+    static Node* streetLight(Node* parent, Vec3 pos, float range, float intensity);
     static void boxCollider(Node* node, Vec3 center, Vec3 size, std::shared_ptr<PhysicsMaterial> mat = nullptr);
     static std::shared_ptr<Material> material(const char* path);
     static std::shared_ptr<PhysicsMaterial> surface(const char* path);

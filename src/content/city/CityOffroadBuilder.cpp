@@ -39,13 +39,15 @@ void CityOffroadBuilder::terrain(const CityParams& p, std::vector<float>& h, std
             for (Vec2 e : entries) keep = std::min(keep, smooth01((Vec2{x, z} - e).length() / 80.0f - 0.4f));
             // A dirt track loop through the valleys: flattened.
             float track = std::abs(std::sqrt((x + 730) * (x + 730) + z * z * 0.6f) - 190.0f);
-            keep *= 0.35f + 0.65f * smooth01(track / 14.0f);
+            keep *= 0.35f + 0.65f * smooth01(track / 20.0f);
             float height = std::clamp(hills * keep, 0.0f, 1.0f);
             h[static_cast<size_t>(iz * n + ix)] = height;
             float* ws = &w[static_cast<size_t>((iz * n + ix) * kLayers)];
-            float sand = std::max(1.0f - height * 5.0f, track < 7 ? 1.0f : 0.0f);
+            // Every layer fades in over a few metres so the painted borders stay smooth
+            // between the grid vertices (a hard threshold shows as stair steps).
+            float sand = std::max(smooth01(1.0f - height * 5.0f), smooth01((11.0f - track) / 6.0f));
             float rock = smooth01((height - 0.55f) * 5.0f);
-            float dune = (z < -120 && x < -800) ? 0.9f : 0.0f;
+            float dune = 0.9f * smooth01((-100.0f - z) / 40.0f) * smooth01((-780.0f - x) / 40.0f);
             float grass = std::max(0.0f, 1.0f - sand - rock - dune);
             float sum = sand + grass + rock + dune;
             ws[0] = sand / sum, ws[1] = grass / sum, ws[2] = rock / sum, ws[3] = dune / sum;

@@ -1,5 +1,6 @@
 // CityOuterZones: port and airport geometry (vertex-coloured meshes plus atlas-mapped sheds).
 #include "content/city/CityOuterZones.h"
+#include <vector>
 #include "content/city/CityAtlas.h"
 #include "content/city/CityBuildingMesher.h"
 #include "content/city/CityNodes.h"
@@ -20,6 +21,7 @@ struct ZoneMeshes {
                           hull = std::make_shared<Mesh>(), glow = std::make_shared<Mesh>(),
                           pool = std::make_shared<Mesh>();
     MeshBuilder s{*solid}, b{*sheds}, h{*hull}, g{*glow}, pl{*pool};
+    std::vector<Vec3> lamps;  // heads of the flood lights, each a light source at night
     // A solid box that also collides.
     void box(Vec3 c, Vec3 size, Color col, float yaw = 0) {
         s.color(col).place(c, Quat::euler(0, yaw, 0)).box(size);
@@ -31,6 +33,7 @@ struct ZoneMeshes {
         g.color(palette::kLampGlow).place(p + Vec3{0, 13.85f, 0}).box({2.2f, 0.1f, 0.7f});
         pl.color(palette::kLightPool).place(p + Vec3{0, 0.06f, 0}).plane({22, 22});
         h.place(p + Vec3{0, 7, 0}).box({0.5f, 14, 0.5f});
+        lamps.push_back(p + Vec3{0, 13.8f, 0});
     }
     void finish(Node* zone, Node* ground, const char* name) {
         s.finish(), b.finish(), h.finish(), g.finish(), pl.finish();
@@ -39,6 +42,7 @@ struct ZoneMeshes {
             CityNodes::meshNode(zone, std::string(name) + "Buildings", sheds, CityNodes::material(citypath::kBuildingMaterial));
         Node* night = CityNodes::child(zone, std::string(name) + "NightLights");
         night->setTag("no");
+        for (Vec3 p : lamps) CityNodes::streetLight(night, p, 26.0f, 1.6f);
         CityNodes::meshNode(night, "LampGlow", glow, CityNodes::material(citypath::kNightGlow), false);
         CityNodes::meshNode(night, "LightPools", pool, CityNodes::material(citypath::kLightPool), false);
         auto* mc = ground->addComponent<MeshCollider>();

@@ -7,8 +7,8 @@ namespace mc::palette {
 constexpr Color kAsphalt = Color::hex(0x3C3F44);
 constexpr Color kAsphaltDark = Color::hex(0x2F3236);
 constexpr Color kDirt = Color::hex(0x9B7A52);
-constexpr Color kPavement = Color::hex(0xB9B4AA);
-constexpr Color kKerb = Color::hex(0xD8D4CA);
+constexpr Color kPavement = Color::hex(0xA39E94);
+constexpr Color kKerb = Color::hex(0xC4BFB4);
 constexpr Color kGrass = Color::hex(0x6FA94E);
 constexpr Color kGrassDark = Color::hex(0x4F8A3C);
 constexpr Color kPlaza = Color::hex(0xD9CBB0);

@@ -6,6 +6,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
+#include "platform/services/Sky.h"
 
 namespace mc {
 
@@ -18,6 +19,12 @@ void registerCityPreviewScene() {
         }
         if (const Node* off = Resources::loadTemplate(citypath::kOffroad)) instantiate(off);
         if (const Node* cash = Resources::loadTemplate(citypath::kCash)) instantiate(cash);
+        // A late-morning sky held still; the haze only far beyond the whole map.
+        Sky* sky = Node::create("skyClock")->addComponent<Sky>();
+        sky->hour = 10.5f;
+        sky->fixedHour = true;
+        sky->fogStart = 1600;
+        sky->fogEnd = 3200;
         Node* cam = Node::create("PreviewCamera");
         cam->setTag("MainCamera");
         cam->addComponent<PreviewViewpoints>()->ShowOverview();

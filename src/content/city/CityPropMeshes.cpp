@@ -25,10 +25,12 @@ void CityPropMeshes::lamp(MeshBuilder& solid, MeshBuilder& glow, MeshBuilder& po
     solid.color(palette::kPole).place(p + Vec3{0, 3.25f, 0}).box({0.18f, 6.5f, 0.18f});
     solid.place(p + Vec3{0, 6.45f, 0} + along(yaw, {0, 0, 0.9f}), yawRot(yaw)).box({0.12f, 0.12f, 1.8f});
     solid.color(palette::kLampHead).place(p + Vec3{0, 6.35f, 0} + along(yaw, {0, 0, 1.7f}), yawRot(yaw)).box({0.35f, 0.15f, 0.6f});
-    glow.color(palette::kLampGlow).place(p + Vec3{0, 6.26f, 0} + along(yaw, {0, 0, 1.7f}), yawRot(yaw)).box({0.3f, 0.05f, 0.55f});
+    glow.color(palette::kLampGlow).place(lampHead(p, yaw), yawRot(yaw)).box({0.3f, 0.05f, 0.55f});
     pool.color(palette::kLightPool).place(p + Vec3{0, 0.04f - p.y, 0} + along(yaw, {0, 0, 2.2f}), yawRot(yaw)).plane({6.5f, 6.5f});
     hull.place(p + Vec3{0, 3.25f, 0}).box({0.3f, 6.5f, 0.3f});
 }
+
+Vec3 CityPropMeshes::lampHead(Vec3 p, float yaw) { return p + Vec3{0, 6.26f, 0} + along(yaw, {0, 0, 1.7f}); }
 
 void CityPropMeshes::tree(MeshBuilder& solid, MeshBuilder& hull, Vec3 p, float yaw) {
     float s = 0.8f + 0.4f * (static_cast<int>(yaw) % 7) / 6.0f;

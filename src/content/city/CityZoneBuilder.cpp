@@ -139,6 +139,9 @@ void CityZoneBuilder::chunk(Node* city, const CityPlan& plan, int index) {
         CityNodes::meshNode(node, "Buildings", buildings, CityNodes::material(citypath::kBuildingMaterial));
     Node* night = CityNodes::child(node, "NightLights");
     night->setTag("no");
+    for (const CityPropSpot& pr : plan.props())
+        if (pr.chunk == index && pr.kind == "lamp")
+            CityNodes::streetLight(night, CityPropMeshes::lampHead(pr.position, pr.yaw), 13.0f, 1.35f);
     CityNodes::meshNode(night, "LampGlow", glow, CityNodes::material(citypath::kNightGlow), false);
     CityNodes::meshNode(night, "LightPools", pool, CityNodes::material(citypath::kLightPool), false);
     if (hull->vertexCount() > 0) {

@@ -24,6 +24,12 @@ std::string bassBar(const char* low, const char* high) {
     return pair + pair + pair + pair;
 }
 
+// Two-beat bass: the root and the fifth on each beat of a bar.
+std::string pulseBassBar(const char* root, const char* fifth) {
+    std::string pair = std::string(root) + " - - - " + fifth + " - - - ";
+    return pair + pair;
+}
+
 struct Song {
     float bpm;
     std::string lead, bass, arp, drums;
@@ -48,6 +54,21 @@ Clip render(const Song& song) {
     return s.toClip();
 }
 
+// One chord a bar, cycling through four: arpeggio notes a b c, then the bass's low and high note.
+using ChordCycle = const char* [4][5];
+
+// Fills the song's arpeggio, bass and drum tracks bar by bar over its chord cycle.
+template <class DrumBar>
+void accompany(Song& song, const ChordCycle& chords, std::string (*bassPattern)(const char*, const char*),
+               DrumBar drumBar) {
+    for (int bar = 0; bar < song.bars; ++bar) {
+        const auto& c = chords[bar % 4];
+        song.arp += arpBar(c[0], c[1], c[2]);
+        song.bass += bassPattern(c[3], c[4]);
+        song.drums += drumBar(bar);
+    }
+}
+
 const Instrument kLead{Wave::Square, 0.2f, 0.25f, Envelope{0.004f, 0.18f, 0.65f, 0.03f}, 5.5f, 0.004f, 0.92f};
 const Instrument kBass{Wave::Triangle, 0.42f, 0.5f, Envelope{0.003f, 0.1f, 0.8f, 0.02f}, 0.0f, 0.0f, 0.85f};
 const Instrument kArp{Wave::Square, 0.06f, 0.125f, Envelope{0.002f, 0.05f, 0.3f, 0.01f}, 0.0f, 0.0f, 0.8f};
@@ -66,16 +87,11 @@ Clip menuMusic() {
         "A5 - - C6 - - B5 - A5 - G5 - E5 - - - "
         "F5 - A5 - C6 - A5 - G5 - F5 - E5 - D5 - "
         "D5 - - - B4 - - - G4 - - - . . . . ";
-    const char* chords[4][5] = {{"C5", "E5", "G5", "C2", "C3"},
-                                {"A4", "C5", "E5", "A1", "A2"},
-                                {"F4", "A4", "C5", "F1", "F2"},
-                                {"G4", "B4", "D5", "G1", "G2"}};
-    for (int bar = 0; bar < 8; ++bar) {
-        const auto& c = chords[bar % 4];
-        song.arp += arpBar(c[0], c[1], c[2]);
-        song.bass += bassBar(c[3], c[4]);
-        song.drums += "k . h . s . h . k . h k s . h h ";
-    }
+    const ChordCycle chords = {{"C5", "E5", "G5", "C2", "C3"},
+                               {"A4", "C5", "E5", "A1", "A2"},
+                               {"F4", "A4", "C5", "F1", "F2"},
+                               {"G4", "B4", "D5", "G1", "G2"}};
+    accompany(song, chords, bassBar, [](int) { return "k . h . s . h . k . h k s . h h "; });
     return render(song);
 }
 
@@ -91,16 +107,13 @@ Clip freeroamMusic() {
         "F5 - A5 - - - C6 - A5 - F5 - C5 - A4 - "
         "G5 - C6 - E6 - D6 - C6 - G5 - E5 - G5 - "
         "B5 - - - D6 - - - B5 - - - G5 - - - ";
-    const char* chords[4][5] = {{"A4", "C5", "E5", "A1", "A2"},
-                                {"F4", "A4", "C5", "F1", "F2"},
-                                {"C5", "E5", "G5", "C2", "C3"},
-                                {"G4", "B4", "D5", "G1", "G2"}};
-    for (int bar = 0; bar < 8; ++bar) {
-        const auto& c = chords[bar % 4];
-        song.arp += arpBar(c[0], c[1], c[2]);
-        song.bass += bassBar(c[3], c[4]);
-        song.drums += bar % 4 == 3 ? "k . h k s . h . k k h . s s s s " : "k . h k s . h . k k h . s . h s ";
-    }
+    const ChordCycle chords = {{"A4", "C5", "E5", "A1", "A2"},
+                               {"F4", "A4", "C5", "F1", "F2"},
+                               {"C5", "E5", "G5", "C2", "C3"},
+                               {"G4", "B4", "D5", "G1", "G2"}};
+    accompany(song, chords, bassBar, [](int bar) {
+        return bar % 4 == 3 ? "k . h k s . h . k k h . s s s s " : "k . h k s . h . k k h . s . h s ";
+    });
     return render(song);
 }
 
@@ -115,15 +128,11 @@ Clip garageMusic() {
         "G5 - - - F5 - E5 - D5 - - - B4 - - - "
         "C5 - - - E5 - - - G5 - - - A5 - G5 - "
         "E5 - - - - - - - C5 - D5 - E5 - - - ";
-    const char* chords[4][5] = {{"D4", "F4", "A4", "D2", "A2"},
-                                {"G3", "B3", "D4", "G2", "D3"},
-                                {"C4", "E4", "G4", "C2", "G2"},
-                                {"A3", "C4", "E4", "A1", "E2"}};
-    for (const auto& c : chords) {
-        song.arp += arpBar(c[0], c[1], c[2]);
-        song.bass += std::string(c[3]) + " - - - " + c[4] + " - - - " + c[3] + " - - - " + c[4] + " - - - ";
-        song.drums += "k . . . h . . . s . . . h . . h ";
-    }
+    const ChordCycle chords = {{"D4", "F4", "A4", "D2", "A2"},
+                               {"G3", "B3", "D4", "G2", "D3"},
+                               {"C4", "E4", "G4", "C2", "G2"},
+                               {"A3", "C4", "E4", "A1", "E2"}};
+    accompany(song, chords, pulseBassBar, [](int) { return "k . . . h . . . s . . . h . . h "; });
     return render(song);
 }
 

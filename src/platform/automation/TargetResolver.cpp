@@ -29,21 +29,7 @@ bool TargetResolver::matches(const Node& n, std::string_view target) {
 Node* TargetResolver::resolve(std::string_view target) {
     while (!target.empty() && target.front() == '/') target.remove_prefix(1);
     if (target.empty()) return nullptr;
-    Node* first = nullptr;
-    Node* shown = nullptr;
-    for (Node* r : Node::roots()) {
-        r->visit(true, [&](const Node& n) {
-            if (!matches(n, target)) return true;
-            if (!first) first = const_cast<Node*>(&n);
-            if (n.activeInHierarchy()) {
-                shown = const_cast<Node*>(&n);
-                return false;
-            }
-            return true;
-        });
-        if (shown) return shown;
-    }
-    return first;
+    return Node::findMatching([target](const Node& n) { return matches(n, target); });
 }
 
 }  // namespace mc

@@ -93,6 +93,18 @@ bool ready(const Coroutine::promise_type& p) {
     }
 }
 
+// One pass over the sequences alive at its start: each suspended one whose wait `due` accepts
+// resumes. Sequences started during the pass wait for the next one.
+template <class Due>
+void resumeWaiting(State& s, Due due) {
+    const size_t n = s.seqs.size();
+    for (size_t i = 0; i < n; ++i) {
+        Sequence& q = *s.seqs[i];
+        if (q.dead || q.running || !q.current) continue;
+        if (due(q.current.promise())) resume(q);
+    }
+}
+
 void compact() {
     State& s = st();
     if (s.depth > 0) return;
@@ -199,12 +211,7 @@ void Scheduler::stopOwner(Component* owner) {
 void Scheduler::runTimed() {
     State& s = st();
     ++s.depth;
-    size_t n = s.seqs.size();
-    for (size_t i = 0; i < n; ++i) {
-        Sequence& q = *s.seqs[i];
-        if (q.dead || q.running || !q.current) continue;
-        if (ready(q.current.promise())) resume(q);
-    }
+    resumeWaiting(s, ready);
     size_t m = s.timers.size();
     for (size_t i = 0; i < m; ++i) {
         Timer& t = s.timers[i];
@@ -222,12 +229,7 @@ void Scheduler::runTimed() {
 void Scheduler::runEndOfFrame() {
     State& s = st();
     ++s.depth;
-    size_t n = s.seqs.size();
-    for (size_t i = 0; i < n; ++i) {
-        Sequence& q = *s.seqs[i];
-        if (q.dead || q.running || !q.current) continue;
-        if (q.current.promise().wait == WaitKind::EndOfFrame) resume(q);
-    }
+    resumeWaiting(s, [](const Coroutine::promise_type& p) { return p.wait == WaitKind::EndOfFrame; });
     --s.depth;
     compact();
 }

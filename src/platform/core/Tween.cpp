@@ -175,8 +175,7 @@ size_t Tween::activeCount() {
     return n;
 }
 
-namespace {
-TweenSpec shorthand(TweenChannel ch, Vec4 to, float seconds, Ease e) {
+TweenSpec Tween::spec(TweenChannel ch, Vec4 to, float seconds, Ease e) {
     TweenSpec s;
     s.channel = ch;
     s.to = to;
@@ -184,32 +183,31 @@ TweenSpec shorthand(TweenChannel ch, Vec4 to, float seconds, Ease e) {
     s.ease = e;
     return s;
 }
-}  // namespace
 
 TweenId Tween::moveTo(Node* n, Vec3 to, float seconds, Ease e, bool world) {
-    TweenSpec s = shorthand(TweenChannel::Position, {to, 0}, seconds, e);
+    TweenSpec s = spec(TweenChannel::Position, {to, 0}, seconds, e);
     s.worldSpace = world;
     return start(n, s);
 }
 
 TweenId Tween::rotateTo(Node* n, Vec3 eulerTo, float seconds, Ease e, bool world) {
-    TweenSpec s = shorthand(TweenChannel::Rotation, {eulerTo, 0}, seconds, e);
+    TweenSpec s = spec(TweenChannel::Rotation, {eulerTo, 0}, seconds, e);
     s.worldSpace = world;
     return start(n, s);
 }
 
 TweenId Tween::scaleTo(Node* n, Vec3 to, float seconds, Ease e) {
-    return start(n, shorthand(TweenChannel::Scale, {to, 0}, seconds, e));
+    return start(n, spec(TweenChannel::Scale, {to, 0}, seconds, e));
 }
 
 TweenId Tween::alphaTo(Node* n, float to, float seconds, Ease e, bool realTime) {
-    TweenSpec s = shorthand(TweenChannel::Alpha, {to, 0, 0, 0}, seconds, e);
+    TweenSpec s = spec(TweenChannel::Alpha, {to, 0, 0, 0}, seconds, e);
     s.realTime = realTime;
     return start(n, s);
 }
 
 TweenId Tween::colorTo(Node* n, Color to, float seconds, Ease e) {
-    return start(n, shorthand(TweenChannel::Color, {to.r, to.g, to.b, to.a}, seconds, e));
+    return start(n, spec(TweenChannel::Color, {to.r, to.g, to.b, to.a}, seconds, e));
 }
 
 Vec4 Tween::readChannel(Node* n, TweenChannel ch, bool world) {

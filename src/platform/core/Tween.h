@@ -58,6 +58,9 @@ public:
     static bool isRunning(TweenId id);
     static size_t activeCount();
 
+    // A spec for channel ch that heads for `to` from the current value (other fields default).
+    static TweenSpec spec(TweenChannel ch, Vec4 to, float seconds, Ease e);
+
     // Shorthands.
     static TweenId moveTo(Node* n, Vec3 to, float seconds, Ease e = Ease::InOutCubic, bool world = true);
     static TweenId rotateTo(Node* n, Vec3 eulerTo, float seconds, Ease e = Ease::InOutCubic, bool world = false);

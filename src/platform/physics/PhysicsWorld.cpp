@@ -64,6 +64,15 @@ float dragToDamping(float drag, float dt) {
     return std::clamp(1.0f - std::pow(perStep, 1.0f / dt), 0.0f, 1.0f);
 }
 
+// The index of the first free record of a slot list (as told by isFree), or of a new one at its end.
+template <class Record, class Free>
+int claimSlot(std::vector<Record>& list, Free isFree) {
+    for (size_t i = 0; i < list.size(); ++i)
+        if (isFree(list[i])) return int(i);
+    list.emplace_back();
+    return int(list.size()) - 1;
+}
+
 }  // namespace
 
 bool ColliderSnapshot::operator==(const ColliderSnapshot& o) const {
@@ -159,10 +168,7 @@ ColliderRecord* PhysicsWorld::colliderOf(const Collider* c) {
 
 void PhysicsWorld::addBody(Rigidbody* rb) {
     if (bodyOf(rb)) return;
-    int idx = -1;
-    for (size_t i = 0; i < bodies.size(); ++i)
-        if (!bodies[i].rb && !bodies[i].body) { idx = int(i); break; }
-    if (idx < 0) { idx = int(bodies.size()); bodies.emplace_back(); }
+    const int idx = claimSlot(bodies, [](const BodyRecord& r) { return !r.rb && !r.body; });
     BodyRecord& b = bodies[idx];
     b = BodyRecord{};
     b.rb = rb;
@@ -205,10 +211,7 @@ void PhysicsWorld::releaseBody(int bi) {
 
 void PhysicsWorld::addCollider(Collider* c) {
     if (colliderOf(c)) return;
-    int idx = -1;
-    for (size_t i = 0; i < colliders.size(); ++i)
-        if (!colliders[i].c && !colliders[i].shape) { idx = int(i); break; }
-    if (idx < 0) { idx = int(colliders.size()); colliders.emplace_back(); }
+    const int idx = claimSlot(colliders, [](const ColliderRecord& r) { return !r.c && !r.shape; });
     ColliderRecord& r = colliders[idx];
     r = ColliderRecord{};
     r.c = c;

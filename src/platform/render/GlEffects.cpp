@@ -52,7 +52,7 @@ void GlEffects::useEffect(const SceneCollector::View& v, const std::shared_ptr<T
     p.set(Uniform::Eye, v.eye);
     p.set(Uniform::Color, tint);
     p.set(Uniform::MainTex, 0);
-    p.set(Uniform::Fog, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance, RenderSettings::fog ? 1.0f : 0.0f, 0.0f);
+    p.set(Uniform::Fog, v.fogStart, v.fogEnd, RenderSettings::fog ? 1.0f : 0.0f, 0.0f);
     glActiveTexture(GL_TEXTURE0);
     unsigned t = gl_.textures.get(tex ? tex : gl_.softDot);
     glBindTexture(GL_TEXTURE_2D, t ? t : gl_.textures.white());

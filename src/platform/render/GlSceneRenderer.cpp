@@ -172,7 +172,7 @@ void GlSceneRenderer::setPassUniforms(const GlProgram& p, const SceneCollector::
     p.set(Uniform::ShadowMap, kUnitShadow);
     p.set(Uniform::MainTex, kUnitMain);
     p.set(Uniform::NightTex, kUnitNight);
-    p.set(Uniform::Fog, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance, RenderSettings::fog ? 1.0f : 0.0f, 0.0f);
+    p.set(Uniform::Fog, v.fogStart, v.fogEnd, RenderSettings::fog ? 1.0f : 0.0f, 0.0f);
     const Color& f = RenderSettings::fogColor;
     p.set(Uniform::FogColor, Vec3{f.r, f.g, f.b});
     p.set(Uniform::SkyTop, Vec3{RenderSettings::skyTop.r, RenderSettings::skyTop.g, RenderSettings::skyTop.b});

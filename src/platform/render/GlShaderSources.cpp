@@ -98,7 +98,9 @@ vec3 lit(vec3 albedo, vec3 n, float gloss, float metal) {
         vec3 d = uLightPosRange[i].xyz - vWorld;
         float dist = length(d);
         vec3 l = d / max(dist, 1e-4);
-        float att = clamp(1.0 - dist / uLightPosRange[i].w, 0.0, 1.0);
+        // Smooth window to zero at the range: bright over most of it, no hard rim.
+        float x = dist / uLightPosRange[i].w;
+        float att = clamp(1.0 - x * x, 0.0, 1.0);
         att *= att;
         vec4 dc = uLightDirCos[i];
         if (dc.w > -1.5) {
@@ -109,7 +111,10 @@ vec3 lit(vec3 albedo, vec3 n, float gloss, float metal) {
         if (att <= 0.0 || nl <= 0.0) continue;
         vec3 h = normalize(l + v);
         float spec = pow(max(dot(n, h), 0.0), power) * specNorm * gloss;
-        sum += uLightColor[i].rgb * att * (diffuseCol * nl + specCol * spec * nl);
+        // Low lights (head lights) meet the road at a grazing angle; a softened cosine keeps
+        // their beam readable on the ground.
+        float nlSoft = sqrt(nl);
+        sum += uLightColor[i].rgb * att * (diffuseCol * nlSoft + specCol * spec * nl);
     }
     // A cheap sky reflection so glossy paint reads as glossy.
     float fres = pow(1.0 - max(dot(n, v), 0.0), 4.0);
@@ -119,11 +124,17 @@ vec3 lit(vec3 albedo, vec3 n, float gloss, float metal) {
     return sum;
 }
 
+// Colours above the knee roll off towards white instead of clipping, so sunlit pale
+// surfaces keep their shading and lit windows keep a little of their tint.
+vec3 softClip(vec3 c) {
+    const float knee = 0.75;
+    vec3 over = max(c - knee, 0.0);
+    return min(c, vec3(knee)) + (1.0 - knee) * (1.0 - exp(-over / (1.0 - knee)));
+}
+
 void main() {
-    vec4 base = texture(uMainTex, vUv) * uColor * vColor * uTint;
-#ifdef DAYNIGHT
-    vec4 night = texture(uNightTex, vUv) * vColor;
-#endif
+    vec4 tex = texture(uMainTex, vUv);
+    vec4 base = tex * uColor * vColor * uTint;
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
 #ifdef UNLIT
@@ -132,12 +143,21 @@ void main() {
     vec3 col = lit(base.rgb, n, clamp(uGloss, 0.0, 1.0), clamp(uMetal, 0.0, 1.0));
 #endif
 #ifdef SELFILLUM
-    col += base.rgb * uIntensity;
+    // The texture's alpha is the illumination mask (lit windows glow, walls only take light);
+    // it does not make the surface transparent.
+    col += base.rgb * uIntensity * tex.a;
+    base.a = uColor.a * vColor.a * uTint.a;
 #endif
 #ifdef DAYNIGHT
-    col = mix(col, night.rgb, clamp(uNightBlend, 0.0, 1.0));
+    // The night texture is an albedo whose alpha marks what glows by itself.
+    if (uNightBlend > 0.0) {
+        vec4 night = texture(uNightTex, vUv);
+        vec3 nightAlbedo = night.rgb * vColor.rgb * uColor.rgb;
+        vec3 nightCol = lit(nightAlbedo, n, clamp(uGloss, 0.0, 1.0), 0.0) + nightAlbedo * night.a * uIntensity;
+        col = mix(col, nightCol, min(uNightBlend, 1.0));
+    }
 #endif
-    col *= uExposure;
+    col = softClip(col * uExposure);
     float dist = length(uEye - vWorld);
     if (uFog.z > 0.5) {
         float f = clamp((uFog.y - dist) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);

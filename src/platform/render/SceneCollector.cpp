@@ -122,6 +122,8 @@ void SceneCollector::view(const Camera& cam, View& v, int maxLights) const {
     v.transparent.clear();
     v.lights.clear();
     v.culled = 0;
+    v.fogEnd = std::min(RenderSettings::fogEndDistance, cam.farClip);
+    v.fogStart = std::min(RenderSettings::fogStartDistance, v.fogEnd * 0.6f);
     for (const Cached& c : bounds_) {
         const MeshRenderer& r = *c.r;
         const int layer = r.node()->layer();

@@ -57,6 +57,9 @@ public:
         std::vector<DrawItem> opaque, transparent;
         std::vector<const Light*> lights;  // nearest spot/point lights first
         int culled = 0;
+        // Fog range of this camera: the scene's, ending no farther than the far clip so the
+        // edge of the drawn world always lies in full fog.
+        float fogStart = 0, fogEnd = 0;
     };
     // Fills v for the camera (matrices, culling by mask and frustum, sorting, light choice).
     void view(const Camera& cam, View& v, int maxLights) const;

@@ -26,6 +26,8 @@ Sky::Sky(const Sky& o)
       nightStartHour(o.nightStartHour),
       nightEndHour(o.nightEndHour),
       writeRenderSettings(o.writeRenderSettings),
+      fogStart(o.fogStart),
+      fogEnd(o.fogEnd),
       sun(o.sun),
       look_(o.look_) {}
 
@@ -61,6 +63,10 @@ void Sky::apply() {
     if (!writeRenderSettings) return;
     RenderSettings::ambientLight = look_.ambient;
     RenderSettings::fogColor = look_.fog;
+    // Distance haze: clear streets nearby, the far end of the view fading into the sky.
+    RenderSettings::fog = true;
+    RenderSettings::fogStartDistance = fogStart;
+    RenderSettings::fogEndDistance = fogEnd;
     RenderSettings::skyTop = look_.skyTop;
     RenderSettings::skyHorizon = look_.skyHorizon;
     RenderSettings::skyGround = look_.skyGround;

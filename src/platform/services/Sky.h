@@ -1,6 +1,6 @@
 // Sky: the scene's clock and look. It keeps the hour of the day (0..24), advancing at a set
 // rate in game time (or held at a fixed hour), reports day and night, and every frame writes
-// the look of its hour into RenderSettings (ambient, fog colour, sky gradient) and turns the key
+// the look of its hour into RenderSettings (ambient, distance fog, sky gradient) and turns the key
 // light (RenderSettings::sun, or its own `sun`) to the sun by day and to the moon by night.
 #pragma once
 #include "platform/core/Component.h"
@@ -19,6 +19,8 @@ public:
     float nightStartHour = 19.0f;     // night from this hour ...
     float nightEndHour = 6.0f;        // ... until this one (wrapping past midnight)
     bool writeRenderSettings = true;  // off: only the clock runs (menus with a look of their own)
+    float fogStart = 140.0f;          // metres of clear view before the distance haze starts
+    float fogEnd = 520.0f;            // full haze (a little past the free-roam far clip)
     Handle<Light> sun;                // key light to turn; when missing, RenderSettings::sun
     MC_HANDLES(sun)
 

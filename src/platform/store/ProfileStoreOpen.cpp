@@ -82,14 +82,17 @@ bool ProfileStore::open(const std::string& path, const Options& options) {
     const std::string aside = keepAside(path);
     const std::string backup = path + ".bak";
     std::string backupWhy;
+    // The store is open again after the damage; the message says how it was recovered.
+    const auto recoveredWith = [&](const char* outcome) {
+        state_ = State::Saving;
+        recovered_ = true;
+        message_ = "Profile store " + path + " could not be read (" + why + "); it was kept as " + aside + outcome;
+        Log::info(message_);
+    };
     if (fs::exists(backup, ec) && restoreBackup(backup, path)) {
         values_.clear();
         if (tryOpen(path, backupWhy) == OpenResult::Ok) {
-            state_ = State::Saving;
-            recovered_ = true;
-            message_ = "Profile store " + path + " could not be read (" + why + "); it was kept as " +
-                       aside + " and the last backup was restored.";
-            Log::info(message_);
+            recoveredWith(" and the last backup was restored.");
             return true;
         }
         closeDb();
@@ -97,11 +100,7 @@ bool ProfileStore::open(const std::string& path, const Options& options) {
     }
     values_.clear();
     if (tryOpen(path, backupWhy) == OpenResult::Ok) {
-        state_ = State::Saving;
-        recovered_ = true;
-        message_ = "Profile store " + path + " could not be read (" + why + "); it was kept as " +
-                   aside + " and no usable backup was found, so a new profile was started.";
-        Log::info(message_);
+        recoveredWith(" and no usable backup was found, so a new profile was started.");
         if (options_.makeBackup) makeBackup();
         return true;
     }

@@ -266,7 +266,7 @@ void VehicleController::updateEngine(float dt, float torqueNow) {
         int i = std::clamp(int(x), 0, 3);
         curve = lerpf(torqueCurve[i], torqueCurve[i + 1], x - float(i));
     }
-    float ratio = n > 0 ? gearRatios[size_t(direction > 0 ? g : 0)] : 1.0f;
+    float ratio = (n > 0 ? gearRatios[size_t(direction > 0 ? g : 0)] : 1.0f) * finalDriveRatio;
     float top = direction > 0 ? maxSpeed * (nosBurning ? 1.15f : 1.0f) : std::max(10.0f, maxSpeed * 0.2f);
     float speedFade = clamp01((top - fwdKmh) / std::max(1.0f, top * 0.05f));
     float torque = torqueNow * curve * ratio * pedal * speedFade;

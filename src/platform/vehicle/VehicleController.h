@@ -21,6 +21,7 @@ class ParticleSystem;
 class Rigidbody;
 class WheelCollider;
 struct WheelFrictionCurve;
+struct WheelHit;
 class VehicleHandlingHooks;
 
 enum class DriveLayout : uint8_t { FWD, RWD, AWD };
@@ -70,6 +71,7 @@ public:
 
     // ---- Gearbox ----
     std::vector<float> gearRatios{2.6f, 1.9f, 1.5f, 1.22f, 1.02f, 0.88f};
+    float finalDriveRatio = 1;  // chain or belt reduction after the gearbox
     int currentGear = 0;        // -1 reverse, 0 first ...
     int direction = 1;          // 1 forward, -1 reverse
     bool changingGear = false;
@@ -127,6 +129,8 @@ public:
     std::vector<int> terrainSplatMapIndex;          // texture index -> groundFrictions entry
     // The table entry for a surface (by material object, then name), or null.
     const GroundFriction* groundFrictionFor(const class PhysicsMaterial* m) const;
+    // Index of the table entry under a wheel at the last physics step (-1: none or airborne).
+    int groundFrictionIndex(int wheel) const;
 
     // ---- Off-road particles ----
     Handle<Node> defaultOffroadParticleObject;
@@ -188,6 +192,9 @@ private:
     void applySteeringHelper(float dt);
     void applyESP();
     void updateGroundFriction();
+    int groundEntryFor(const WheelHit& hit) const;
+    void updateGroundEffects();
+    const std::string& currentSkidClip() const;
     void updateNitro(float dt);
     void updateDrift();
     void updateSounds();
@@ -212,6 +219,10 @@ private:
     float wheelStiffnessSideways_[kWheelCount] = {1, 1, 1, 1};
     float currentSteer_ = 0;
     bool soundsMade_ = false;
+    int groundEntry_[kWheelCount] = {-1, -1, -1, -1};
+    // Per table entry: the wheel particles made from its particlesPath (made on first contact).
+    std::vector<Handle<ParticleSystem>> groundParticles_;
+    std::string skidClipNow_;  // clip loaded into skidSound
 };
 
 }  // namespace mc

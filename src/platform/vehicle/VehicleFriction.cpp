@@ -4,6 +4,9 @@
 #include <cmath>
 #include "platform/core/GameMath.h"
 #include "platform/core/Node.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Template.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsMaterial.h"
 #include "platform/physics/TerrainCollider.h"
@@ -60,6 +63,26 @@ const GroundFriction* VehicleController::groundFrictionFor(const PhysicsMaterial
     return nullptr;
 }
 
+int VehicleController::groundFrictionIndex(int wheel) const {
+    return wheel >= 0 && wheel < kWheelCount ? groundEntry_[wheel] : -1;
+}
+
+int VehicleController::groundEntryFor(const WheelHit& hit) const {
+    if (!hit.collider) return -1;
+    bool terrain = hit.material && hit.material->materialName() == terrainMaterialName;
+    if (terrain && useTerrainSplatMapForGroundFrictions) {
+        if (auto* tc = dynamic_cast<const TerrainCollider*>(hit.collider)) {
+            int tex = tc->dominantTextureIndex(hit.point);
+            if (tex >= 0 && tex < int(terrainSplatMapIndex.size())) {
+                int entry = terrainSplatMapIndex[size_t(tex)];
+                if (entry >= 0 && entry < int(groundFrictions.size())) return entry;
+            }
+        }
+    }
+    const GroundFriction* g = groundFrictionFor(hit.material.get());
+    return g ? int(g - groundFrictions.data()) : -1;
+}
+
 void VehicleController::updateGroundFriction() {
     // Traction helper: less sideways grip while the rear already slides, so slides stay
     // catchable instead of snapping back.
@@ -71,32 +94,56 @@ void VehicleController::updateGroundFriction() {
     tractionHelpedSidewaysStiffness = useTractionHelper ? clampf(1.0f - tractionHelperStrength * rearSlip, 0.5f, 1.0f) : 1.0f;
     VehicleHandlingHooks* hooks = handlingHooks();
     for (int i = 0; i < kWheelCount; ++i) {
+        groundEntry_[i] = -1;
         WheelCollider* w = wheelColliders[i].get();
         if (!w || !setup_[i].recorded) continue;
         WheelHit hit;
         bool grounded = w->getGroundHit(hit);
+        if (grounded) groundEntry_[i] = groundEntryFor(hit);
+        const GroundFriction* g = groundEntry_[i] >= 0 ? &groundFrictions[size_t(groundEntry_[i])] : nullptr;
+        w->suspensionSpring.damper = setup_[i].damper * (g ? g->damp : 1.0f);
         if (hooks && hooks->vehicleWheelContact(*this, i, *w, grounded ? &hit : nullptr)) continue;
-        const GroundFriction* g = nullptr;
-        if (grounded && hit.collider) {
-            bool terrain = hit.material && hit.material->materialName() == terrainMaterialName;
-            if (terrain && useTerrainSplatMapForGroundFrictions) {
-                if (auto* tc = dynamic_cast<TerrainCollider*>(hit.collider)) {
-                    int tex = tc->dominantTextureIndex(hit.point);
-                    if (tex >= 0 && tex < int(terrainSplatMapIndex.size())) {
-                        int entry = terrainSplatMapIndex[size_t(tex)];
-                        if (entry >= 0 && entry < int(groundFrictions.size())) g = &groundFrictions[size_t(entry)];
-                    }
-                }
-            }
-            if (!g) g = groundFrictionFor(hit.material.get());
-        }
         float fwdK = g ? g->forwardStiffness : 1.0f;
         float sideK = g ? g->sidewaysStiffness : 1.0f;
         w->forwardFriction.stiffness = setup_[i].forwardStiffness * fwdK;
         w->sidewaysFriction.stiffness = setup_[i].sidewaysStiffness * sideK * tractionHelpedSidewaysStiffness *
                                         (i >= RearLeft ? 1.0f - 0.5f * handbrakeInput : 1.0f);
-        w->suspensionSpring.damper = setup_[i].damper * (g ? g->damp : 1.0f);
     }
+    updateGroundEffects();
+}
+
+void VehicleController::updateGroundEffects() {
+    // Each table entry with particles gets one emitter at the rear wheel, made the first time a
+    // wheel rolls on that ground; it emits while a wheel is on that ground and the car moves.
+    if (groundParticles_.size() < groundFrictions.size()) groundParticles_.resize(groundFrictions.size());
+    WheelCollider* rear = rearWheelCollider.get();
+    for (size_t e = 0; e < groundFrictions.size(); ++e) {
+        bool on = false;
+        for (int i = 0; i < kWheelCount; ++i) on = on || groundEntry_[i] == int(e);
+        on = on && speed > 8;
+        ParticleSystem* ps = groundParticles_[e].get();
+        const std::string& path = groundFrictions[e].particlesPath;
+        if (!ps && on && rear && !path.empty()) {
+            if (const Node* tpl = Resources::loadTemplate(path)) {
+                WheelHit hit;
+                Vec3 at = rear->getGroundHit(hit) ? hit.point : rear->node()->transform().position();
+                Node* n = instantiate(tpl, node());
+                n->transform().setPosition(at);
+                ps = n->getComponentInChildren<ParticleSystem>(true);
+                groundParticles_[e] = ps;
+            }
+        }
+        if (ps) ps->emissionEnabled = on;
+    }
+}
+
+const std::string& VehicleController::currentSkidClip() const {
+    // The ground under the rear wheels chooses the skid sound; the default skid elsewhere.
+    for (int i : {RearLeft, RearRight}) {
+        int e = groundEntry_[i];
+        if (e >= 0 && !groundFrictions[size_t(e)].soundPath.empty()) return groundFrictions[size_t(e)].soundPath;
+    }
+    return skidClipPath;
 }
 
 }  // namespace mc

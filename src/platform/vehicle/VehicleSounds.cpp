@@ -51,6 +51,17 @@ void VehicleController::updateSounds() {
             if (h && h->getGroundHit(hit)) slip = std::max({slip, std::fabs(hit.sidewaysSlip), std::fabs(hit.forwardSlip) * 0.5f});
         }
         float vol = speed > 5 ? clamp01((slip - driftSlipThreshold) * 2.0f) : 0.0f;
+        // The ground under the rear wheels picks the clip (gravel and sand sound different).
+        const std::string& want = currentSkidClip();
+        if (want != skidClipNow_ && Resources::exists(want)) {
+            if (auto clip = Resources::load<AudioClip>(want)) {
+                bool playing = s->isPlaying();
+                s->stop();
+                s->clip = clip;
+                if (playing) s->play();
+            }
+            skidClipNow_ = want;
+        }
         s->volume = vol;
         s->pitch = skidAudioPitch;
         if (vol > 0.01f && !s->isPlaying()) s->play();
