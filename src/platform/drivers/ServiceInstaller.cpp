@@ -18,10 +18,14 @@ void installServices(const LaunchOptions& options) {
     engine.addService(makeStoreService(options));
     engine.addService(std::make_unique<PhysicsService>());
     engine.addService(makeAudioService(options.headless));
-    engine.addService(std::make_unique<UiService>());
+    auto ui = std::make_unique<UiService>();
+    // Headless runs draw nothing: the UI lays out and handles events but fills no draw list,
+    // unless a benchmark run (--bench) wants the whole frame's work and its statistics.
+    ui->drawEnabled = !options.headless || options.bench;
+    engine.addService(std::move(ui));
     engine.addService(makeChannelService());
     // Headless runs draw nothing but keep the same culling statistics and clear the 2D list.
-    if (options.headless) engine.addService(std::make_unique<NullRenderService>());
+    if (options.headless) engine.addService(std::make_unique<NullRenderService>(options.bench));
 }
 
 }  // namespace mc

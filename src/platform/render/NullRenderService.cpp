@@ -13,10 +13,15 @@
 
 namespace mc {
 
-NullRenderService::NullRenderService() : scene_(std::make_unique<SceneCollector>()) {}
+NullRenderService::NullRenderService(bool countStats)
+    : scene_(std::make_unique<SceneCollector>()), countStats_(countStats) {}
 NullRenderService::~NullRenderService() = default;
 
 void NullRenderService::render() {
+    if (!countStats_) {
+        Draw2D::clear();
+        return;
+    }
     const auto t0 = std::chrono::steady_clock::now();
     RenderStats::beginFrame();
     RenderStats& st = RenderStats::current();

@@ -11,7 +11,9 @@ class SceneCollector;
 
 class NullRenderService final : public EngineService {
 public:
-    NullRenderService();
+    // Without countStats it only clears the Draw2D list (plain headless game runs, where nobody
+    // reads the statistics and the scene walk would be wasted work).
+    explicit NullRenderService(bool countStats = true);
     ~NullRenderService() override;
     const char* serviceName() const override { return "NullRenderService"; }
     int serviceOrder() const override { return 100; }
@@ -19,6 +21,7 @@ public:
 
 private:
     std::unique_ptr<SceneCollector> scene_;
+    bool countStats_ = true;
 };
 
 }  // namespace mc
