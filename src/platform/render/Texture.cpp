@@ -8,9 +8,12 @@ namespace mc {
 
 namespace {
 
+// Nearest byte of a 0..1 channel (NaN and negatives give 0). Texture painting calls this for
+// every channel of every pixel, so it avoids the library rounding call.
 uint8_t toByte(float v) {
-    v = std::clamp(v, 0.0f, 1.0f);
-    return static_cast<uint8_t>(std::lround(v * 255.0f));
+    if (!(v > 0.0f)) return 0;
+    if (v >= 1.0f) return 255;
+    return static_cast<uint8_t>(v * 255.0f + 0.5f);
 }
 
 int wrapIndex(int i, int n, bool repeat) {
