@@ -82,9 +82,17 @@ bool ColliderSnapshot::operator==(const ColliderSnapshot& o) const {
            meshRevision == o.meshRevision && layer == o.layer;
 }
 
-static ColliderSnapshot snapshotOf(const Collider* c) {
+// The snapshot of a collider's shape parameters; the world scale is read again only when the
+// node's transform changed (colliders are compared every step, most of them never move).
+static ColliderSnapshot snapshotOf(ColliderRecord& r) {
+    const Collider* c = r.c;
     ColliderSnapshot s;
-    Vec3 sc = c->node()->transform().lossyScale();
+    const Transform& t = c->node()->transform();
+    if (r.scaleVersion != t.version()) {
+        r.scale = t.lossyScale();
+        r.scaleVersion = t.version();
+    }
+    Vec3 sc = r.scale;
     s.p[0] = c->center.x; s.p[1] = c->center.y; s.p[2] = c->center.z;
     s.p[3] = sc.x; s.p[4] = sc.y; s.p[5] = sc.z;
     switch (c->shape()) {
@@ -561,7 +569,7 @@ void PhysicsWorld::syncFromNodes() {
         if (!r.c) continue;
         Rigidbody* rb = r.c->attachedRigidbody();
         int want = (rb && bodyOf(rb)) ? rb->slot_.index : -1;
-        ColliderSnapshot s = snapshotOf(r.c);
+        ColliderSnapshot s = snapshotOf(r);
         bool trigger = r.c->isTrigger;
         if (!(s == r.snap) || want != r.body) {
             int oldBody = r.body;

@@ -66,6 +66,9 @@ struct ColliderRecord {
     ColliderSnapshot snap;
     uint32_t writtenVersion = 0;
     bool inWorld = false;
+    // The node's world scale as of transform version scaleVersion (0: not read yet).
+    uint32_t scaleVersion = 0;
+    Vec3 scale{1, 1, 1};
 };
 
 struct JointRecord {
