@@ -10,6 +10,7 @@
 #include "platform/render/RenderTestScene.h"
 #include "platform/drivers/LaunchOptions.h"
 #include "platform/drivers/Launcher.h"
+#include "platform/store/ProfileStore.h"
 #include "platform/store/StoreCommands.h"
 #include "platform/ui/UiDemoScene.h"
 #include "platform/ui/UiLayout.h"
@@ -17,6 +18,8 @@
 #include "platform/vehicle/VehicleCommands.h"
 #include "profile/ProfileScenes.h"
 #include "shell/LanguageManager.h"
+#include "shell/MsgPanel.h"
+#include "shell/UIManager.h"
 #include "shell/ShellComponents.h"
 
 namespace mc {
@@ -40,6 +43,13 @@ void registerAllContent() {
     registerRenderTestScene();
     registerTestTrackScene();
     registerUiDemoScene();
+    // A profile that had to be restored from its backup says so on screen, not only in the log.
+    Launcher::addStartupHook([] {
+        if (ProfileStore::recoveryMessage().empty()) return;  // the log line has the file names
+        static const std::string zh = "存档无法读取，已恢复最近的备份。";
+        static const std::string en = "The saved game could not be read; the last backup was restored.";
+        if (auto* panel = UIManager::Instance().ShowPanel<MsgPanel>()) panel->setMessage(LanguageManager::pick(zh, en));
+    });
     // Launcher commands.
     registerStoreCommands();
     registerVehicleCommands();
