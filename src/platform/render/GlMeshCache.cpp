@@ -1,5 +1,6 @@
 // GlMeshCache: interleaved vertex upload (position, normal, uv, RGBA8 colour) and 32-bit indices.
 #include "platform/render/GlMeshCache.h"
+#include "platform/render/GlCacheEntries.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,14 +98,7 @@ void GlMeshCache::upload(Gpu& g, const Mesh& m) {
 }
 
 void GlMeshCache::purge() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.source.expired()) {
-            release(it->second);
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    purgeExpiredEntries(entries_, [](auto& e) { release(e); });
 }
 
 void GlMeshCache::clear() {

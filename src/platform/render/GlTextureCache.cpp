@@ -1,6 +1,7 @@
 // GlTextureCache: RGBA8 uploads with the texture's wrap, filter and mipmap flags; render
 // targets get an FBO with a colour texture and a depth renderbuffer.
 #include "platform/render/GlTextureCache.h"
+#include "platform/render/GlCacheEntries.h"
 
 #include "platform/render/GlHeaders.h"
 #include "platform/render/Texture.h"
@@ -105,14 +106,7 @@ void GlTextureCache::release(Entry& e) {
 }
 
 void GlTextureCache::purge() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.source.expired()) {
-            release(it->second);
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    purgeExpiredEntries(entries_, [this](auto& e) { release(e); });
 }
 
 void GlTextureCache::clear() {
