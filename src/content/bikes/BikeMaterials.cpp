@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include "content/SoftSpotTexture.h"
 #include "platform/core/Material.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Texture.h"
@@ -13,20 +14,6 @@
 namespace mc {
 
 namespace {
-
-// A round soft spot: alpha falls from the centre to the rim (power shapes the falloff).
-std::shared_ptr<Texture> radialTexture(int size, Color c, float power) {
-    auto t = std::make_shared<Texture>(size, size);
-    t->repeat = false;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            float u = (x + 0.5f) / size * 2 - 1, v = (y + 0.5f) / size * 2 - 1;
-            float d = std::min(1.0f, std::sqrt(u * u + v * v));
-            float a = std::pow(1.0f - d, power);
-            t->setPixel(x, y, {c.r, c.g, c.b, c.a * a});
-        }
-    return t;
-}
 
 void reg(const std::string& path, std::function<std::shared_ptr<Material>()> make) {
     Resources::registerAsset(path, [make] { return make(); });
@@ -94,7 +81,7 @@ void BikeMaterials::registerAll(const std::vector<std::string>& bikeIds) {
     reg("CarMaterials/carled", [] {
         auto m = std::make_shared<Material>("ProjectorAdditive");
         m->setColor(Color::hex(0x40C8FF));
-        m->setMainTexture(radialTexture(64, Color::white(), 1.5f));
+        m->setMainTexture(softSpotTexture(64, Color::white(), 1.5f));
         return m;
     });
     reg("CarMaterials/helmet", [] { return standard(Color::hex(0xF7F7F2), 0.9f, 0.1f); });
@@ -115,19 +102,19 @@ void BikeMaterials::registerAll(const std::vector<std::string>& bikeIds) {
     reg(kBlobShadow, [] {
         auto m = std::make_shared<Material>("Projector");
         m->setColor(Color(0, 0, 0, 0.6f));
-        m->setMainTexture(radialTexture(64, Color::black(), 1.2f));
+        m->setMainTexture(softSpotTexture(64, Color::black(), 1.2f));
         return m;
     });
     reg(kDust, [] {
         auto m = std::make_shared<Material>("Particles");
         m->setColor(Color(0.7f, 0.49f, 0.35f, 0.6f));
-        m->setMainTexture(radialTexture(32, Color::white(), 2.0f));
+        m->setMainTexture(softSpotTexture(32, Color::white(), 2.0f));
         m->renderQueue = 3000;
         return m;
     });
     reg(kFlare, [] {
         auto m = std::make_shared<Material>("Particles");
-        m->setMainTexture(radialTexture(32, Color::white(), 3.0f));
+        m->setMainTexture(softSpotTexture(32, Color::white(), 3.0f));
         m->renderQueue = 3000;
         return m;
     });
