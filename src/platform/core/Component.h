@@ -106,6 +106,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;
+    bool startQueued_ = false;  // waiting in the start queue
     uint64_t serial_ = 0;
     unsigned hooks_ = 0;  // frameHooks() and runOrder(), kept from the creation step
     int order_ = 0;

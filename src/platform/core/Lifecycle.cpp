@@ -124,8 +124,10 @@ void Lifecycle::activate(std::vector<Component*> list) {
         if (!alive(i) || !c->awoken_ || !c->enabled_ || c->enabledCalled_ || !c->node()->activeInHierarchy()) continue;
         c->enabledCalled_ = true;
         c->onEnable();
-        if (!c->started_ && std::find(s.pendingStarts.begin(), s.pendingStarts.end(), c) == s.pendingStarts.end())
+        if (!c->started_ && !c->startQueued_) {
+            c->startQueued_ = true;
             s.pendingStarts.push_back(c);
+        }
     }
 }
 
@@ -282,21 +284,18 @@ void Lifecycle::runPendingStarts() {
     State& s = st();
     if (s.pendingStarts.empty()) return;
     s.startScratch.clear();
-    std::vector<Component*> keep;
+    // A component disabled again before its start leaves the queue; its next enable queues it.
     for (Component* c : s.pendingStarts) {
-        if (!c || c->started_) continue;
-        if (c->enabledCalled_) s.startScratch.push_back(c);
-        else keep.push_back(c);  // disabled again before its start: waits for the next enable
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (!c->started_ && c->enabledCalled_) s.startScratch.push_back(c);
     }
-    s.pendingStarts.swap(keep);
+    s.pendingStarts.clear();
     std::stable_sort(s.startScratch.begin(), s.startScratch.end(), byOrder);
     for (size_t i = 0; i < s.startScratch.size(); ++i) {
         Component* c = s.startScratch[i];
         if (!c || c->started_) continue;
-        if (!c->enabledCalled_) {
-            s.pendingStarts.push_back(c);
-            continue;
-        }
+        if (!c->enabledCalled_) continue;  // disabled by an earlier start: queued again when enabled
         if (c->destroyRequested_ || c->node()->destroyRequested_) continue;  // goes before it starts
         c->started_ = true;
         c->start();
