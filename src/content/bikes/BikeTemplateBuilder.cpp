@@ -181,7 +181,12 @@ VehicleController* controller(Node* root, const BikeSpec& s, const Wheels& w, No
     vc->maxEngineRPM = s.maxEngineRPM;
     vc->minEngineRPM = std::max(900.0f, s.maxEngineRPM * 0.12f);
     vc->steerAngle = s.steerAngle;
-    vc->highspeedsteerAngle = s.steerAngle * 0.22f;
+    // At riding speed a couple of degrees of bar already takes the tyres to their grip: full
+    // lock narrows to that by 70 km/h, so a tap of the keys changes lane and a hold turns. The
+    // stronger stability aid keeps a long hold a turn rather than a spin.
+    vc->highspeedsteerAngle = s.steerAngle * 0.06f;
+    vc->highspeedsteerAngleAtspeed = 70;
+    vc->ESPStrength = 3;
     vc->steerHelperLinearVelStrength = s.stockHandling;
     vc->gearShiftingDelay = s.stockGearDelay;
     if (s.look.style == BikeStyle::Scooter) vc->gearRatios = {2.4f, 1.5f, 1.05f, 0.8f};

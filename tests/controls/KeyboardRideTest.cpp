@@ -1,0 +1,93 @@
+// A stock bike ridden with the keyboard on flat asphalt at 85 km/h: a short tap of a steering key
+// moves the heading a little (a lane change), a held key makes a turn that keeps its speed.
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <memory>
+#include "content/ContentRegistry.h"
+#include "controls/KeyboardDriveInput.h"
+#include "controls/VehicleHandling.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameMath.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+#include "platform/core/Resources.h"
+#include "platform/input/Input.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsMaterial.h"
+#include "platform/physics/PhysicsService.h"
+#include "platform/physics/WheelCollider.h"
+#include "platform/vehicle/VehicleController.h"
+#include "profile/TheManager.h"
+
+namespace mc::test {
+namespace {
+
+class KeyboardRideTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::resetAll();
+        Input::reset();
+        Log::setEcho(false);
+        Application::setAssetsFolder((std::filesystem::path(__FILE__).parent_path() / "../../assets").string());
+        registerAllContent();
+        Engine::instance().addService(std::make_unique<PhysicsService>());
+        TheManager::menu = false;
+        TheManager::driftMode = false;
+        auto* ground = Node::create("Ground")->addComponent<BoxCollider>();
+        ground->node()->transform().setPosition({0, -0.5f, 0});
+        ground->size = {400, 1, 400};
+        ground->material = Resources::load<PhysicsMaterial>("Misc/AsphaltMaterial");
+        const Node* tpl = Resources::loadTemplate("CarPrefabs/010_Car");
+        ASSERT_TRUE(tpl);
+        bike = instantiate(tpl, Vec3{0, 0.05f, -180}, Quat::identity());
+        vc = bike->getComponent<VehicleController>();
+        VehicleHandling::attachTo(*vc);
+        TheManager::drv_controller = vc;
+        Node::create("Keys")->addComponent<KeyboardDriveInput>();
+        Input::injectKey(Key::Up, true);
+        for (int i = 0; i < 30 * 60 && vc->speed < 85; ++i) frame();
+    }
+    void TearDown() override {
+        Engine::resetAll();
+        Input::reset();
+        TheManager::drv_controller = nullptr;
+    }
+    void frame() {
+        Input::newFrame();
+        Engine::instance().runFrame(1 / 60.0f);
+    }
+    // Holds Left for `hold` seconds, rides on to 2.5 s; returns the heading change in degrees.
+    float steerLeft(float hold) {
+        float yaw0 = bike->transform().eulerAngles().y;
+        Input::injectKey(Key::Left, true);
+        for (int i = 0; i < 150; ++i) {
+            if (i == int(hold * 60)) Input::injectKey(Key::Left, false);
+            frame();
+            for (int w = 0; w < 4; ++w) grounded = grounded && vc->wheelColliders[w]->isGrounded();
+        }
+        return -deltaAngle(yaw0, bike->transform().eulerAngles().y);
+    }
+    Node* bike = nullptr;
+    VehicleController* vc = nullptr;
+    bool grounded = true;
+};
+
+TEST_F(KeyboardRideTest, TapChangesLane) {
+    ASSERT_GE(vc->speed, 85);
+    float turn = steerLeft(0.3f);
+    EXPECT_GT(turn, 2);
+    EXPECT_LT(turn, 15);
+    EXPECT_TRUE(grounded);
+}
+
+TEST_F(KeyboardRideTest, HoldTurnsWithoutSpinning) {
+    ASSERT_GE(vc->speed, 85);
+    float turn = std::fabs(steerLeft(1.5f));
+    EXPECT_GT(turn, 60);
+    EXPECT_GT(vc->speed, 60);  // a spin-out scrubs the speed off
+    EXPECT_TRUE(grounded);
+}
+
+}  // namespace
+}  // namespace mc::test
