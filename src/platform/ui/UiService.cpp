@@ -23,8 +23,10 @@ void UiService::frameBegin() {
 }
 
 void UiService::render() {
-    tree_.update(drawEnabled);
-    if (drawEnabled) navigator_.drawFocus();
+    // Without drawing, the walk of frameBegin already holds this frame's layout for hit tests.
+    if (!drawEnabled) return;
+    tree_.update(true);
+    navigator_.drawFocus();
 }
 
 void UiService::sceneUnloading() {
