@@ -29,7 +29,8 @@ static void BM_LoadAllBikeContent(benchmark::State& state) {
         registerBikeContent();
         for (const std::string& id : bikeIds()) {
             benchmark::DoNotOptimize(Resources::loadTemplate("CarPrefabs/" + id + "_Car"));
-            benchmark::DoNotOptimize(Resources::loadTemplate("CarPartsSimple/" + id + "_PartsSimple"));
+            benchmark::DoNotOptimize(
+                Resources::loadTemplate("CarPartsSimple/" + id + "_PartsSimple"));
         }
         benchmark::DoNotOptimize(Resources::list("Wheels/Rims/").size());
     }

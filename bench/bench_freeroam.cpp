@@ -43,9 +43,9 @@ enum Phase {
     kEndOfFrame,   // end-of-frame waits, deferred destruction, scene load, services' endOfFrame
     kPhases
 };
-const char* kPhaseNames[kPhases] = {"outside_frame", "frame_begin", "fixed_update", "physics",
-                                    "update",        "after_update", "late_update_tweens",
-                                    "render",        "end_of_frame"};
+const char* kPhaseNames[kPhases] = {
+    "outside_frame", "frame_begin",        "fixed_update", "physics",     "update",
+    "after_update",  "late_update_tweens", "render",       "end_of_frame"};
 
 int envInt(const char* name, int fallback) {
     const char* v = std::getenv(name);
@@ -83,7 +83,8 @@ struct Recorder {
     void beginFrame() {
         const auto now = Clock::now();
         if (inFrame && measuring()) {
-            frameWallMs.push_back(std::chrono::duration<double, std::milli>(now - frameStart).count());
+            frameWallMs.push_back(
+                std::chrono::duration<double, std::milli>(now - frameStart).count());
             for (int i = 0; i < kPhases; ++i) totalMs[i] += frameMs[i];
             ++measured;
             fixedStepsMeasured += fixedSteps;
@@ -113,26 +114,32 @@ struct Recorder {
     void print() {
         if (printed) return;
         printed = true;
-        std::printf("bench: frames=%d measured=%d warmup=%d level=%d\n", framesTotal, measured, warmup,
-                    QualitySettings::level());
+        std::printf("bench: frames=%d measured=%d warmup=%d level=%d\n", framesTotal, measured,
+                    warmup, QualitySettings::level());
         if (measured == 0) return;
         std::vector<double> w = frameWallMs;
         std::sort(w.begin(), w.end());
         double sum = 0;
         for (double x : w) sum += x;
-        std::printf("bench: wall_ms_per_frame mean=%.4f median=%.4f p95=%.4f max=%.4f\n", sum / measured,
-                    w[w.size() / 2], w[std::min(w.size() - 1, w.size() * 95 / 100)], w.back());
+        std::printf("bench: wall_ms_per_frame mean=%.4f median=%.4f p95=%.4f max=%.4f\n",
+                    sum / measured, w[w.size() / 2], w[std::min(w.size() - 1, w.size() * 95 / 100)],
+                    w.back());
         double game = 0;
         for (int i = 0; i < kPhases; ++i) {
-            std::printf("bench: phase %s ms_per_frame=%.4f\n", kPhaseNames[i], totalMs[i] / measured);
+            std::printf("bench: phase %s ms_per_frame=%.4f\n", kPhaseNames[i],
+                        totalMs[i] / measured);
             if (i != kOutside && i != kRender) game += totalMs[i];
         }
-        std::printf("bench: game_work_ms_per_frame=%.4f (all phases but render and outside_frame)\n", game / measured);
-        std::printf("bench: fixed_steps_per_frame=%.3f\n", static_cast<double>(fixedStepsMeasured) / measured);
+        std::printf(
+            "bench: game_work_ms_per_frame=%.4f (all phases but render and outside_frame)\n",
+            game / measured);
+        std::printf("bench: fixed_steps_per_frame=%.3f\n",
+                    static_cast<double>(fixedStepsMeasured) / measured);
         if (renderFrames > 0)
-            std::printf("bench: render draw_calls=%.1f triangles=%.0f visible=%.1f culled=%.1f renderer_cpu_ms=%.4f\n",
-                        drawCalls / renderFrames, triangles / renderFrames, visible / renderFrames,
-                        culled / renderFrames, rendererMs / renderFrames);
+            std::printf(
+                "bench: render draw_calls=%.1f triangles=%.0f visible=%.1f culled=%.1f renderer_cpu_ms=%.4f\n",
+                drawCalls / renderFrames, triangles / renderFrames, visible / renderFrames,
+                culled / renderFrames, rendererMs / renderFrames);
         else
             std::printf("bench: render none (no renderer service in this run)\n");
         std::fflush(stdout);
@@ -148,7 +155,9 @@ Recorder& recorder() {
 class Probe final : public EngineService {
 public:
     explicit Probe(bool first) : first_(first) {}
-    const char* serviceName() const override { return first_ ? "BenchProbeFirst" : "BenchProbeLast"; }
+    const char* serviceName() const override {
+        return first_ ? "BenchProbeFirst" : "BenchProbeLast";
+    }
     int serviceOrder() const override { return first_ ? INT_MIN + 1 : INT_MAX - 1; }
 
     void frameBegin() override {

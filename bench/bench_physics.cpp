@@ -22,7 +22,8 @@ void BM_PhysicsStepVehicles(benchmark::State& state) {
     ground->addComponent<BoxCollider>()->size = {4000, 1, 4000};
     std::vector<VehicleController*> cars;
     for (int i = 0; i < state.range(0); ++i) {
-        Node* bike = buildTestBike({float(i % 5) * 4.0f, 0, float(i / 5) * 6.0f}, Quat::identity(), false);
+        Node* bike =
+            buildTestBike({float(i % 5) * 4.0f, 0, float(i / 5) * 6.0f}, Quat::identity(), false);
         cars.push_back(bike->getComponent<VehicleController>());
     }
     Engine::instance().runFrame(Time::kFixedDeltaTime);
@@ -35,8 +36,8 @@ void BM_PhysicsStepVehicles(benchmark::State& state) {
         Engine::instance().runFrame(Time::kFixedDeltaTime);
         ++frame;
     }
-    state.counters["sim_s_per_wall_s"] =
-        benchmark::Counter(double(state.iterations()) * Time::kFixedDeltaTime, benchmark::Counter::kIsRate);
+    state.counters["sim_s_per_wall_s"] = benchmark::Counter(
+        double(state.iterations()) * Time::kFixedDeltaTime, benchmark::Counter::kIsRate);
     Engine::resetAll();
 }
 

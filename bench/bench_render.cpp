@@ -82,11 +82,16 @@ void BM_RenderFrame(benchmark::State& state) {
     state.counters["visible"] = s.visibleRenderers;
     state.counters["culled"] = s.culledRenderers;
     state.counters["render_cpu_ms"] = s.renderCpuMs;
-    std::printf("%s, level %s: %d draw calls, %lld triangles, %d visible, %d culled, renderer CPU %.2f ms\n",
-                scene, QualitySettings::levelName(QualitySettings::level()), s.drawCalls, static_cast<long long>(s.triangles),
-                s.visibleRenderers, s.culledRenderers, s.renderCpuMs);
+    std::printf(
+        "%s, level %s: %d draw calls, %lld triangles, %d visible, %d culled, renderer CPU %.2f ms\n",
+        scene, QualitySettings::levelName(QualitySettings::level()), s.drawCalls,
+        static_cast<long long>(s.triangles), s.visibleRenderers, s.culledRenderers, s.renderCpuMs);
 }
-BENCHMARK(BM_RenderFrame)->ArgsProduct({{0, 1, 2}, {0, 1}})->ArgNames({"level", "batched"})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderFrame)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->ArgNames({"level", "batched"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

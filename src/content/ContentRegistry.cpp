@@ -47,8 +47,10 @@ void registerAllContent() {
     Launcher::addStartupHook([] {
         if (ProfileStore::recoveryMessage().empty()) return;  // the log line has the file names
         static const std::string zh = "存档无法读取，已恢复最近的备份。";
-        static const std::string en = "The saved game could not be read; the last backup was restored.";
-        if (auto* panel = UIManager::Instance().ShowPanel<MsgPanel>()) panel->setMessage(LanguageManager::pick(zh, en));
+        static const std::string en =
+            "The saved game could not be read; the last backup was restored.";
+        if (auto* panel = UIManager::Instance().ShowPanel<MsgPanel>())
+            panel->setMessage(LanguageManager::pick(zh, en));
     });
     // Launcher commands.
     registerStoreCommands();

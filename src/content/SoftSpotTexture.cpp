@@ -15,7 +15,8 @@ std::shared_ptr<Texture> softSpotTexture(int size, Color c, float power, float l
             float rim = 1.0f;
             if (lumps > 0) {
                 float angle = std::atan2(v, u);
-                rim = std::max(0.3f, 1.0f - lumps * (0.5f + 0.5f * std::sin(angle * 5 + 1.3f) * std::cos(angle * 3)));
+                rim = std::max(0.3f, 1.0f - lumps * (0.5f + 0.5f * std::sin(angle * 5 + 1.3f) *
+                                                                std::cos(angle * 3)));
             }
             float d = std::min(1.0f, std::sqrt(u * u + v * v) / rim);
             float a = std::pow(1.0f - d, power);

@@ -13,7 +13,8 @@ float AccelerometerInputSetter::tiltX() const { return Input::acceleration().x +
 
 void AccelerometerInputSetter::update() {
     if (!Input::hasAccelerometerSensor()) {
-        float target = (Input::getKey(Key::E) ? kKeyTilt : 0.0f) - (Input::getKey(Key::Q) ? kKeyTilt : 0.0f);
+        float target =
+            (Input::getKey(Key::E) ? kKeyTilt : 0.0f) - (Input::getKey(Key::Q) ? kKeyTilt : 0.0f);
         float stick = Input::padConnected() ? Input::padAxis(PadAxis::RightX) : 0.0f;
         if (std::fabs(stick) > 0.1f) target = stick;
         emulated_ = moveTowards(emulated_, target, kKeyTiltRate * Time::unscaledDeltaTime());

@@ -15,8 +15,12 @@ void ArrowsControlButton::update() {
     VehicleController* vc = DriveInput::vehicle();
     if (!vc) return;
     float dt = Time::deltaTime();
-    if (right) rightInput = DriveInput::arrowStep(rightInput, rpressing, sensitivity, gravity, vc->speed, dt);
-    if (left) leftInput = DriveInput::arrowStep(leftInput, lpressing, sensitivity, gravity, vc->speed, dt);
+    if (right)
+        rightInput =
+            DriveInput::arrowStep(rightInput, rpressing, sensitivity, gravity, vc->speed, dt);
+    if (left)
+        leftInput =
+            DriveInput::arrowStep(leftInput, lpressing, sensitivity, gravity, vc->speed, dt);
     vc->steerInput = rightInput - leftInput;
 }
 

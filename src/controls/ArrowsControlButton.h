@@ -12,7 +12,7 @@ class ArrowsControlButton final : public Component, public UiPointerHandler {
 public:
     bool right = false, left = false;  // which arrow this widget is
     bool rpressing = false, lpressing = false;
-    float gravity = 1.8f;              // release rate per second
+    float gravity = 1.8f;  // release rate per second
     // Press rate per second, set from the arrow sensitivity setting by the drive controller:
     // (s x 1.5 + 1) x 2; starts at the value of a stored 0 so the arrows steer before it runs.
     static inline float sensitivity = 2.0f;

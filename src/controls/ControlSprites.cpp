@@ -41,7 +41,9 @@ std::shared_ptr<Asset> makePedal() {
         // Rounded rectangle with horizontal grooves.
         float dx = std::max(std::fabs(u) - 0.7f, 0.0f), dy = std::max(std::fabs(v) - 0.8f, 0.0f);
         float d = std::sqrt(dx * dx + dy * dy) - 0.25f;
-        float groove = std::fabs(std::fmod(v + 1.0f, 0.3f) - 0.15f) < 0.03f && std::fabs(u) < 0.7f ? 0.7f : 1.0f;
+        float groove = std::fabs(std::fmod(v + 1.0f, 0.3f) - 0.15f) < 0.03f && std::fabs(u) < 0.7f
+                           ? 0.7f
+                           : 1.0f;
         float rim = d > -0.08f ? 0.75f : groove;
         return Vec2{rim, cover(d, 0.04f)};
     });

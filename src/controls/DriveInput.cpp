@@ -19,9 +19,12 @@ float DriveInput::steerSpeedFactor(float speedKmh) {
     return clampf(80.0f / speedKmh, 0.4f, 1.0f);
 }
 
-float DriveInput::ramp(float value, float ratePerSecond, float dt) { return clamp01(value + dt * ratePerSecond); }
+float DriveInput::ramp(float value, float ratePerSecond, float dt) {
+    return clamp01(value + dt * ratePerSecond);
+}
 
-float DriveInput::arrowStep(float value, bool held, float sensitivity, float gravity, float speedKmh, float dt) {
+float DriveInput::arrowStep(float value, bool held, float sensitivity, float gravity,
+                            float speedKmh, float dt) {
     if (held) return clamp01(value + dt * sensitivity * steerSpeedFactor(speedKmh));
     return clamp01(value - dt * gravity);
 }

@@ -21,7 +21,8 @@ public:
     static float ramp(float value, float ratePerSecond, float dt);
     // One arrow's value: rises by sensitivity x speed factor per second while held, else falls by
     // gravity per second; clamped to [0, 1].
-    static float arrowStep(float value, bool held, float sensitivity, float gravity, float speedKmh, float dt);
+    static float arrowStep(float value, bool held, float sensitivity, float gravity, float speedKmh,
+                           float dt);
     // Sets the controller's drift friction from TheManager::driftMode and re-applies the wheel
     // friction of the front and rear wheels (both colliders of each pair).
     static void reapplyDriftFriction(VehicleController& vc);

@@ -80,7 +80,8 @@ void buildDrivingControls(Node* hudRoot) {
     place(hudRoot, "UI/Pedals");
     // Keys and pads work whatever the HUD shows (the pause keys too), so the input sits on a
     // scene root of its own.
-    if (!Node::findObjectOfType<KeyboardDriveInput>()) Node::create("KeyboardDriveInput")->addComponent<KeyboardDriveInput>();
+    if (!Node::findObjectOfType<KeyboardDriveInput>())
+        Node::create("KeyboardDriveInput")->addComponent<KeyboardDriveInput>();
 }
 
 }  // namespace mc

@@ -47,8 +47,12 @@ void GameScene::update() {
     if (!vc) return;
     vc->throttleInput = input;
     if (pressed) TheManager::SetActiveLensFlares(false);
-    if (right) rightInput = DriveInput::arrowStep(rightInput, rpressing, sensitivity, gravity, vc->speed, dt);
-    if (left) leftInput = DriveInput::arrowStep(leftInput, lpressing, sensitivity, gravity, vc->speed, dt);
+    if (right)
+        rightInput =
+            DriveInput::arrowStep(rightInput, rpressing, sensitivity, gravity, vc->speed, dt);
+    if (left)
+        leftInput =
+            DriveInput::arrowStep(leftInput, lpressing, sensitivity, gravity, vc->speed, dt);
     vc->steerInput = rightInput - leftInput;
 }
 

@@ -35,7 +35,8 @@ void KeyboardDriveInput::update() {
 
     // Throttle: the pedal's ramp on the key, the trigger as it stands.
     bool gasKey = Input::getKey(Key::Up) || Input::getKey(Key::W);
-    throttle_ = DriveInput::ramp(throttle_, gasKey ? GasButton::kPressRate : GasButton::kReleaseRate, dt);
+    throttle_ =
+        DriveInput::ramp(throttle_, gasKey ? GasButton::kPressRate : GasButton::kReleaseRate, dt);
     float throttle = std::max(throttle_, pad(PadAxis::RightTrigger));
     if (throttle > 0 || throttleActive_) {
         vc->throttleInput = combine(vc->throttleInput, throttle, wroteThrottle_);
@@ -44,7 +45,8 @@ void KeyboardDriveInput::update() {
     throttleActive_ = throttle > 0;
 
     // Brake pedal (all or nothing, with the brake lights).
-    bool brake = Input::getKey(Key::Down) || Input::getKey(Key::S) || pad(PadAxis::LeftTrigger) > kTriggerOn;
+    bool brake =
+        Input::getKey(Key::Down) || Input::getKey(Key::S) || pad(PadAxis::LeftTrigger) > kTriggerOn;
     if (brake != brake_) BrakeButton::applyBrake(brake);
     brake_ = brake;
     if (gasKey && !brake) TheManager::SetActiveLensFlares(false);
@@ -67,7 +69,8 @@ void KeyboardDriveInput::update() {
     bool hand = Input::getKey(Key::Space) || padButton(PadButton::A);
     if (hand != handbrake_) HandBrakeButton::applyHandbrake(hand);
     handbrake_ = hand;
-    bool nitro = Input::getKey(Key::LeftShift) || Input::getKey(Key::RightShift) || padButton(PadButton::RightShoulder);
+    bool nitro = Input::getKey(Key::LeftShift) || Input::getKey(Key::RightShift) ||
+                 padButton(PadButton::RightShoulder);
     if (nitro != nitro_) NOSButton::applyNitro(nitro);
     nitro_ = nitro;
 }
@@ -81,13 +84,16 @@ void KeyboardDriveInput::menuKeys() {
     bool camera = Input::getKeyDown(Key::C) || padDown(PadButton::Y);
     bool lights = Input::getKeyDown(Key::L);
     bool reset = Input::getKeyDown(Key::R) || padDown(PadButton::X);
-    bool pause = Input::getKeyDown(Key::P) || Input::getKeyDown(Key::Escape) || padDown(PadButton::Start);
+    bool pause =
+        Input::getKeyDown(Key::P) || Input::getKeyDown(Key::Escape) || padDown(PadButton::Start);
     if (!(camera || lights || reset || pause)) return;
     MenuController* mc = driveController();
     if (!mc) return;
     if (pause) {
-        if (mc->paused) mc->PlayGame();
-        else mc->PauseGame();
+        if (mc->paused)
+            mc->PlayGame();
+        else
+            mc->PauseGame();
         return;
     }
     if (mc->paused) return;  // the world is frozen behind the pause screen

@@ -17,7 +17,7 @@ class KeyboardDriveInput final : public Component {
 public:
     static constexpr float kStickDeadZone = 0.15f;
     static constexpr float kTriggerOn = 0.5f;  // a trigger past this counts as a pressed pedal
-    Handle<MenuController> menuController;  // the scene's drive controller; found when unset
+    Handle<MenuController> menuController;     // the scene's drive controller; found when unset
     MC_HANDLES(menuController)
 
     // Larger magnitude of this input's value and the value another control wrote this frame.

@@ -22,7 +22,8 @@ void NOSButton::applyNitro(bool down) {
         vc->boostInput = kBoostOn;
         if (vc->nosAmount > 10.0f && vc->throttleInput > 0.5f) {
             TheManager::boosting = true;
-            if (Camera* cam = TheManager::mainGamePlayCam.get()) TheManager::lastFov = cam->fieldOfView;
+            if (Camera* cam = TheManager::mainGamePlayCam.get())
+                TheManager::lastFov = cam->fieldOfView;
             showNitroLights(true);
         }
     } else {

@@ -52,15 +52,19 @@ void SteeringWheel::stepWheel() {
     if (isHold && Interactable) {
         wheelNewAngle = angleFromUp(touchPos, wheelCenter);
         if ((touchPos - wheelCenter).length() > centerDeadZoneRadius) {
-            if (touchPos.x > wheelCenter.x) wheelAngle += wheelNewAngle - wheelTempAngle;
-            else wheelAngle -= wheelNewAngle - wheelTempAngle;
+            if (touchPos.x > wheelCenter.x)
+                wheelAngle += wheelNewAngle - wheelTempAngle;
+            else
+                wheelAngle -= wheelNewAngle - wheelTempAngle;
         }
         wheelAngle = clampf(wheelAngle, -maxAngle, maxAngle);
         wheelTempAngle = wheelNewAngle;
     }
     if (!isHold && std::fabs(wheelAngle) > 1e-5f) {
-        if (std::fabs(wheelFreeSpeed) > std::fabs(wheelAngle)) wheelAngle = 0;
-        else wheelAngle = moveTowards(wheelAngle, 0, wheelFreeSpeed);
+        if (std::fabs(wheelFreeSpeed) > std::fabs(wheelAngle))
+            wheelAngle = 0;
+        else
+            wheelAngle = moveTowards(wheelAngle, 0, wheelFreeSpeed);
     }
     if (Node* n = wheelRect.get()) n->transform().setLocalEulerAngles({0, 0, -wheelAngle});
 }

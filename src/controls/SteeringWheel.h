@@ -12,15 +12,15 @@ namespace mc {
 class SteeringWheel final : public Component, public UiPointerHandler {
     MC_COMPONENT(SteeringWheel)
 public:
-    float maxAngle = 500;              // degrees; set from the wheel sensitivity setting
-    float wheelFreeSpeed = 10;         // degrees per frame back to the centre
-    float centerDeadZoneRadius = 5;    // screen pixels
+    float maxAngle = 500;            // degrees; set from the wheel sensitivity setting
+    float wheelFreeSpeed = 10;       // degrees per frame back to the centre
+    float centerDeadZoneRadius = 5;  // screen pixels
     bool Interactable = true;
-    float wheelAngle = 0;              // degrees, positive = right
+    float wheelAngle = 0;  // degrees, positive = right
     float wheelTempAngle = 0, wheelNewAngle = 0;
     bool isHold = false;
-    Vec2 wheelCenter, touchPos;        // screen pixels
-    Handle<Node> wheelRect;            // the wheel graphic (this widget's node when unset)
+    Vec2 wheelCenter, touchPos;  // screen pixels
+    Handle<Node> wheelRect;      // the wheel graphic (this widget's node when unset)
     MC_HANDLES(wheelRect)
 
     // round(wheelAngle / maxAngle x 100) / 100, halves to even (0 when maxAngle is 0).

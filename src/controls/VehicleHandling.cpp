@@ -35,18 +35,26 @@ Node* firstChild(const Handle<Node>& h) {
 
 // ---- arithmetic ----
 
-float VehicleHandling::leanAngle(float steerInput, float speedKmh) { return -55.0f * steerInput * clamp01(speedKmh / 200.0f); }
+float VehicleHandling::leanAngle(float steerInput, float speedKmh) {
+    return -55.0f * steerInput * clamp01(speedKmh / 200.0f);
+}
 
-float VehicleHandling::effectiveOffroadAbility(float offroadAbility) { return offroadAbility > 0 ? offroadAbility : 1.0f; }
+float VehicleHandling::effectiveOffroadAbility(float offroadAbility) {
+    return offroadAbility > 0 ? offroadAbility : 1.0f;
+}
 
 float VehicleHandling::roughGroundDrag(float offroad, float sand, float offroadAbility) {
     if (!(offroad > 0 || sand > 0)) return TheManager::defaultRigidDrag;
-    return TheManager::defaultRigidDrag + (offroad / 7.0f) / effectiveOffroadAbility(offroadAbility);
+    return TheManager::defaultRigidDrag +
+           (offroad / 7.0f) / effectiveOffroadAbility(offroadAbility);
 }
 
-Color VehicleHandling::dustColor(float l, float sand) { return Color(l, 0.7f * l, 0.5f * l, clamp01(l * sand)); }
+Color VehicleHandling::dustColor(float l, float sand) {
+    return Color(l, 0.7f * l, 0.5f * l, clamp01(l * sand));
+}
 
-float VehicleHandling::engineTorqueFor(bool driftingNow, float speedKmh, float defaultTorque, float driftTorque) {
+float VehicleHandling::engineTorqueFor(bool driftingNow, float speedKmh, float defaultTorque,
+                                       float driftTorque) {
     return driftingNow && speedKmh < 35.0f ? driftTorque : defaultTorque;
 }
 
@@ -55,7 +63,9 @@ Vec3 VehicleHandling::brakeForce(float brakeInput, int direction, float speedKmh
     return {};
 }
 
-float VehicleHandling::frontSteerYaw(float wheelSteerAngle, float speedKmh) { return wheelSteerAngle / ((speedKmh + 70.0f) / 70.0f); }
+float VehicleHandling::frontSteerYaw(float wheelSteerAngle, float speedKmh) {
+    return wheelSteerAngle / ((speedKmh + 70.0f) / 70.0f);
+}
 
 Vec3 VehicleHandling::steadyingTorque(Vec3 bodyUp, Vec3 w, float stab, float stabSpeed) {
     float spin = w.magnitude();
@@ -75,7 +85,9 @@ VehicleHandling* VehicleHandling::attachTo(VehicleController& vc) {
     return h;
 }
 
-VehicleController* VehicleHandling::controller() const { return node()->getComponentInParent<VehicleController>(); }
+VehicleController* VehicleHandling::controller() const {
+    return node()->getComponentInParent<VehicleController>();
+}
 
 void VehicleHandling::awake() {
     currentLightStrenght = 0.7f;
@@ -125,7 +137,8 @@ void VehicleHandling::vehicleFrameBeforeInputs(VehicleController& vc) {
         if (f.z != 0) rb->addRelativeForce(f);
     }
     blowTime += Time::deltaTime();
-    if (Node* n = speedArrow.get()) n->transform().setLocalEulerAngles({0, vc.speed * TheManager::mileMultiplier, 0});
+    if (Node* n = speedArrow.get())
+        n->transform().setLocalEulerAngles({0, vc.speed * TheManager::mileMultiplier, 0});
     if (Node* n = rpmArrow.get()) n->transform().setLocalEulerAngles({0, vc.engineRPM / 15.0f, 0});
     const CarKeeper* keeper = vc.node()->getComponent<CarKeeper>();
     Node* steerGroup = keeper ? keeper->frontSteerParent.get() : nullptr;
@@ -153,21 +166,25 @@ void VehicleHandling::vehiclePhysicsStep(VehicleController& vc) {
         driftEngineTorque = defaultEngineTorque * 1.3f;
         torquesSet_ = true;
     }
-    vc.engineTorque = engineTorqueFor(vc.driftingNow, vc.speed, defaultEngineTorque, driftEngineTorque);
+    vc.engineTorque =
+        engineTorqueFor(vc.driftingNow, vc.speed, defaultEngineTorque, driftEngineTorque);
 
     Rigidbody* rb = vc.rigidbody();
     if (rb && TheManager::driftMode && vc.rearWheelsGrounded()) {
         rb->addTorque(t.up() * (vc.steerInput * vc.throttleInput * 1.15f), ForceMode::Acceleration);
-        rb->addForce(t.forward() * (vc.speed / 30.0f * std::fabs(vc.steerInput)), ForceMode::Acceleration);
+        rb->addForce(t.forward() * (vc.speed / 30.0f * std::fabs(vc.steerInput)),
+                     ForceMode::Acceleration);
     }
 }
 
 void VehicleHandling::airborne(VehicleController& vc) {
     Rigidbody* rb = vc.rigidbody();
     if (!rb || DriveInput::carGrounded(vc)) return;
-    Vec3 torque = steadyingTorque(vc.node()->transform().up(), rb->angularVelocity(), stability, stabilitySpeed);
+    Vec3 torque = steadyingTorque(vc.node()->transform().up(), rb->angularVelocity(), stability,
+                                  stabilitySpeed);
     if (torque.sqrMagnitude() > 0) rb->addTorque(torque);
-    if (!TheManager::dontApplyDownforce) rb->addRelativeForce({0, Physics::gravity().y * 100.0f, 0});
+    if (!TheManager::dontApplyDownforce)
+        rb->addRelativeForce({0, Physics::gravity().y * 100.0f, 0});
 }
 
 // ---- nitro ----
@@ -196,7 +213,8 @@ void VehicleHandling::vehicleNitroEffectsOff(VehicleController& vc, bool burstWa
 void VehicleHandling::vehicleCameraLateUpdate(VehicleCamera& cam) {
     if (cam.cameraMode != VehicleCamera::CameraMode::FPS) return;
     cameraWantedRot = lerpf(cameraWantedRot, -wantedRot, clamp01(Time::deltaTime() * 4.0f));
-    cam.node()->transform().setLocalEulerAngles({std::fabs(cameraWantedRot) / 10.0f, 0, cameraWantedRot});
+    cam.node()->transform().setLocalEulerAngles(
+        {std::fabs(cameraWantedRot) / 10.0f, 0, cameraWantedRot});
 }
 
 }  // namespace mc

@@ -30,13 +30,13 @@ public:
     float sandValue = 0;            // 0.25 per wheel on sand
     float offroadValue = 0;         // 0.25 per wheel on off-road terrain
     bool onSand = false, onOffroad = false;
-    float currentLightStrenght = 0; // brightness of the sand dust (0.7 at creation)
-    float lastY = 0;                // last yaw given to the front steering group
+    float currentLightStrenght = 0;  // brightness of the sand dust (0.7 at creation)
+    float lastY = 0;                 // last yaw given to the front steering group
     Handle<Node> speedArrow, rpmArrow;
-    float blowTime = 0;             // seconds since creation (turbo and nitro sound timing)
+    float blowTime = 0;  // seconds since creation (turbo and nitro sound timing)
     bool sandSet[kWheels] = {};
     bool offroadSet[kWheels] = {};
-    float cameraWantedRot = 0;      // the first-person camera's own counter-roll
+    float cameraWantedRot = 0;  // the first-person camera's own counter-roll
     // Chase view limits before any nitro widened them (captured from the car's camera).
     float defMinFOV = 0, defMaxFOV = 0;
     // Physics surface that marks dirt roads (the scene's dirt-road material; the drive
@@ -53,17 +53,20 @@ public:
     static float roughGroundDrag(float offroadValue, float sandValue, float offroadAbility);
     static float effectiveOffroadAbility(float offroadAbility);
     static Color dustColor(float lightStrength, float sandValue);
-    static float engineTorqueFor(bool driftingNow, float speedKmh, float defaultTorque, float driftTorque);
+    static float engineTorqueFor(bool driftingNow, float speedKmh, float defaultTorque,
+                                 float driftTorque);
     // Local-space retarding force while braking forward (zero otherwise).
     static Vec3 brakeForce(float brakeInput, int direction, float speedKmh);
     static float frontSteerYaw(float wheelSteerAngle, float speedKmh);
     // Torque steadying an airborne body towards world up; zero for a body that does not spin.
-    static Vec3 steadyingTorque(Vec3 bodyUp, Vec3 angularVelocity, float stability, float stabilitySpeed);
+    static Vec3 steadyingTorque(Vec3 bodyUp, Vec3 angularVelocity, float stability,
+                                float stabilitySpeed);
 
     // ---- Hooks of the vehicle controller ----
     void vehicleFrameBeforeInputs(VehicleController& vc) override;
     void vehiclePhysicsStep(VehicleController& vc) override;
-    bool vehicleWheelContact(VehicleController& vc, int wheelIndex, WheelCollider& wheel, const WheelHit* hit) override;
+    bool vehicleWheelContact(VehicleController& vc, int wheelIndex, WheelCollider& wheel,
+                             const WheelHit* hit) override;
     void vehicleNitroBurstStart(VehicleController& vc) override;
     void vehicleNitroEffectsOff(VehicleController& vc, bool burstWasRunning) override;
     void vehicleCameraLateUpdate(VehicleCamera& cam) override;

@@ -20,7 +20,8 @@ namespace {
 bool isDirtRoad(const PhysicsMaterial* m) {
     const PhysicsMaterial* dirt = VehicleHandling::dirtRoadMaterial.get();
     if (!m || !dirt) return false;
-    return m == dirt || (!dirt->materialName().empty() && m->materialName() == dirt->materialName());
+    return m == dirt ||
+           (!dirt->materialName().empty() && m->materialName() == dirt->materialName());
 }
 
 bool isSandTexture(int index) { return index == 0 || index == 3; }
@@ -48,12 +49,14 @@ void VehicleHandling::setOffroad(int wheel, bool on) {
     if (on) onOffroad = true;
 }
 
-bool VehicleHandling::vehicleWheelContact(VehicleController& vc, int i, WheelCollider& wheel, const WheelHit* hit) {
+bool VehicleHandling::vehicleWheelContact(VehicleController& vc, int i, WheelCollider& wheel,
+                                          const WheelHit* hit) {
     if (TheManager::menu || i < 0 || i >= kWheels) return false;
     const PhysicsMaterial* mat = hit ? hit->material.get() : nullptr;
     setSand(i, isDirtRoad(mat));
 
-    bool terrain = vc.useTerrainSplatMapForGroundFrictions && mat && mat->materialName() == vc.terrainMaterialName;
+    bool terrain = vc.useTerrainSplatMapForGroundFrictions && mat &&
+                   mat->materialName() == vc.terrainMaterialName;
     if (!terrain) {
         setOffroad(i, false);
         return false;
@@ -73,7 +76,8 @@ bool VehicleHandling::vehicleWheelContact(VehicleController& vc, int i, WheelCol
     const GroundFriction& g = vc.groundFrictions[size_t(entry)];
     float ability = effectiveOffroadAbility(TheManager::currentOffroadAbility);
     wheel.forwardFriction.stiffness = g.forwardStiffness * ability;
-    wheel.sidewaysFriction.stiffness = g.sidewaysStiffness * vc.tractionHelpedSidewaysStiffness * ability;
+    wheel.sidewaysFriction.stiffness =
+        g.sidewaysStiffness * vc.tractionHelpedSidewaysStiffness * ability;
     if (TheManager::driftMode) {
         vc.driftFriction = true;
         vc.applyWheelFriction(wheel);
@@ -83,7 +87,8 @@ bool VehicleHandling::vehicleWheelContact(VehicleController& vc, int i, WheelCol
 
 void VehicleHandling::roughGround(VehicleController& vc) {
     bool rough = offroadValue > 0 || sandValue > 0;
-    if (Rigidbody* rb = vc.rigidbody()) rb->setDrag(roughGroundDrag(offroadValue, sandValue, TheManager::currentOffroadAbility));
+    if (Rigidbody* rb = vc.rigidbody())
+        rb->setDrag(roughGroundDrag(offroadValue, sandValue, TheManager::currentOffroadAbility));
     bool player = TheManager::drv_controller.get() == &vc;
     if (AudioSource* s = player ? TheManager::offroadAudioSource.get() : nullptr) {
         Node* n = s->node();
@@ -99,7 +104,8 @@ void VehicleHandling::roughGround(VehicleController& vc) {
     if (Material* skid = player ? TheManager::skidMat.get() : nullptr) {
         Color want = rough ? Color(1, 0.5f, 0, 1) : Color(0, 0, 0, 1);
         Color now = skid->color();
-        if (now.r != want.r || now.g != want.g || now.b != want.b || now.a != want.a) skid->setColor(want);
+        if (now.r != want.r || now.g != want.g || now.b != want.b || now.a != want.a)
+            skid->setColor(want);
     }
     if (ParticleSystem* dust = vc.defaultOffroadParticles.get()) {
         dust->emissionEnabled = sandValue > 0;

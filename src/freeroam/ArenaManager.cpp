@@ -9,8 +9,10 @@ namespace mc {
 
 void ArenaManager::awake() {
     Time::setTimeScale(1);
-    if (Node* at = carPosition.get()) TheManager::CreateCarForGamePlay(at);
-    else Log::missing("carPosition of ArenaManager");
+    if (Node* at = carPosition.get())
+        TheManager::CreateCarForGamePlay(at);
+    else
+        Log::missing("carPosition of ArenaManager");
 }
 
 }  // namespace mc

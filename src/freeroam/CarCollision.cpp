@@ -17,8 +17,10 @@ CarCollision* CarCollision::install(Node* car) {
     if (!car) return nullptr;
     // The physics layer delivers the car's trigger and contact events to its body's node.
     Node* bodyNode = car;
-    if (auto* vc = car->getComponentInChildren<VehicleController>(true)) bodyNode = vc->node();
-    else if (auto* rb = car->getComponentInChildren<Rigidbody>(true)) bodyNode = rb->node();
+    if (auto* vc = car->getComponentInChildren<VehicleController>(true))
+        bodyNode = vc->node();
+    else if (auto* rb = car->getComponentInChildren<Rigidbody>(true))
+        bodyNode = rb->node();
     CarCollision* handler = bodyNode->getComponent<CarCollision>();
     if (!handler) handler = bodyNode->addComponent<CarCollision>();
     TheManager::carCollision = handler;

@@ -27,7 +27,7 @@ public:
     Handle<Node> boosterObject;      // the active speed booster
     std::shared_ptr<Template> pointBoxTemplate;  // "Misc/PointBoxRigidbody", loaded on first use
     std::shared_ptr<Template> antiBoxTemplate;   // "Misc/AntiBoxRigidbody", loaded on first use
-    Handle<Node> g;                  // the last object the handler spawned
+    Handle<Node> g;                              // the last object the handler spawned
 
     static constexpr float kBoostFov = 7;
     static constexpr float kRestartSearchStart = 1000000;
@@ -69,7 +69,7 @@ private:
     void destructibleProp(Node* prop);
     void speedCamera(Node* volume);
     void changeChaseFov(float delta);
-    int boostDepth_ = 0;                   // speed-boost volumes the car is inside
+    int boostDepth_ = 0;                         // speed-boost volumes the car is inside
     float fovMinBefore_ = 0, fovMaxBefore_ = 0;  // chase view before the first of them
 };
 

@@ -57,7 +57,8 @@ void callOperation(MenuController* mc, const char* op, const Args& args = {}) {
 Node* iconWithRotator(Node* volume) {
     Node* found = nullptr;
     volume->visit(true, [&](const Node& n) {
-        if (&n != volume && n.getComponentByTypeName("EventIconRotator")) found = const_cast<Node*>(&n);
+        if (&n != volume && n.getComponentByTypeName("EventIconRotator"))
+            found = const_cast<Node*>(&n);
         return found == nullptr;
     });
     return found;
@@ -158,7 +159,8 @@ void CarCollision::removeVolume(Node* volume) {
 void CarCollision::explosion(Node* volume, float force) {
     const Vec3 at = volume->transform().position();
     if (Rigidbody* rb = body()) rb->addExplosionForce(force, at, 100, 0);
-    if (const Node* fx = Resources::loadTemplate("Misc/TntEffect")) g = instantiate(fx, at, Quat::identity());
+    if (const Node* fx = Resources::loadTemplate("Misc/TntEffect"))
+        g = instantiate(fx, at, Quat::identity());
     removeVolume(volume);
 }
 

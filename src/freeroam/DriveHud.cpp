@@ -35,17 +35,21 @@ std::string DriveHud::gearText(int currentGear, int direction) {
 
 void DriveHud::update() {
     if (VehicleController* vc = TheManager::drv_controller.get()) {
-        if (changed(shownSpeed_, static_cast<int>(roundToInt(vc->speed * TheManager::mileMultiplier))))
+        if (changed(shownSpeed_,
+                    static_cast<int>(roundToInt(vc->speed * TheManager::mileMultiplier))))
             setText(speedLabel, std::to_string(shownSpeed_));
         const bool gearChanged = changed(shownGear_, vc->currentGear);
         if (changed(shownDirection_, vc->direction) || gearChanged)
             setText(gearLabel, gearText(vc->currentGear, vc->direction));
-        if (ProgressBar* bar = nitroBar.get()) bar->setValue(clamp01(vc->nosAmount / TheManager::maxNosTank));
+        if (ProgressBar* bar = nitroBar.get())
+            bar->setValue(clamp01(vc->nosAmount / TheManager::maxNosTank));
     }
     if (changed(shownUnit_, TheManager::mileMultiplier))
         setText(speedUnitLabel, TheManager::mileMultiplier == 1.0f ? "KM/H" : "MPH");
-    if (changed(shownCoins_, BrawnManager::instance().Coins())) setBoth(coinsLabel, topBarCoinsLabel, shownCoins_);
-    if (changed(shownCash_, static_cast<int>(Prefs::getInt("Cash")))) setBoth(cashLabel, topBarCashLabel, shownCash_);
+    if (changed(shownCoins_, BrawnManager::instance().Coins()))
+        setBoth(coinsLabel, topBarCoinsLabel, shownCoins_);
+    if (changed(shownCash_, static_cast<int>(Prefs::getInt("Cash"))))
+        setBoth(cashLabel, topBarCashLabel, shownCash_);
     if (changed(shownDiamonds_, static_cast<int>(Prefs::getInt("Diamond"))))
         setBoth(diamondLabel, topBarDiamondLabel, shownDiamonds_);
     if (MenuController* mc = menuController.get())

@@ -31,8 +31,9 @@ public:
     // "R" in reverse, else the gear counted from 1.
     static std::string gearText(int currentGear, int direction);
 
-    MC_HANDLES(menuController, speedLabel, speedUnitLabel, gearLabel, nitroBar, coinsLabel, cashLabel,
-               diamondLabel, cameraModeLabel, topBarCoinsLabel, topBarCashLabel, topBarDiamondLabel)
+    MC_HANDLES(menuController, speedLabel, speedUnitLabel, gearLabel, nitroBar, coinsLabel,
+               cashLabel, diamondLabel, cameraModeLabel, topBarCoinsLabel, topBarCashLabel,
+               topBarDiamondLabel)
     void update() override;
 
 private:

@@ -61,8 +61,8 @@ Node* placeTemplate(const char* path) {
 }
 
 // ---- interface tweens (played in real time: the pause stops game time) ----
-void alphaTween(Node* n, float from, float to, float seconds, bool onEnable = false, const char* completeOp = nullptr,
-                Node* completeTarget = nullptr) {
+void alphaTween(Node* n, float from, float to, float seconds, bool onEnable = false,
+                const char* completeOp = nullptr, Node* completeTarget = nullptr) {
     if (!n) return;
     auto* t = n->addComponent<TweenAlpha>();
     t->spec.from = {from, 0, 0, 0};
@@ -80,22 +80,24 @@ void alphaTween(Node* n, float from, float to, float seconds, bool onEnable = fa
 // ---- the scene ----
 void wireWorld(GamePlayManager& g, Node* world) {
     MC_WIRE(world, g.carStartPositionMain, g.eventsParent, g.detailAreasParent, g.directionalLight,
-            g.directinalLightLensFlare, g.cityParent, g.portParent, g.airportParent, g.cityAirportConnection,
-            g.cityOffroadConnection, g.airportOffroadConnection, g.portCityConnection, g.cityDetailsParent,
-            g.trafficManager);
+            g.directinalLightLensFlare, g.cityParent, g.portParent, g.airportParent,
+            g.cityAirportConnection, g.cityOffroadConnection, g.airportOffroadConnection,
+            g.portCityConnection, g.cityDetailsParent, g.trafficManager);
 }
 
 void wireInterface(MenuController& m, DriveHud& hud, Node* hudCanvas, Node* pause, Node* faders) {
-    MC_WIRE(hudCanvas, m.gamePlayParent, m.renderTexturePanel, m.renderedTextureObject, m.arrowsControllerParent,
-            m.steeringControllerParent, m.tiltControllerParent, m.nosPivot, m.eventTriggerParent);
-    MC_WIRE(pause, m.pauseParent, m.pauseGeneralParent, m.pauseSettingsParent, m.pauseGeneralActivatedSprite,
-            m.pauseSettingsActivatedSprite, m.topBarParent, m.arrowSensitivitySlider,
-            m.steeringWheelSensitivitySlider, m.tiltSensitivitySlider, m.controllerTypeLabel, m.gearShiftingLabel);
+    MC_WIRE(hudCanvas, m.gamePlayParent, m.renderTexturePanel, m.renderedTextureObject,
+            m.arrowsControllerParent, m.steeringControllerParent, m.tiltControllerParent,
+            m.nosPivot, m.eventTriggerParent);
+    MC_WIRE(pause, m.pauseParent, m.pauseGeneralParent, m.pauseSettingsParent,
+            m.pauseGeneralActivatedSprite, m.pauseSettingsActivatedSprite, m.topBarParent,
+            m.arrowSensitivitySlider, m.steeringWheelSensitivitySlider, m.tiltSensitivitySlider,
+            m.controllerTypeLabel, m.gearShiftingLabel);
     MC_WIRE(faders, m.faderpanel, m.sceneLoadFade, m.fader, m.faderEvent, m.flashEventContinue,
             m.finishedEventCinematicFade);
 
-    MC_WIRE(hudCanvas, hud.speedLabel, hud.speedUnitLabel, hud.gearLabel, hud.nitroBar, hud.coinsLabel,
-            hud.cashLabel, hud.diamondLabel, hud.cameraModeLabel);
+    MC_WIRE(hudCanvas, hud.speedLabel, hud.speedUnitLabel, hud.gearLabel, hud.nitroBar,
+            hud.coinsLabel, hud.cashLabel, hud.diamondLabel, hud.cameraModeLabel);
     MC_WIRE(pause, hud.topBarCoinsLabel, hud.topBarCashLabel, hud.topBarDiamondLabel);
 }
 

@@ -71,8 +71,10 @@ void GamePlayManager::awake() {
     TheManager::driftMode = false;
     Time::setTimeScale(1);
     // 3. The car at its start point, with its sounds on.
-    if (Node* start = carStartPositionMain.get()) TheManager::CreateCarForGamePlay(start);
-    else Log::missing("carStartPositionMain of GamePlayManager");
+    if (Node* start = carStartPositionMain.get())
+        TheManager::CreateCarForGamePlay(start);
+    else
+        Log::missing("carStartPositionMain of GamePlayManager");
     drv_controller = TheManager::drv_controller.get();
     // The car's trigger handler and the game's handling rules ride on the built car.
     CarCollision::install(TheManager::carObject.get());
@@ -145,9 +147,12 @@ void GamePlayManager::ApplyDayLook() { applyLook(false); }
 void GamePlayManager::ApplyNightLook() { applyLook(true); }
 
 void GamePlayManager::applyLook(bool night) {
-    if (!mainBuildingMaterial) mainBuildingMaterial = Resources::load<Material>("Misc/MainBuildingMaterial");
+    if (!mainBuildingMaterial)
+        mainBuildingMaterial = Resources::load<Material>("Misc/MainBuildingMaterial");
     std::shared_ptr<Texture>& atlas = night ? mainBuildingAtlasNight : mainBuildingAtlasDay;
-    if (!atlas) atlas = Resources::load<Texture>(night ? "Misc/MainBuildingAtlasNight" : "Misc/MainBuildingAtlasDay");
+    if (!atlas)
+        atlas = Resources::load<Texture>(night ? "Misc/MainBuildingAtlasNight"
+                                               : "Misc/MainBuildingAtlasDay");
     if (Material* m = mainBuildingMaterial.get()) {
         if (atlas) m->setMainTexture(atlas);
         m->setShader(night ? kNightShader : kDayShader);

@@ -28,7 +28,8 @@ Node* findRider(Node* car) {
     Node* found = nullptr;
     if (car)
         car->visit(true, [&](const Node& n) {
-            if (&n != car && n.getComponentByTypeName("BikeAnimation")) found = const_cast<Node*>(&n);
+            if (&n != car && n.getComponentByTypeName("BikeAnimation"))
+                found = const_cast<Node*>(&n);
             return found == nullptr;
         });
     return found;
@@ -78,7 +79,8 @@ void MenuController::start() {
     CarKeeper* keeper = TheManager::carKeeper.get();
     Node* inside = keeper ? keeper->insideCameraTransform.get() : nullptr;
     if (inside)
-        if (auto* joint = inside->getComponent<Joint>()) joint->autoConfigureConnectedAnchor = false;
+        if (auto* joint = inside->getComponent<Joint>())
+            joint->autoConfigureConnectedAnchor = false;
     showCameraMounts(false, false);
     UseTPSCamera();
 
@@ -108,9 +110,15 @@ void MenuController::start() {
 
     // The stored steering method and sensitivities.
     switch (Prefs::getInt(TheManager::currentPlayerName + "CurrentControllerType")) {
-        case 1: ActivateSteeringController(); break;
-        case 2: ActivateTiltController(); break;
-        default: ActivateArrowsController(); break;
+        case 1:
+            ActivateSteeringController();
+            break;
+        case 2:
+            ActivateTiltController();
+            break;
+        default:
+            ActivateArrowsController();
+            break;
     }
     SetArrowSensitivity();
     SetSteeringWheelSensitivity();
@@ -178,7 +186,9 @@ void MenuController::onApplicationPause(bool pausedByOs) {
     if (pausedByOs) SaveCurrentValues();
 }
 
-void MenuController::EnableCarSounds(bool enabledSources) { TheManager::EnableCarSounds(enabledSources); }
+void MenuController::EnableCarSounds(bool enabledSources) {
+    TheManager::EnableCarSounds(enabledSources);
+}
 
 // ---- operation table ---------------------------------------------------------------------------
 

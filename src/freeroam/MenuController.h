@@ -33,9 +33,9 @@ class MenuController final : public Component {
     MC_COMPONENT(MenuController)
 public:
     // ---- World and car ----
-    Handle<GamePlayManager> gpm;            // set by the world set-up at creation
+    Handle<GamePlayManager> gpm;  // set by the world set-up at creation
     Handle<VehicleController> drvController;
-    Handle<Node> riderFigure;               // the child of the car carrying the rider animation
+    Handle<Node> riderFigure;  // the child of the car carrying the rider animation
 
     // ---- Distance totals (km) ----
     Vec3 lastCarPosition{};
@@ -50,10 +50,10 @@ public:
     float bestJump = 0;  // metres
 
     // ---- Camera ----
-    std::string currentCameraMode;          // "TPS", "Inside", "Hood" or "Cinematic"
-    int currentCameraModeNumber = 0;        // 0 chase, 1 inside, 2 hood
+    std::string currentCameraMode;    // "TPS", "Inside", "Hood" or "Cinematic"
+    int currentCameraModeNumber = 0;  // 0 chase, 1 inside, 2 hood
     int previousCinematicRandom = 0;
-    static inline float defMinFOV = 0;      // chase field-of-view limits captured at creation
+    static inline float defMinFOV = 0;  // chase field-of-view limits captured at creation
     static inline float defMaxFOV = 0;
 
     // ---- State ----
@@ -61,7 +61,8 @@ public:
     bool paused = false;
     bool eventMenu = false;
     CoroutineHandle freezeFrameCo;
-    std::shared_ptr<Texture> gameplayRenderTexture;  // frozen background (reused while the size holds)
+    std::shared_ptr<Texture>
+        gameplayRenderTexture;  // frozen background (reused while the size holds)
     float defaultRange = 0;
     float defaultCameraFar = 0;
     float mileMultiplier = 1;
@@ -81,7 +82,7 @@ public:
     Handle<Image> renderedTextureObject;
     Handle<Node> faderpanel;
     Handle<Node> sceneLoadFade;
-    Handle<Node> fader;                     // the start fader, removed by DestroyFader
+    Handle<Node> fader;  // the start fader, removed by DestroyFader
     Handle<Node> faderEvent;
     Handle<Node> flashEventContinue;
     Handle<Node> arrowsControllerParent;
@@ -163,11 +164,11 @@ public:
     // Fields and operations of the trigger handler's dispatch, the pickups and the drift, jump
     // and cash-bonus scoring; implemented in MenuControllerPickups.cpp and
     // MenuControllerScoring.cpp.
-    bool resetingCar = false;               // no jump is measured until grounded again
-    bool restartingCar = false;             // a restart-zone sequence runs
-    Vec3 jumpedPoint{};                     // take-off position (written by the trigger handler)
+    bool resetingCar = false;    // no jump is measured until grounded again
+    bool restartingCar = false;  // a restart-zone sequence runs
+    Vec3 jumpedPoint{};          // take-off position (written by the trigger handler)
     float scoreToShow = 0;
-    std::string scoreType;                  // "drift" or "jump"
+    std::string scoreType;  // "drift" or "jump"
     bool driftActivated = false;
     Vec3 prevDriftPoint{};
     float driftMultiplier = 1;
@@ -211,7 +212,7 @@ public:
     Handle<Node> fastEventInfoParent;
     Handle<Node> shopEnterParent;
     Handle<Node> shopEnterPivot;
-    Handle<Node> shopSceneOpenerButton;     // carries the entrance's SceneOpenerButton
+    Handle<Node> shopSceneOpenerButton;  // carries the entrance's SceneOpenerButton
     Handle<Node> gravityEffect;
     Handle<Node> generalCashParent;
     Handle<Node> generalCashPivot;
@@ -264,15 +265,16 @@ public:
                topBarParent, renderTexturePanel, renderedTextureObject, faderpanel, sceneLoadFade,
                fader, faderEvent, flashEventContinue, arrowsControllerParent,
                steeringControllerParent, tiltControllerParent, nosPivot, eventTriggerParent,
-               finishedEventCinematicFade, cinematicCameraPositionsParent, musicAudioSource, constantBlurEffect,
-               arrowSensitivitySlider, steeringWheelSensitivitySlider, tiltSensitivitySlider,
-               controllerTypeLabel, gearShiftingLabel, eventProperties, fastEventObject,
-               crashFinishedSmoke, gravitySoundObject, effectAudioSource, scorePopupParent,
-               cashBonusParent, bonusCashPivot, doubleDriftParent, diamondCollectParent,
-               diamondCollectPivot, diamondVortex, mapCollectedParent, mapCollectedBackground,
-               lockedMapParent, fastEventInfoParent, shopEnterParent, shopEnterPivot,
-               shopSceneOpenerButton, gravityEffect, generalCashParent, generalCashPivot,
-               doubleScoreEffect, repairedEffect, tireCollectedEffect, crashedWarningParent)
+               finishedEventCinematicFade, cinematicCameraPositionsParent, musicAudioSource,
+               constantBlurEffect, arrowSensitivitySlider, steeringWheelSensitivitySlider,
+               tiltSensitivitySlider, controllerTypeLabel, gearShiftingLabel, eventProperties,
+               fastEventObject, crashFinishedSmoke, gravitySoundObject, effectAudioSource,
+               scorePopupParent, cashBonusParent, bonusCashPivot, doubleDriftParent,
+               diamondCollectParent, diamondCollectPivot, diamondVortex, mapCollectedParent,
+               mapCollectedBackground, lockedMapParent, fastEventInfoParent, shopEnterParent,
+               shopEnterPivot, shopSceneOpenerButton, gravityEffect, generalCashParent,
+               generalCashPivot, doubleScoreEffect, repairedEffect, tireCollectedEffect,
+               crashedWarningParent)
     void declareOperations(Operations& ops) override;
     void awake() override;
     void start() override;

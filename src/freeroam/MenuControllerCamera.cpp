@@ -28,7 +28,9 @@ void MenuController::showCameraMounts(bool inside, bool hood) {
     setShown(k->hoodCameraTransform.get(), hood);
 }
 
-void MenuController::showHeadLightFlares(bool shown) { setShown(TheManager::headLensFlares.get(), shown); }
+void MenuController::showHeadLightFlares(bool shown) {
+    setShown(TheManager::headLensFlares.get(), shown);
+}
 
 void MenuController::placeCameraUnder(Node* mount) {
     VehicleCamera* rig = TheManager::drv_camera.get();
@@ -62,7 +64,8 @@ void MenuController::UseInsideCamera() {
     CarKeeper* k = TheManager::carKeeper.get();
     Node* mount = k ? k->insideCameraTransform.get() : nullptr;
     setShown(mount, true);
-    if (VehicleCamera* rig = TheManager::drv_camera.get()) rig->setCameraMode(VehicleCamera::CameraMode::FPS);
+    if (VehicleCamera* rig = TheManager::drv_camera.get())
+        rig->setCameraMode(VehicleCamera::CameraMode::FPS);
     placeCameraUnder(mount);
     currentCameraMode = "Inside";
     setShown(k ? k->hoodCameraTransform.get() : nullptr, false);
@@ -75,7 +78,8 @@ void MenuController::UseHoodCamera() {
     CarKeeper* k = TheManager::carKeeper.get();
     Node* mount = k ? k->hoodCameraTransform.get() : nullptr;
     setShown(mount, true);
-    if (VehicleCamera* rig = TheManager::drv_camera.get()) rig->setCameraMode(VehicleCamera::CameraMode::WHEEL);
+    if (VehicleCamera* rig = TheManager::drv_camera.get())
+        rig->setCameraMode(VehicleCamera::CameraMode::WHEEL);
     placeCameraUnder(mount);
     currentCameraMode = "Hood";
     setShown(k ? k->insideCameraTransform.get() : nullptr, false);
@@ -87,8 +91,10 @@ void MenuController::UseHoodCamera() {
 void MenuController::ChangeCamera() {
     if (VehicleCamera* rig = TheManager::drv_camera.get()) rig->stopShake();
     ++currentCameraModeNumber;
-    if (currentCameraModeNumber == 1) UseInsideCamera();
-    else if (currentCameraModeNumber == 2) UseHoodCamera();
+    if (currentCameraModeNumber == 1)
+        UseInsideCamera();
+    else if (currentCameraModeNumber == 2)
+        UseHoodCamera();
     else {
         currentCameraModeNumber = 0;
         UseTPSCamera();
@@ -101,7 +107,8 @@ void MenuController::UseCinematicCamera() {
     const int n = positions ? positions->childCount() : 0;
     if (n < 2) return;
     positions->setActive(true);
-    if (VehicleCamera* rig = TheManager::drv_camera.get()) rig->setCameraMode(VehicleCamera::CameraMode::FPS);
+    if (VehicleCamera* rig = TheManager::drv_camera.get())
+        rig->setCameraMode(VehicleCamera::CameraMode::FPS);
     previousCinematicRandom = Random::range(0, n - 1);
     Node* at = positions->child(previousCinematicRandom);
     placeCameraUnder(at);
@@ -128,7 +135,8 @@ Coroutine MenuController::cinematicStep() {
     VehicleCamera* rig = TheManager::drv_camera.get();
     const int n = positions ? positions->childCount() : 0;
     if (n < 2 || !rig) co_return;
-    if (Node* current = rig->node()->parent(); current && current->parent() == positions) current->setActive(false);
+    if (Node* current = rig->node()->parent(); current && current->parent() == positions)
+        current->setActive(false);
     const int r = Random::range(1, 5);
     const int index = (r + previousCinematicRandom) % (n - 1);
     previousCinematicRandom = r;

@@ -18,15 +18,20 @@
 namespace mc {
 
 namespace {
-float storedSensitivity(const char* key) { return Prefs::getFloat(TheManager::currentPlayerName + key); }
-void storeSensitivity(const char* key, float v) { Prefs::setFloat(TheManager::currentPlayerName + key, clamp01(v)); }
+float storedSensitivity(const char* key) {
+    return Prefs::getFloat(TheManager::currentPlayerName + key);
+}
+void storeSensitivity(const char* key, float v) {
+    Prefs::setFloat(TheManager::currentPlayerName + key, clamp01(v));
+}
 }  // namespace
 
 // ---- steering method ---------------------------------------------------------------------------
 
 void MenuController::showControlSet(int type, Vec3 nosPosition) {
     Prefs::setInt(TheManager::currentPlayerName + "CurrentControllerType", type);
-    const Handle<Node>* sets[3] = {&arrowsControllerParent, &steeringControllerParent, &tiltControllerParent};
+    const Handle<Node>* sets[3] = {&arrowsControllerParent, &steeringControllerParent,
+                                   &tiltControllerParent};
     for (int i = 0; i < 3; ++i)
         if (Node* n = sets[i]->get()) n->setActive(i == type);
     if (Node* nos = nosPivot.get()) nos->transform().setLocalPosition(nosPosition);
@@ -45,10 +50,12 @@ void MenuController::SetArrowSensitivity() {
 }
 
 void MenuController::SetSteeringWheelSensitivity() {
-    [[maybe_unused]] const float maxAngle = 300.0f / (storedSensitivity("SteeringWheelSensitivity") * 1.5f + 1.0f);
+    [[maybe_unused]] const float maxAngle =
+        300.0f / (storedSensitivity("SteeringWheelSensitivity") * 1.5f + 1.0f);
     // Every wheel of the scene, also the one of a steering set that is hidden now.
     for (Node* root : Node::roots())
-        for (SteeringWheel* w : root->getComponentsInChildren<SteeringWheel>(true)) w->maxAngle = maxAngle;
+        for (SteeringWheel* w : root->getComponentsInChildren<SteeringWheel>(true))
+            w->maxAngle = maxAngle;
 }
 
 void MenuController::SetTiltSensitivity() {
@@ -100,8 +107,10 @@ void MenuController::GearDown() {
 // ---- lights and aids ---------------------------------------------------------------------------
 
 void MenuController::HeadLightsButton() {
-    if (headLightsOn) DisableHeadLights();
-    else EnableHeadLights();
+    if (headLightsOn)
+        DisableHeadLights();
+    else
+        EnableHeadLights();
 }
 
 void MenuController::EnableHeadLights() {

@@ -69,7 +69,8 @@ Coroutine MenuController::freezeFrame() {
     co_await next_frame();
     const int w = Application::screenWidth(), h = Application::screenHeight();
     // One screen-sized target per scene visit; a new one only when the screen size changed.
-    if (!gameplayRenderTexture || gameplayRenderTexture->width() != w || gameplayRenderTexture->height() != h) {
+    if (!gameplayRenderTexture || gameplayRenderTexture->width() != w ||
+        gameplayRenderTexture->height() != h) {
         gameplayRenderTexture = std::make_shared<Texture>(w, h);
         gameplayRenderTexture->renderTarget = true;
         gameplayRenderTexture->repeat = false;
@@ -102,8 +103,10 @@ void MenuController::PlayGame() {
     const int chosen = currentCameraModeNumber;
     UseTPSCamera();
     if (chosen == 1 || chosen == 2) {
-        if (chosen == 1) UseInsideCamera();
-        else UseHoodCamera();
+        if (chosen == 1)
+            UseInsideCamera();
+        else
+            UseHoodCamera();
         currentCameraModeNumber = chosen;
     }
     setMusicMuted(musicAudioSource, false);
@@ -147,14 +150,21 @@ void MenuController::refreshSettingsTab() {
     setSlider(tiltSensitivitySlider, Prefs::getFloat(p + "TiltSensitivity"));
     if (Label* l = controllerTypeLabel.get()) {
         switch (Prefs::getInt(p + "CurrentControllerType")) {
-            case 1: l->setText(LanguageManager::pick("方向盘", "Steering wheel")); break;
-            case 2: l->setText(LanguageManager::pick("重力感应", "Tilt")); break;
-            default: l->setText(LanguageManager::pick("方向键", "Arrows")); break;
+            case 1:
+                l->setText(LanguageManager::pick("方向盘", "Steering wheel"));
+                break;
+            case 2:
+                l->setText(LanguageManager::pick("重力感应", "Tilt"));
+                break;
+            default:
+                l->setText(LanguageManager::pick("方向键", "Arrows"));
+                break;
         }
     }
     if (Label* l = gearShiftingLabel.get())
-        l->setText(VehicleSettings::instance().useAutomaticGear ? LanguageManager::pick("自动挡", "Automatic")
-                                                                : LanguageManager::pick("手动挡", "Manual"));
+        l->setText(VehicleSettings::instance().useAutomaticGear
+                       ? LanguageManager::pick("自动挡", "Automatic")
+                       : LanguageManager::pick("手动挡", "Manual"));
 }
 
 // ---- faders and exits --------------------------------------------------------------------------

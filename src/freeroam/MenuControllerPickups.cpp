@@ -83,7 +83,8 @@ Coroutine restartSequence(Handle<MenuController> self, Handle<Node> point) {
     if (vc) vc->startEngine();
     Node* p = point.get();
     if (!p || !vc) co_return;
-    vc->node()->transform().setPositionAndRotation(p->transform().position() + Vec3{0, 3, 0}, p->transform().rotation());
+    vc->node()->transform().setPositionAndRotation(p->transform().position() + Vec3{0, 3, 0},
+                                                   p->transform().rotation());
     if (rb) {
         rb->setVelocity({0, 0, 0});
         rb->setAngularVelocity({0, 0, 0});
@@ -146,7 +147,8 @@ void MenuController::LockedMapInfo(std::string) {
 void MenuController::DisableLockedMapInfo() { setShown(lockedMapParent, false); }
 
 void MenuController::EventInfo(Node* eventPropertiesObject) {
-    auto* ep = eventPropertiesObject ? eventPropertiesObject->getComponent<EventProperties>() : nullptr;
+    auto* ep =
+        eventPropertiesObject ? eventPropertiesObject->getComponent<EventProperties>() : nullptr;
     if (!ep || ep->eventName != "SpeedCamera") return;
     setShown(fastEventInfoParent, true);
     fastEventObject = eventPropertiesObject;
@@ -224,7 +226,8 @@ void MenuController::CrashedCarFinished() {
     Node* car = TheManager::carObject.get();
     const Node* smoke = car ? Resources::loadTemplate("Misc/EngineCrashedSmoke") : nullptr;
     if (!smoke) return;
-    crashFinishedSmoke = instantiate(smoke, car->transform().position(), car->transform().rotation(), car);
+    crashFinishedSmoke =
+        instantiate(smoke, car->transform().position(), car->transform().rotation(), car);
 }
 
 void MenuController::RepairCar() { TheManager::RepairCarBody(); }

@@ -62,7 +62,8 @@ void MenuController::JumpStep() {
     CarCollision* cc = handler();
     VehicleController* vc = carController(*this);
     if (!cc || !vc) return;
-    if (!cc->grounded && cc->firstTimeGrounded && !cc->touched && !resetingCar && !driftActivated && !restartingCar) {
+    if (!cc->grounded && cc->firstTimeGrounded && !cc->touched && !resetingCar && !driftActivated &&
+        !restartingCar) {
         jumpScore = distance(jumpedPoint, vc->transform().position());
         jumpActivated = true;
         scoreType = "jump";
@@ -89,7 +90,11 @@ void MenuController::DriftStep() {
     if (!vc->driftingNow && driftActivated) {
         // Each check looks only at the moment it fires: a drift resumed by then goes on.
         Handle<MenuController> self = this;
-        invoke([self] { if (MenuController* mc = self.get()) mc->driftEndCheck(); }, 1.0f);
+        invoke(
+            [self] {
+                if (MenuController* mc = self.get()) mc->driftEndCheck();
+            },
+            1.0f);
     }
 }
 
@@ -163,8 +168,10 @@ void MenuController::CashBonusAreaExit() {
 }
 
 void MenuController::CashBonusArea() {
-    if (scoreType == "drift") bonusCashTemp = roundToInt(scoreToShow - bonusStartedScore);
-    else if (scoreType == "jump") bonusCashTemp = roundToInt(jumpScore * 3.0f);
+    if (scoreType == "drift")
+        bonusCashTemp = roundToInt(scoreToShow - bonusStartedScore);
+    else if (scoreType == "jump")
+        bonusCashTemp = roundToInt(jumpScore * 3.0f);
     // A bonus pays, it never takes cash away.
     bonusCashTemp = std::max(bonusCashTemp, 0);
 }
@@ -196,7 +203,8 @@ void MenuController::DisableScorePopup() { setShown(scorePopupParent, false); }
 void MenuController::SaveGame() {
     // Runs at every exit of the scene; it adds only what this visit has not added yet.
     const std::string map = TheManager::currentMapID, car = TheManager::currentCarID;
-    Prefs::setInt("Cash", saturatingAdd(Prefs::getInt("Cash"), int64_t(totalCollectedCash) - savedGameCash));
+    Prefs::setInt(
+        "Cash", saturatingAdd(Prefs::getInt("Cash"), int64_t(totalCollectedCash) - savedGameCash));
     savedGameCash = totalCollectedCash;
     for (const std::string& key : {"Map" + map + "BestScore", "Car" + car + "BestScore"})
         if (Prefs::getInt(key) < totalDriftScore) Prefs::setInt(key, totalDriftScore);

@@ -16,7 +16,9 @@ inline Node* named(Node* root, const std::string& name) {
     return n;
 }
 
-inline void wireOne(Node* root, const std::string& name, Handle<Node>& field) { field = named(root, name); }
+inline void wireOne(Node* root, const std::string& name, Handle<Node>& field) {
+    field = named(root, name);
+}
 
 // A component field takes the component of its type on the node of that name.
 template <class T>
@@ -33,7 +35,8 @@ inline std::string nextFieldName(std::string_view& list) {
     const size_t comma = list.find(',');
     std::string_view entry = list.substr(0, comma);
     list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
-    if (const size_t dot = entry.find_last_of(".>"); dot != std::string_view::npos) entry.remove_prefix(dot + 1);
+    if (const size_t dot = entry.find_last_of(".>"); dot != std::string_view::npos)
+        entry.remove_prefix(dot + 1);
     while (!entry.empty() && entry.front() == ' ') entry.remove_prefix(1);
     while (!entry.empty() && entry.back() == ' ') entry.remove_suffix(1);
     return std::string(entry);

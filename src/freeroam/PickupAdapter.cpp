@@ -29,7 +29,8 @@ T* ensure(Node& n) {
 void adapt(Node& n, const CityPlacement& p) {
     const std::string& tag = n.tag();
     if (tag == "diamond") {
-        if (!n.getComponent<DiamondProperties>()) n.addComponent<DiamondProperties>()->diamondID = p.value("diamondID");
+        if (!n.getComponent<DiamondProperties>())
+            n.addComponent<DiamondProperties>()->diamondID = p.value("diamondID");
         ensure<PlacedDiamond>(n);
     } else if (tag == "item") {
         if (!n.getComponent<ItemProperties>()) {
@@ -53,10 +54,12 @@ void adapt(Node& n, const CityPlacement& p) {
         if (!n.getComponent<RestartCarPositions>()) {
             auto* points = n.addComponent<RestartCarPositions>();
             for (Node* c : n.children())
-                if (c->name().rfind("RestartPoint_", 0) == 0) points->restartPositions.emplace_back(c);
+                if (c->name().rfind("RestartPoint_", 0) == 0)
+                    points->restartPositions.emplace_back(c);
         }
     } else if (tag == "lockedMap") {
-        if (!n.getComponent<LockedMapKeeper>()) n.addComponent<LockedMapKeeper>()->mapName = p.value("mapName");
+        if (!n.getComponent<LockedMapKeeper>())
+            n.addComponent<LockedMapKeeper>()->mapName = p.value("mapName");
     }
 }
 

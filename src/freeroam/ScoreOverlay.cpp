@@ -37,7 +37,8 @@ bool shown(const Handle<Node>& h) {
 
 void ScoreOverlay::ensureInScene() {
     if (Node::findObjectOfType<ScoreOverlay>() || !Resources::exists("UI/ScoreOverlay")) return;
-    if (const Node* t = Resources::loadTemplate("UI/ScoreOverlay")) instantiate(t)->setName("ScoreOverlay");
+    if (const Node* t = Resources::loadTemplate("UI/ScoreOverlay"))
+        instantiate(t)->setName("ScoreOverlay");
 }
 
 std::string ScoreOverlay::scoreLabel(const std::string& scoreType, float metres) {
@@ -68,40 +69,59 @@ void ScoreOverlay::start() {
 }
 
 void ScoreOverlay::bind(MenuController& mc) {
-    struct Field { Handle<Node>& field; const char* name; };
+    struct Field {
+        Handle<Node>& field;
+        const char* name;
+    };
     Field fields[] = {
-        {mc.scorePopupParent, "scorePopupParent"},         {mc.cashBonusParent, "cashBonusParent"},
-        {mc.bonusCashPivot, "bonusCashPivot"},             {mc.doubleDriftParent, "doubleDriftParent"},
-        {mc.diamondCollectParent, "diamondCollectParent"}, {mc.diamondCollectPivot, "diamondCollectPivot"},
-        {mc.diamondVortex, "diamondVortex"},               {mc.mapCollectedParent, "mapCollectedParent"},
-        {mc.mapCollectedBackground, "mapCollectedBackground"}, {mc.lockedMapParent, "lockedMapParent"},
-        {mc.fastEventInfoParent, "fastEventInfoParent"},   {mc.shopEnterParent, "shopEnterParent"},
-        {mc.shopEnterPivot, "shopEnterPivot"},             {mc.shopSceneOpenerButton, "shopSceneOpenerButton"},
-        {mc.gravityEffect, "gravityEffect"},               {mc.generalCashParent, "generalCashParent"},
-        {mc.generalCashPivot, "generalCashPivot"},         {mc.doubleScoreEffect, "doubleScoreEffect"},
-        {mc.repairedEffect, "repairedEffect"},             {mc.tireCollectedEffect, "tireCollectedEffect"},
+        {mc.scorePopupParent, "scorePopupParent"},
+        {mc.cashBonusParent, "cashBonusParent"},
+        {mc.bonusCashPivot, "bonusCashPivot"},
+        {mc.doubleDriftParent, "doubleDriftParent"},
+        {mc.diamondCollectParent, "diamondCollectParent"},
+        {mc.diamondCollectPivot, "diamondCollectPivot"},
+        {mc.diamondVortex, "diamondVortex"},
+        {mc.mapCollectedParent, "mapCollectedParent"},
+        {mc.mapCollectedBackground, "mapCollectedBackground"},
+        {mc.lockedMapParent, "lockedMapParent"},
+        {mc.fastEventInfoParent, "fastEventInfoParent"},
+        {mc.shopEnterParent, "shopEnterParent"},
+        {mc.shopEnterPivot, "shopEnterPivot"},
+        {mc.shopSceneOpenerButton, "shopSceneOpenerButton"},
+        {mc.gravityEffect, "gravityEffect"},
+        {mc.generalCashParent, "generalCashParent"},
+        {mc.generalCashPivot, "generalCashPivot"},
+        {mc.doubleScoreEffect, "doubleScoreEffect"},
+        {mc.repairedEffect, "repairedEffect"},
+        {mc.tireCollectedEffect, "tireCollectedEffect"},
         {mc.crashedWarningParent, "crashedWarningParent"},
     };
     for (Field& f : fields) {
         Node* mine = node()->findDeep(f.name);
         if (!mine) continue;
-        if (!f.field) f.field = mine;
-        else if (f.field.get() != mine) mine->setActive(false);  // the scene has its own
+        if (!f.field)
+            f.field = mine;
+        else if (f.field.get() != mine)
+            mine->setActive(false);  // the scene has its own
     }
 }
 
 void ScoreOverlay::addTweens(MenuController& mc) {
     const Vec4 zero{}, one{1, 1, 1, 1};
-    tweenOn<TweenScale>(mc.scorePopupParent.get(), {1.3f, 1.3f, 1.3f, 0}, one, 0.25f, Ease::OutBounce);
+    tweenOn<TweenScale>(mc.scorePopupParent.get(), {1.3f, 1.3f, 1.3f, 0}, one, 0.25f,
+                        Ease::OutBounce);
     tweenOn<TweenPosition>(mc.bonusCashPivot.get(), zero, {0, 60, 0, 0}, 0.8f, Ease::OutCubic);
     tweenOn<TweenAlpha>(mc.bonusCashPivot.get(), {1, 0, 0, 0}, zero, 0.8f, Ease::InQuad);
-    tweenOn<TweenRotation>(mc.diamondCollectPivot.get(), zero, {0, 0, 360, 0}, 1.0f, Ease::OutCubic);
+    tweenOn<TweenRotation>(mc.diamondCollectPivot.get(), zero, {0, 0, 360, 0}, 1.0f,
+                           Ease::OutCubic);
     tweenOn<TweenAlpha>(mc.diamondCollectPivot.get(), zero, {1, 0, 0, 0}, 0.4f, Ease::Linear);
     tweenOn<TweenAlpha>(mc.diamondVortex.get(), zero, {0.8f, 0, 0, 0}, 0.4f, Ease::Linear);
-    tweenOn<TweenScale>(mc.diamondVortex.get(), {0.4f, 0.4f, 0.4f, 0}, {1.4f, 1.4f, 1.4f, 0}, 1.2f, Ease::OutCubic);
+    tweenOn<TweenScale>(mc.diamondVortex.get(), {0.4f, 0.4f, 0.4f, 0}, {1.4f, 1.4f, 1.4f, 0}, 1.2f,
+                        Ease::OutCubic);
     tweenOn<TweenRotation>(mc.diamondVortex.get(), zero, {0, 0, -180, 0}, 2.4f, Ease::Linear);
     tweenOn<TweenAlpha>(mc.mapCollectedParent.get(), zero, {1, 0, 0, 0}, 0.4f, Ease::Linear);
-    tweenOn<TweenScale>(mc.mapCollectedBackground.get(), {0.6f, 0.6f, 0.6f, 0}, one, 0.4f, Ease::OutBounce);
+    tweenOn<TweenScale>(mc.mapCollectedBackground.get(), {0.6f, 0.6f, 0.6f, 0}, one, 0.4f,
+                        Ease::OutBounce);
     tweenOn<TweenAlpha>(mc.lockedMapParent.get(), zero, {1, 0, 0, 0}, 0.4f, Ease::Linear);
     tweenOn<TweenAlpha>(mc.shopEnterParent.get(), zero, {1, 0, 0, 0}, 0.3f, Ease::Linear);
     tweenOn<TweenPosition>(mc.shopEnterPivot.get(), {0, -80, 0, 0}, zero, 0.4f, Ease::OutCubic);
@@ -128,7 +148,8 @@ void ScoreOverlay::updatePopup(MenuController& mc) {
         if (!mc.collidedDrifting) mc.DisableScorePopup();
     }
     if (scoring) {
-        std::string text = scoreLabel(mc.scoreType, mc.jumpActivated ? mc.jumpScore : mc.scoreToShow);
+        std::string text =
+            scoreLabel(mc.scoreType, mc.jumpActivated ? mc.jumpScore : mc.scoreToShow);
         if (text != shownScore_)
             if (Label* l = scoreText.get()) {
                 l->setText(text);
@@ -154,8 +175,9 @@ void ScoreOverlay::updateNotices(MenuController& mc) {
         }
     }
     // The no-gravity tint goes once its fade-out has ended.
-    if (Node* g = mc.gravityEffect.get(); g && g->activeSelf() && !Tween::isRunning(g, TweenChannel::Alpha) &&
-                                          Tween::readChannel(g, TweenChannel::Alpha, false).x <= 0.001f)
+    if (Node* g = mc.gravityEffect.get();
+        g && g->activeSelf() && !Tween::isRunning(g, TweenChannel::Alpha) &&
+        Tween::readChannel(g, TweenChannel::Alpha, false).x <= 0.001f)
         mc.DisableGravityEffect();
 }
 

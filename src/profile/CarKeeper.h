@@ -13,21 +13,21 @@ class CarKeeper final : public Component {
 public:
     Handle<Node> hoodCameraTransform;
     Handle<Node> insideCameraTransform;
-    Handle<Node> wheelTransforms;      // visual wheel group
-    Handle<Node> shadowProjector;      // node with the blob-shadow Projector
-    Handle<Node> ledProjector;         // LED under-glow projector node, set at assembly
+    Handle<Node> wheelTransforms;  // visual wheel group
+    Handle<Node> shadowProjector;  // node with the blob-shadow Projector
+    Handle<Node> ledProjector;     // LED under-glow projector node, set at assembly
     float skidAudioPitch = 0;
     bool updateEnginePitch = false;
-    std::vector<float> enginePitch;    // maximum engine-sound pitch by engine level
-    Handle<Node> rearLensPivot;        // lens-flare anchors, created at assembly
+    std::vector<float> enginePitch;  // maximum engine-sound pitch by engine level
+    Handle<Node> rearLensPivot;      // lens-flare anchors, created at assembly
     Handle<Node> headLensPivot;
-    Handle<Node> frontWheelCollider;   // nodes carrying the wheel colliders
+    Handle<Node> frontWheelCollider;  // nodes carrying the wheel colliders
     Handle<Node> rearWheelCollider;
     Handle<Node> frontWheelTransform;  // visual wheels
     Handle<Node> rearWheelTransform;
-    Handle<Node> frontSteerParent;     // turns with the front wheel
-    bool headLightSteer = false;       // head lights turn with the steering
-    Handle<Node> speedArrow;           // gauge needles
+    Handle<Node> frontSteerParent;  // turns with the front wheel
+    bool headLightSteer = false;    // head lights turn with the steering
+    Handle<Node> speedArrow;        // gauge needles
     Handle<Node> rpmArrow;
     Handle<Node> riderHead;
 

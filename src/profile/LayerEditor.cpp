@@ -21,6 +21,8 @@ void LayerEditor::start() {
     if (useStart && !callManually) SetLayers();
 }
 
-void LayerEditor::declareOperations(Operations& ops) { ops.add("SetLayers", &LayerEditor::SetLayers); }
+void LayerEditor::declareOperations(Operations& ops) {
+    ops.add("SetLayers", &LayerEditor::SetLayers);
+}
 
 }  // namespace mc

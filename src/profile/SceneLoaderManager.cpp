@@ -9,7 +9,9 @@
 
 namespace mc {
 
-void SceneLoaderManager::awake() { ChannelService::instance().send(ChannelService::kShowNative, "102"); }
+void SceneLoaderManager::awake() {
+    ChannelService::instance().send(ChannelService::kShowNative, "102");
+}
 
 void SceneLoaderManager::start() {
     // Shared car materials are pinned, so the paint applied in this run survives the unload.
@@ -23,6 +25,8 @@ void SceneLoaderManager::start() {
     SceneManager::load(target);
 }
 
-void SceneLoaderManager::onDestroy() { ChannelService::instance().send(ChannelService::kShowNative, "144"); }
+void SceneLoaderManager::onDestroy() {
+    ChannelService::instance().send(ChannelService::kShowNative, "144");
+}
 
 }  // namespace mc

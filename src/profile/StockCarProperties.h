@@ -11,10 +11,10 @@ class Node;
 class StockCarProperties final : public Component {
     MC_COMPONENT(StockCarProperties)
 public:
-    std::string carID;               // three-character car identifier ("010")
-    int requiredLevel = 0;           // player level needed; also the car level for prices
+    std::string carID;      // three-character car identifier ("010")
+    int requiredLevel = 0;  // player level needed; also the car level for prices
     int price = 0;
-    bool diamondPrice = false;       // price is in diamonds, else in cash
+    bool diamondPrice = false;  // price is in diamonds, else in cash
     Color stockColor;
     float stockBodySoftness = 0;
     Color stockRimColor;
@@ -52,8 +52,8 @@ public:
     float weight = 0;
     float stockFrontPositionX = 0;
     float stockRearPositionX = 0;
-    Handle<Node> tiresFirst[4];      // filled by the garage with the placed tyres
-    Handle<Node> rimsFirst[4];       // and rims
+    Handle<Node> tiresFirst[4];  // filled by the garage with the placed tyres
+    Handle<Node> rimsFirst[4];   // and rims
     float headLensStrenght = 0;
 
     MC_HANDLES(tiresFirst, rimsFirst)

@@ -46,13 +46,13 @@ public:
     static inline std::string currentPlayerName;  // per-player key prefix; always empty
     static inline std::string currentMapID;
     static inline int mainGarageOpenedCount = 0;
-    static inline Handle<Node> cameraPosition;     // the camera object the lens flares fade by
+    static inline Handle<Node> cameraPosition;  // the camera object the lens flares fade by
     // Driving controls and handling rules (src/controls).
-    static inline bool dontApplyDownforce = false;      // parkour courses: no airborne downforce
-    static constexpr float defaultRigidDrag = 0.17f;    // the car body's drag on normal ground
-    static inline bool boosting = false;                // the nitro effect is on
-    static inline float lastFov = 0;                    // main camera's view when nitro started
-    static inline Handle<Node> nosLightEffectParent;    // nitro light effects group
+    static inline bool dontApplyDownforce = false;    // parkour courses: no airborne downforce
+    static constexpr float defaultRigidDrag = 0.17f;  // the car body's drag on normal ground
+    static inline bool boosting = false;              // the nitro effect is on
+    static inline float lastFov = 0;                  // main camera's view when nitro started
+    static inline Handle<Node> nosLightEffectParent;  // nitro light effects group
     // Free roam: the camera that renders the world, the drive controller, the parent of the
     // event markers and the car's durability (set by the free-roam world set-up).
     static inline Handle<Camera> mainGamePlayCam;
@@ -72,7 +72,8 @@ public:
     // Writes the configuration record of a newly owned car from its stock properties (a missing
     // template writes empty stock values, with a log line).
     static void SetCarConfigurationDefaults(const std::string& carID);
-    static void SetCarConfigurationDefaults(const std::string& carID, const StockCarProperties* stock);
+    static void SetCarConfigurationDefaults(const std::string& carID,
+                                            const StockCarProperties* stock);
     // The first car: "CurrentCarID" = "010", "010" owned, its configuration defaults.
     static void PrepareFirstCar();
     // Garage start: when "GameStatus" reads 0, writes the first-time settings, the first car
@@ -174,9 +175,9 @@ public:
     static inline bool carInstantiated = false;
 
     // ---- Shared materials (held for the run) ----
-    static inline std::shared_ptr<Material> carMainMaterial, hoodMat, roofMat, spoilerMat, caliperMat,
-        windowMat, sideBackWindowMat, rimMat, tireSideMat, brakeLightMat, diskMat, diskMatDiffuse,
-        wheelsLOD, carLedMat, helmetMat;
+    static inline std::shared_ptr<Material> carMainMaterial, hoodMat, roofMat, spoilerMat,
+        caliperMat, windowMat, sideBackWindowMat, rimMat, tireSideMat, brakeLightMat, diskMat,
+        diskMatDiffuse, wheelsLOD, carLedMat, helmetMat;
     static constexpr float softnessMultiplier = 0.92f;
     static constexpr float brakeLightsOnDefaultEmmision = 0.5f;
 

@@ -66,8 +66,10 @@ void TheManager::CreateCarForGamePlay(Node* carPrefabPosition) {
         if (VehicleCamera* cam = drv_camera.get()) cam->node()->transform().setRotation(rot);
     }
     if (VehicleController* c = drv_controller.get()) {
-        if (WheelCollider* w = c->frontWheelCollider.get()) stockFrontPositionX = w->transform().localPosition().x;
-        if (WheelCollider* w = c->rearWheelCollider.get()) stockRearPositionX = w->transform().localPosition().x;
+        if (WheelCollider* w = c->frontWheelCollider.get())
+            stockFrontPositionX = w->transform().localPosition().x;
+        if (WheelCollider* w = c->rearWheelCollider.get())
+            stockRearPositionX = w->transform().localPosition().x;
     }
 
     CarKeeper* keeper = carKeeper.get();
@@ -81,7 +83,8 @@ void TheManager::CreateCarForGamePlay(Node* carPrefabPosition) {
     FrontLens::pivot = head;
     RearLensFlare::pivot = rear;
 
-    const StockCarProperties* keeperStock = keeper ? keeper->node()->getComponent<StockCarProperties>() : nullptr;
+    const StockCarProperties* keeperStock =
+        keeper ? keeper->node()->getComponent<StockCarProperties>() : nullptr;
     currentHeadLensFlareStrenght = keeperStock ? keeperStock->headLensStrenght : 0.0f;
 
     if (keeper && keeper->headLightSteer) {
@@ -116,11 +119,16 @@ void TheManager::GetCurrentCarValues(bool getRealCarValues) {
     currentCarLevel = stock ? stock->requiredLevel : 0;
     // The car's stored configuration, each value under "<car id><key>".
     static const std::pair<std::string*, const char*> kConfiguration[] = {
-        {&currentRimType, "CurrentRimType"},     {&currentRimID, "CurrentRimID"},
-        {&currentTireSizeID, "CurrentTireSizeID"}, {&currentTireType, "CurrentTireType"},
-        {&currentHoodID, "CurrentHoodID"},       {&currentRoofScoopID, "CurrentRoofScoopID"},
-        {&currentSpoilerID, "CurrentSpoilerID"}, {&currentVinylID, "CurrentVinylName"},
-        {&currentVinylType, "CurrentVinylType"}, {&currentWindowStickerID, "CurrentWindowStickerID"},
+        {&currentRimType, "CurrentRimType"},
+        {&currentRimID, "CurrentRimID"},
+        {&currentTireSizeID, "CurrentTireSizeID"},
+        {&currentTireType, "CurrentTireType"},
+        {&currentHoodID, "CurrentHoodID"},
+        {&currentRoofScoopID, "CurrentRoofScoopID"},
+        {&currentSpoilerID, "CurrentSpoilerID"},
+        {&currentVinylID, "CurrentVinylName"},
+        {&currentVinylType, "CurrentVinylType"},
+        {&currentWindowStickerID, "CurrentWindowStickerID"},
         {&currentTireSideID, "CurrentTireSideID"}};
     for (const auto& [field, key] : kConfiguration) *field = storedName(currentCarID + key);
 }
@@ -139,7 +147,9 @@ void TheManager::InstantiateCarPrefab(Node* carPosition) {
     drv_controller.reset();
     carCollision.reset();
     carKeeper.reset();
-    const Node* t = isPlainName(currentCarID) ? Resources::loadTemplate(carTemplatePath(currentCarID)) : nullptr;
+    const Node* t = isPlainName(currentCarID)
+                        ? Resources::loadTemplate(carTemplatePath(currentCarID))
+                        : nullptr;
     if (!t || !carPosition) {
         if (!carPosition) Log::missing("car placement for " + carTemplatePath(currentCarID));
         return;
@@ -221,7 +231,8 @@ void TheManager::InstantiateBodyParts(bool menu) {
         const Node* lightTemplate = Resources::loadTemplate("Misc/HeadLight");
         if (lightTemplate && flares && flares->childCount() > 0 && controller) {
             Node* parent = controller->chassis ? controller->chassis.get() : controller->node();
-            Node* light = instantiate(lightTemplate, flares->child(0)->transform().position(), Quat::identity(), parent);
+            Node* light = instantiate(lightTemplate, flares->child(0)->transform().position(),
+                                      Quat::identity(), parent);
             light->setName("HeadLight");
             headLightsParent = light;
             Vec3 local = light->transform().localPosition();
@@ -229,7 +240,8 @@ void TheManager::InstantiateBodyParts(bool menu) {
             light->transform().setLocalEulerAngles({10, 0, 0});
             headLight = light->getComponentInChildren<Light>(true);
         } else if (lightTemplate) {
-            Log::missing("head-light anchor (first child of the head-light group) of the current car");
+            Log::missing(
+                "head-light anchor (first child of the head-light group) of the current car");
         }
     }
 

@@ -6,9 +6,9 @@
 
 namespace mc {
 
-const char* const TheManager::leagues[11] = {"UNRANKED", "NOVICE",   "ROOKIE", "COMPETITOR",
-                                             "CHALLENGER", "RACER",  "PRO",    "SUPERIOR",
-                                             "MASTER",   "CHAMPION", "LEGEND"};
+const char* const TheManager::leagues[11] = {"UNRANKED",   "NOVICE",   "ROOKIE", "COMPETITOR",
+                                             "CHALLENGER", "RACER",    "PRO",    "SUPERIOR",
+                                             "MASTER",     "CHAMPION", "LEGEND"};
 const int TheManager::requiredCups[11] = {0, 5, 50, 200, 500, 1200, 2000, 3100, 4500, 6000, 7900};
 
 float TheManager::currentLevelPointMultiplier() {
@@ -17,7 +17,8 @@ float TheManager::currentLevelPointMultiplier() {
 
 void TheManager::AddLevelPoints(float levelPoint) {
     const std::string key = currentPlayerName + "LevelPoint";
-    Prefs::setInt(key, saturatingAdd(Prefs::getInt(key), roundToInt(currentLevelPointMultiplier() * levelPoint)));
+    Prefs::setInt(key, saturatingAdd(Prefs::getInt(key),
+                                     roundToInt(currentLevelPointMultiplier() * levelPoint)));
 }
 
 std::string TheManager::currentLeague(int cup) {
@@ -38,6 +39,8 @@ int TheManager::partPrice(float price) {
     return roundToInt(level * level * price * 4.0f);
 }
 
-int TheManager::paintPrice(float price) { return roundToInt(price * static_cast<float>(currentCarLevel)); }
+int TheManager::paintPrice(float price) {
+    return roundToInt(price * static_cast<float>(currentCarLevel));
+}
 
 }  // namespace mc

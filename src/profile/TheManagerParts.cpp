@@ -35,7 +35,8 @@ void TheManager::GetMaterials() {
     tireSideMat = sharedMaterial("CarMaterials/tire_side");
     // The brake-light material follows the stored current car, not currentCarID.
     const std::string storedCar = storedName("CurrentCarID");
-    brakeLightMat = storedCar.empty() ? nullptr : sharedMaterial("BrakeLightMaterials/" + storedCar);
+    brakeLightMat =
+        storedCar.empty() ? nullptr : sharedMaterial("BrakeLightMaterials/" + storedCar);
     if (storedCar.empty()) Log::missing("brake-light material (no stored current car)");
     diskMat = sharedMaterial("CarMaterials/disk");
     diskMatDiffuse = sharedMaterial("CarMaterials/diskDiffuse");
@@ -54,7 +55,8 @@ void TheManager::SetPartColors() {
         body->setMainTexture(vinyl);
         // A vinyl's tint replaces the body colour (both are the material's main colour).
         if (currentVinylID != "000") body->setColor(Prefs::getColor(id + "CurrentVinylColor"));
-        body->setFloat("_Glossiness", Prefs::getFloat(id + "CurrentBodySoftness") * softnessMultiplier);
+        body->setFloat("_Glossiness",
+                       Prefs::getFloat(id + "CurrentBodySoftness") * softnessMultiplier);
         body->setFloat("_Metallic", Prefs::getFloat(id + "CurrentBodyMetallic"));
     }
     if (Material* rim = rimMat.get()) {
@@ -69,7 +71,10 @@ void TheManager::SetPartColors() {
 }
 
 float TheManager::CurrentRimSize(std::string_view tireSizeID) {
-    struct Row { const char* id; float scale; };
+    struct Row {
+        const char* id;
+        float scale;
+    };
     static constexpr Row kRows[] = {{"010", 1.21f}, {"020", 1.17f}, {"030", 1.09f}, {"040", 1.0f},
                                     {"050", 0.9f},  {"060", 0.8f},  {"070", 0.75f}};
     for (const Row& r : kRows)
@@ -99,7 +104,8 @@ void TheManager::SetActiveLensFlares(bool active) {
 void TheManager::EnableCarSounds(bool enabledSources) {
     Node* car = carObject.get();
     if (!car) return;
-    for (AudioSource* s : car->getComponentsInChildren<AudioSource>(false)) s->setEnabled(enabledSources);
+    for (AudioSource* s : car->getComponentsInChildren<AudioSource>(false))
+        s->setEnabled(enabledSources);
     // Sounds the controller makes later follow the same switch.
     if (VehicleController* c = car->getComponentInChildren<VehicleController>(true))
         c->engineSoundsEnabled = enabledSources;
@@ -115,7 +121,8 @@ void TheManager::RefillNOSTank() {
 
 float TheManager::stockCarViewDistance() {
     Node* car = carObject.get();
-    const StockCarProperties* s = car ? car->getComponentInChildren<StockCarProperties>(true) : nullptr;
+    const StockCarProperties* s =
+        car ? car->getComponentInChildren<StockCarProperties>(true) : nullptr;
     return s ? s->stockCarViewDistance : 0.0f;
 }
 

@@ -15,7 +15,9 @@ void TheManager::applyEnginePitch() {
     if (!keeper || !controller || !keeper->updateEnginePitch || keeper->enginePitch.empty()) return;
     // The index is kept inside the keeper's array.
     const int last = static_cast<int>(keeper->enginePitch.size()) - 1;
-    const int i = currentEngineLevel < 0 ? 0 : currentEngineLevel > last ? last : currentEngineLevel;
+    const int i = currentEngineLevel < 0      ? 0
+                  : currentEngineLevel > last ? last
+                                              : currentEngineLevel;
     controller->maxEngineSoundPitch = keeper->enginePitch[static_cast<size_t>(i)];
 }
 
@@ -33,9 +35,12 @@ void TheManager::GetStockPerformanceValues() {
 void TheManager::GetCurrentPerformanceValues() {
     // The six upgrade levels of the current car, each under "<car id><key>".
     static const std::pair<int*, const char*> kLevels[] = {
-        {&currentEngineLevel, "CurrentEngineLevel"},         {&currentTransmissionLevel, "CurrentTransmissionLevel"},
-        {&currentTurboLevel, "CurrentTurboLevel"},           {&currentTireLevel, "CurrentTireLevel"},
-        {&currentSuspensionLevel, "CurrentSuspensionLevel"}, {&currentChassisLevel, "CurrentChassisLevel"}};
+        {&currentEngineLevel, "CurrentEngineLevel"},
+        {&currentTransmissionLevel, "CurrentTransmissionLevel"},
+        {&currentTurboLevel, "CurrentTurboLevel"},
+        {&currentTireLevel, "CurrentTireLevel"},
+        {&currentSuspensionLevel, "CurrentSuspensionLevel"},
+        {&currentChassisLevel, "CurrentChassisLevel"}};
     for (const auto& [field, key] : kLevels) *field = storedLevel(currentCarID + key);
 }
 
@@ -62,7 +67,8 @@ void TheManager::GetNormalizedPerformanceValues(bool) {
     GetStockPerformanceValues();
     GetPerformanceValues();
     const float Tu = static_cast<float>(currentTurboLevel);
-    normalizedTorque = transmissionBarMultiplier / 1.5f + ((maxSpeedToSet - 140.0f) / 200.0f + Tu / 100.0f);
+    normalizedTorque =
+        transmissionBarMultiplier / 1.5f + ((maxSpeedToSet - 140.0f) / 200.0f + Tu / 100.0f);
     normalizedHandling = steerHelperToSet;
     normalizedOffroad = (currentOffroadAbility - 0.9f) / 3.0f;
     const StockCarProperties& s = stockOrDefaults(stockPropertiesOf(currentCarID));

@@ -54,12 +54,22 @@ int TheManager::storedLevel(const std::string& key) {
 
 // ---- Accessors ----
 
-int TheManager::currentLevelPoint() { return Prefs::getInt(Prefs::getString("CurrentPlayerName") + "LevelPoint"); }
-int TheManager::currentCup() { return Prefs::getInt(Prefs::getString("CurrentPlayerName") + "Cup"); }
-float TheManager::currentCarAttraction() { return Prefs::getFloat(currentCarID + "CurrentCarAttraction"); }
-float TheManager::currentCarPointMultiplier() { return Prefs::getFloat(currentCarID + "CurrentCarPointMultiplier"); }
+int TheManager::currentLevelPoint() {
+    return Prefs::getInt(Prefs::getString("CurrentPlayerName") + "LevelPoint");
+}
+int TheManager::currentCup() {
+    return Prefs::getInt(Prefs::getString("CurrentPlayerName") + "Cup");
+}
+float TheManager::currentCarAttraction() {
+    return Prefs::getFloat(currentCarID + "CurrentCarAttraction");
+}
+float TheManager::currentCarPointMultiplier() {
+    return Prefs::getFloat(currentCarID + "CurrentCarPointMultiplier");
+}
 int TheManager::currentGraphicsLevel() { return Prefs::getInt("CurrentGraphicsLevel"); }
-int TheManager::currentGearShiftingType() { return Prefs::getInt(currentPlayerName + "CurrentGearShiftingType"); }
+int TheManager::currentGearShiftingType() {
+    return Prefs::getInt(currentPlayerName + "CurrentGearShiftingType");
+}
 
 // ---- Configuration defaults and first run ----
 
@@ -67,7 +77,8 @@ void TheManager::SetCarConfigurationDefaults(const std::string& carID) {
     SetCarConfigurationDefaults(carID, stockPropertiesOf(carID));
 }
 
-void TheManager::SetCarConfigurationDefaults(const std::string& id, const StockCarProperties* stock) {
+void TheManager::SetCarConfigurationDefaults(const std::string& id,
+                                             const StockCarProperties* stock) {
     const StockCarProperties& s = stockOrDefaults(stock);
     const Color white = Color::white();
     Prefs::setString(id + "CurrentSpoilerID", "010");
@@ -75,7 +86,8 @@ void TheManager::SetCarConfigurationDefaults(const std::string& id, const StockC
     Prefs::setString(id + "CurrentTireSizeID", s.stockTireSizeID);
     Prefs::setString(id + "CurrentTireType", "Standard");
     Prefs::setString(id + "CurrentRimID", s.stockRimID);
-    for (const char* k : {"CurrentBodyColor", "CurrentHoodColor", "CurrentRoofColor", "CurrentSpoilerColor"})
+    for (const char* k :
+         {"CurrentBodyColor", "CurrentHoodColor", "CurrentRoofColor", "CurrentSpoilerColor"})
         Prefs::setColor(id + k, s.stockColor);
     Prefs::setColor(id + "CurrentCaliperColor", s.stockCaliperColor);
     Prefs::setString(id + "CurrentVinylType", "Camouflage");

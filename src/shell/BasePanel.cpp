@@ -72,13 +72,15 @@ void BasePanel::PanelFadeIn() {
     for (FadeGroup* g : {panelCanvasGroup.get(), canvasGroup.get()}) {
         if (!g) continue;
         g->alpha = 0;
-        Tween::start(g->node(), realTimeTween(TweenChannel::Alpha, {1, 0, 0, 0}, 0.3f, Ease::Linear));
+        Tween::start(g->node(),
+                     realTimeTween(TweenChannel::Alpha, {1, 0, 0, 0}, 0.3f, Ease::Linear));
     }
     if (!f) return;
     f->transform().setLocalPosition({0, 0, 0});
-    Tween::sequence(f, {realTimeTween(TweenChannel::Scale, {1.5f, 1.5f, 1.5f, 0}, 0.1f, Ease::Linear),
-                        realTimeTween(TweenChannel::Scale, {0.8f, 0.8f, 0.8f, 0}, 0.12f, Ease::Linear),
-                        realTimeTween(TweenChannel::Scale, {1, 1, 1, 0}, 0.1f, Ease::Linear)});
+    Tween::sequence(f,
+                    {realTimeTween(TweenChannel::Scale, {1.5f, 1.5f, 1.5f, 0}, 0.1f, Ease::Linear),
+                     realTimeTween(TweenChannel::Scale, {0.8f, 0.8f, 0.8f, 0}, 0.12f, Ease::Linear),
+                     realTimeTween(TweenChannel::Scale, {1, 1, 1, 0}, 0.1f, Ease::Linear)});
 }
 
 void BasePanel::PanelFadeOut() {
@@ -86,7 +88,8 @@ void BasePanel::PanelFadeOut() {
     if (Node* f = form()) {
         f->transform().setLocalPosition({0, 0, 0});
         f->transform().setLocalScale({1, 1, 1});
-        TweenSpec move = realTimeTween(TweenChannel::Position, {0, -1100, 0, 0}, 0.5f, Ease::OutQuint);
+        TweenSpec move =
+            realTimeTween(TweenChannel::Position, {0, -1100, 0, 0}, 0.5f, Ease::OutQuint);
         Tween::start(f, move);
         Tween::start(f, realTimeTween(TweenChannel::Scale, {0, 0, 0, 0}, 0.3f, Ease::Linear));
     }
@@ -123,7 +126,8 @@ void BasePanel::ButtonsAnime() {
         TweenSpec pop = realTimeTween(TweenChannel::Scale, {1, 1, 1, 0}, fadeTime, Ease::OutBounce);
         Handle<Node> h = n;
         pop.onComplete = [h] {
-            if (Node* bn = h.get(); bn && !bn->getComponent<PressScale>()) bn->addComponent<PressScale>();
+            if (Node* bn = h.get(); bn && !bn->getComponent<PressScale>())
+                bn->addComponent<PressScale>();
         };
         Tween::start(n, pop);
     }

@@ -13,17 +13,19 @@ class BasePanel : public Component {
 public:
     bool OpenButtnAnime = false;
     float fadeTime = 1.0f;
-    Handle<Node> rectTransform;   // the panel's rectangle (its own node)
-    Handle<Node> formTransForm;   // the visible form that moves and scales (first child if unset)
+    Handle<Node> rectTransform;  // the panel's rectangle (its own node)
+    Handle<Node> formTransForm;  // the visible form that moves and scales (first child if unset)
     bool IsPortrait = false;
-    std::vector<Handle<Node>> buttons;  // buttons that pop in
+    std::vector<Handle<Node>> buttons;   // buttons that pop in
     Handle<FadeGroup> canvasGroup;       // fade group of the first child
     Handle<FadeGroup> panelCanvasGroup;  // fade group of the panel itself
     int hight = 0;
     int width = 0;
     std::function<void()> hideCellBack;
 
-    void visitHandles(HandleVisitor& v) override { v.all(rectTransform, formTransForm, buttons, canvasGroup, panelCanvasGroup); }
+    void visitHandles(HandleVisitor& v) override {
+        v.all(rectTransform, formTransForm, buttons, canvasGroup, panelCanvasGroup);
+    }
 
     void awake() override;
     void start() override;

@@ -30,7 +30,9 @@ void BrawnManager::setCoins(int v) {
     storeInt(CoinsPPName, v);
 }
 void BrawnManager::AddCoins(int coinsNum) { setCoins(saturatingAdd(Coins(), coinsNum)); }
-void BrawnManager::DelCoins(int coinsNum) { setCoins(saturatingAdd(Coins(), -static_cast<int64_t>(coinsNum))); }
+void BrawnManager::DelCoins(int coinsNum) {
+    setCoins(saturatingAdd(Coins(), -static_cast<int64_t>(coinsNum)));
+}
 
 int BrawnManager::Brawns() {
     if (brawns == -1) brawns = Prefs::getInt(BrawnsPPName);

@@ -16,9 +16,9 @@ public:
     int brawns = -1;  // -1 means "not loaded yet"
     std::string BrawnsPPName = "TarnvelBrawns";
     int BrawnsMax = 10;
-    int BrawnsTime = 300;              // seconds per stamina point of time refill
-    int64_t nextGetBrawnsTime = 0;     // seconds elapsed since the last refill, as last measured
-    std::string getBrawnsTime;         // empty means "not loaded yet"
+    int BrawnsTime = 300;           // seconds per stamina point of time refill
+    int64_t nextGetBrawnsTime = 0;  // seconds elapsed since the last refill, as last measured
+    std::string getBrawnsTime;      // empty means "not loaded yet"
     std::string BrawnsTimePPName = "TarnvelBrawnsTime";
     int tempLevelId = 1;
     std::string levelSaveName = "TarnvelLevels";

@@ -20,8 +20,10 @@ void LanguageManager::setLanguage(Language l) {
 
 void LanguageManager::initialise(std::string_view option) {
     loaded_ = false;
-    if (option == "zh") setLanguage(Language::Chinese);
-    else if (option == "en") setLanguage(Language::English);
+    if (option == "zh")
+        setLanguage(Language::Chinese);
+    else if (option == "en")
+        setLanguage(Language::English);
 }
 
 const std::string& LanguageManager::pick(const std::string& chinese, const std::string& english) {

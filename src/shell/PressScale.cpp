@@ -12,7 +12,8 @@ void PressScale::start() {
     Handle<PressScale> self = this;
     button->addPressListener([self](bool down) {
         if (PressScale* p = self.get())
-            p->node()->transform().setLocalScale(down ? p->restScale_ * p->pressedScale : p->restScale_);
+            p->node()->transform().setLocalScale(down ? p->restScale_ * p->pressedScale
+                                                      : p->restScale_);
     });
 }
 

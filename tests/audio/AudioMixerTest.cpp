@@ -16,7 +16,8 @@ std::shared_ptr<AudioClip> rampClip(int n, int rate = 1000) {
     return c;
 }
 
-VoiceDesc voice(uint32_t id, const std::shared_ptr<AudioClip>& clip, float pitch = 1, bool loop = false) {
+VoiceDesc voice(uint32_t id, const std::shared_ptr<AudioClip>& clip, float pitch = 1,
+                bool loop = false) {
     VoiceDesc d;
     d.id = id;
     d.clip = &clip;
@@ -65,8 +66,16 @@ TEST(AudioMixer, AdvanceMatchesRenderForEachPitch) {
 
 TEST(AudioMixer, LoopsWrapAndOneShotsFinish) {
     auto clip = rampClip(1000);
-    struct Case { bool loop; double seconds; double sample; bool finished; };
-    const Case cases[] = {{true, 1.25, 250, false}, {true, 3.5, 500, false}, {false, 0.75, 750, false}, {false, 1.5, 1000, true}};
+    struct Case {
+        bool loop;
+        double seconds;
+        double sample;
+        bool finished;
+    };
+    const Case cases[] = {{true, 1.25, 250, false},
+                          {true, 3.5, 500, false},
+                          {false, 0.75, 750, false},
+                          {false, 1.5, 1000, true}};
     for (const Case& c : cases) {
         AudioMixer m;
         syncOne(m, voice(7, clip, 1, c.loop));

@@ -104,8 +104,17 @@ TEST_F(AudioServiceTest, SetTimeContinuesFromTheNewPosition) {
 }
 
 TEST_F(AudioServiceTest, VolumeMuteAndMasterVolumeSetTheGain) {
-    struct Case { float volume; bool mute; float master; float gain; };
-    const Case cases[] = {{1, false, 1, 1}, {0.5f, false, 1, 0.5f}, {0.5f, false, 0.5f, 0.25f}, {1, true, 1, 0}, {1, false, 0, 0}};
+    struct Case {
+        float volume;
+        bool mute;
+        float master;
+        float gain;
+    };
+    const Case cases[] = {{1, false, 1, 1},
+                          {0.5f, false, 1, 0.5f},
+                          {0.5f, false, 0.5f, 0.25f},
+                          {1, true, 1, 0},
+                          {1, false, 0, 0}};
     AudioSource* s = makeSource();
     s->loop = true;
     s->play();
@@ -131,9 +140,12 @@ TEST_F(AudioServiceTest, SpatialSourcesFadeWithDistanceToTheListener) {
     s->maxDistance = 22;
     s->loop = true;
     s->play();
-    struct Case { Vec3 pos; float left, right; };
+    struct Case {
+        Vec3 pos;
+        float left, right;
+    };
     const Case cases[] = {
-        {{0, 0, 1}, 1, 1},          // inside the near radius
+        {{0, 0, 1}, 1, 1},           // inside the near radius
         {{0, 0, 12}, 0.25f, 0.25f},  // half way: (1 - 0.5)^2
         {{0, 0, 30}, 0, 0},          // beyond the far radius
         {{1, 0, 0}, 0.4f, 1},        // to the right: the left ear hears less

@@ -46,13 +46,16 @@ TEST_F(SoundContentTest, EveryPathGivesAnAudibleBoundedClip) {
 }
 
 TEST_F(SoundContentTest, ClipsHaveTheirLengths) {
-    struct Case { const char* path; float seconds; };
+    struct Case {
+        const char* path;
+        float seconds;
+    };
     const Case cases[] = {
         {"Sounds/Button", 0.07f},
-        {"Sounds/BGM", 16.0f},               // 8 bars at 120 bpm
+        {"Sounds/BGM", 16.0f},  // 8 bars at 120 bpm
         {"Audios/FreeroamMusic", 8 * 4 * 60.0f / 132.0f},
-        {"Audios/GarageMusic", 9.6f},        // 4 bars at 100 bpm
-        {"Audios/EngineSport", 2.0f},        // loops lose their cross-fade tail
+        {"Audios/GarageMusic", 9.6f},  // 4 bars at 100 bpm
+        {"Audios/EngineSport", 2.0f},  // loops lose their cross-fade tail
         {"Audios/Go", 0.7f},
         {"Audios/GravityLoopUp", 0.9f},
     };
@@ -66,13 +69,15 @@ TEST_F(SoundContentTest, ClipsHaveTheirLengths) {
 // At the loop point the step from the last sample to the first is no bigger than the steps
 // the clip takes anyway.
 TEST_F(SoundContentTest, LoopsJoinWithoutAClick) {
-    for (const char* path : {"Audios/EngineSport", "Audios/EngineCruiser", "Audios/EngineScooter", "Audios/Skid",
-                             "Audios/NitroLoop", "Audios/Offroad", "Audios/GravityLoop"}) {
+    for (const char* path :
+         {"Audios/EngineSport", "Audios/EngineCruiser", "Audios/EngineScooter", "Audios/Skid",
+          "Audios/NitroLoop", "Audios/Offroad", "Audios/GravityLoop"}) {
         auto clip = Resources::load<AudioClip>(path);
         ASSERT_NE(clip, nullptr) << path;
         const auto& s = clip->samples;
         float largest = 0;
-        for (size_t i = 1; i < s.size(); ++i) largest = std::fmax(largest, std::fabs(s[i] - s[i - 1]));
+        for (size_t i = 1; i < s.size(); ++i)
+            largest = std::fmax(largest, std::fabs(s[i] - s[i - 1]));
         EXPECT_LE(std::fabs(s.front() - s.back()), largest) << path;
     }
 }

@@ -82,14 +82,18 @@ TEST(ScriptRunner, ScriptsOnTheCoreTestScene) {
         {"missing target",
          "{\"do\":\"scene\",\"name\":\"CoreTest\"}\n{\"do\":\"click\",\"target\":\"Nowhere\"}\n", 1,
          "expected target Nowhere present, got missing"},
-        {"unknown operation", "{\"do\":\"scene\",\"name\":\"CoreTest\"}\n{\"do\":\"call\",\"target\":\"Panel\",\"op\":\"Fly\"}\n",
+        {"unknown operation",
+         "{\"do\":\"scene\",\"name\":\"CoreTest\"}\n{\"do\":\"call\",\"target\":\"Panel\",\"op\":\"Fly\"}\n",
          1, "operation Fly"},
-        {"quit ends early", "{\"do\":\"quit\"}\n{\"do\":\"expect\",\"scene\":\"Elsewhere\"}\n", 0, ""},
+        {"quit ends early", "{\"do\":\"quit\"}\n{\"do\":\"expect\",\"scene\":\"Elsewhere\"}\n", 0,
+         ""},
         {"bad json", "{\"do\":\"wait\",\"frames\":1}\n{\"do\":\n", 2, "line 2"},
         {"unknown step", "\n{\"do\":\"fly\"}\n", 2, "line 2: unknown step \"fly\""},
-        {"wrong type", "{\"do\":\"wait\",\"seconds\":\"long\"}\n", 2, "line 1: \"seconds\" must be a number"},
+        {"wrong type", "{\"do\":\"wait\",\"seconds\":\"long\"}\n", 2,
+         "line 1: \"seconds\" must be a number"},
         {"missing field", "{\"do\":\"click\"}\n", 2, "line 1: missing field \"target\""},
-        {"unknown field", "{\"do\":\"click\",\"target\":\"a\",\"tagret\":1}\n", 2, "unknown field \"tagret\""},
+        {"unknown field", "{\"do\":\"click\",\"target\":\"a\",\"tagret\":1}\n", 2,
+         "unknown field \"tagret\""},
         {"unknown key", "{\"do\":\"key\",\"key\":\"Hyper\"}\n", 2, "unknown key"},
     };
     for (const auto& c : cases) {
@@ -111,10 +115,11 @@ TEST(ScriptRunner, StrictFailsOnAMissingLine) {
 TEST(ScriptRunner, BrokenScriptMakesTheProgramExitTwoNamingTheLine) {
     std::string dir = MC_TEST_BINARY_DIR;
     std::string script = dir + "/broken_script.jsonl";
-    std::ofstream(script) << "# a comment\n{\"do\":\"wait\",\"frames\":1}\n{\"do\":\"expect\",\"target\":}\n";
+    std::ofstream(script)
+        << "# a comment\n{\"do\":\"wait\",\"frames\":1}\n{\"do\":\"expect\",\"target\":}\n";
     std::string err = dir + "/broken_script.err";
-    std::string cmd = std::string(MC_MOTOCITY_EXE) + " --headless --script " + script + " --profile " + dir +
-                      "/broken_script.db 2> " + err + " > /dev/null";
+    std::string cmd = std::string(MC_MOTOCITY_EXE) + " --headless --script " + script +
+                      " --profile " + dir + "/broken_script.db 2> " + err + " > /dev/null";
     int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2);

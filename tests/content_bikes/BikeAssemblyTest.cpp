@@ -64,7 +64,8 @@ TEST_F(BikeAssemblyTest, EveryBikeIsBuiltAndRides) {
 
         destroy(car);
         destroy(start);
-        if (Node* cam = TheManager::drv_camera ? TheManager::drv_camera->node() : nullptr) destroy(cam->root());
+        if (Node* cam = TheManager::drv_camera ? TheManager::drv_camera->node() : nullptr)
+            destroy(cam->root());
         engine.runFrame(1.0f / 60);
     }
 }

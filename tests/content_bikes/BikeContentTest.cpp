@@ -38,7 +38,8 @@ TEST_F(BikeContentTest, LineUpHoldsTheRequiredBikesAndMore) {
         EXPECT_GT(scp->stockTopSpeed, 0);
         EXPECT_EQ(scp->stockColor.a, 1.0f);
         EXPECT_TRUE(Resources::exists("Wheels/Rims/" + scp->stockRimID)) << id;
-        EXPECT_TRUE(Resources::exists("Wheels/Tires/Standard/" + scp->stockTireSizeID + "_Tire")) << id;
+        EXPECT_TRUE(Resources::exists("Wheels/Tires/Standard/" + scp->stockTireSizeID + "_Tire"))
+            << id;
         cross += scp->crossBike ? 1 : 0;
 
         auto simple = Resources::load<Template>("CarPartsSimple/" + id + "_PartsSimple");
@@ -66,12 +67,13 @@ TEST_F(BikeContentTest, LineUpHoldsTheRequiredBikesAndMore) {
 }
 
 TEST_F(BikeContentTest, SharedMaterialsAndMiscAssetsResolve) {
-    for (const char* name : {"carpaint_main", "carpaint_hood", "carpaint_roof", "carpaint_spoiler", "caliper",
-                             "carpaint_windows", "carpaint_windows_sideback", "rim", "tire_side", "disk",
-                             "diskDiffuse", "WheelsLOD", "carled", "helmet"})
+    for (const char* name : {"carpaint_main", "carpaint_hood", "carpaint_roof", "carpaint_spoiler",
+                             "caliper", "carpaint_windows", "carpaint_windows_sideback", "rim",
+                             "tire_side", "disk", "diskDiffuse", "WheelsLOD", "carled", "helmet"})
         EXPECT_TRUE(Resources::load<Material>(std::string("CarMaterials/") + name)) << name;
     // One shared asset per path.
-    EXPECT_EQ(Resources::load<Material>("CarMaterials/rim"), Resources::load<Material>("CarMaterials/rim"));
+    EXPECT_EQ(Resources::load<Material>("CarMaterials/rim"),
+              Resources::load<Material>("CarMaterials/rim"));
     EXPECT_TRUE(Resources::load<Material>("Misc/SkidMat"));
 
     auto cam = Resources::load<Template>("DrvCamera");
@@ -128,7 +130,8 @@ TEST_F(BikeContentTest, VinylFamiliesStartWithPlainWhite) {
         ASSERT_GE(textures.size(), 6u) << family;
         EXPECT_EQ(textures[0]->name(), "000");
         for (int y = 0; y < 256; y += 37)
-            for (int x = 0; x < 256; x += 41) EXPECT_EQ(textures[0]->getPixel(x, y), Color::white());
+            for (int x = 0; x < 256; x += 41)
+                EXPECT_EQ(textures[0]->getPixel(x, y), Color::white());
         std::set<std::vector<uint8_t>> distinct;
         for (auto& t : textures) {
             EXPECT_EQ(t->width(), 256);
@@ -138,7 +141,8 @@ TEST_F(BikeContentTest, VinylFamiliesStartWithPlainWhite) {
         EXPECT_EQ(distinct.size(), textures.size()) << family;
     }
     auto again = VinylTextures::make("Camouflage", 3);
-    EXPECT_EQ(std::as_const(*again).pixels(), std::as_const(*Resources::load<Texture>("Vinyls/Camouflage/003")).pixels());
+    EXPECT_EQ(std::as_const(*again).pixels(),
+              std::as_const(*Resources::load<Texture>("Vinyls/Camouflage/003")).pixels());
 }
 
 }  // namespace mc::test

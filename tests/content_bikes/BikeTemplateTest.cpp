@@ -44,11 +44,11 @@ void checkBike(const Node* root, const std::string& id) {
     ASSERT_TRUE(root);
     const auto* keeper = root->getComponent<CarKeeper>();
     ASSERT_TRUE(keeper);
-    for (const Handle<Node>* h : {&keeper->hoodCameraTransform, &keeper->insideCameraTransform,
-                                  &keeper->wheelTransforms, &keeper->shadowProjector, &keeper->frontWheelCollider,
-                                  &keeper->rearWheelCollider, &keeper->frontWheelTransform,
-                                  &keeper->rearWheelTransform, &keeper->frontSteerParent, &keeper->speedArrow,
-                                  &keeper->rpmArrow, &keeper->riderHead}) {
+    for (const Handle<Node>* h :
+         {&keeper->hoodCameraTransform, &keeper->insideCameraTransform, &keeper->wheelTransforms,
+          &keeper->shadowProjector, &keeper->frontWheelCollider, &keeper->rearWheelCollider,
+          &keeper->frontWheelTransform, &keeper->rearWheelTransform, &keeper->frontSteerParent,
+          &keeper->speedArrow, &keeper->rpmArrow, &keeper->riderHead}) {
         ASSERT_TRUE(h->get());
         EXPECT_TRUE(isBelow(h->get(), root)) << h->get()->name();
     }
@@ -67,8 +67,9 @@ void checkBike(const Node* root, const std::string& id) {
     ASSERT_TRUE(parts && parts->partsParentPosition && parts->roofScoopPosition);
     ASSERT_EQ(parts->wheelPositions.size(), 4u);
     for (int k = 0; k < 4; ++k)
-        EXPECT_TRUE(isBelow(parts->wheelPositions[k].get(), k < 2 ? keeper->frontWheelTransform.get()
-                                                                 : keeper->rearWheelTransform.get()));
+        EXPECT_TRUE(
+            isBelow(parts->wheelPositions[k].get(),
+                    k < 2 ? keeper->frontWheelTransform.get() : keeper->rearWheelTransform.get()));
 
     const auto* flares = root->getComponent<LensFlaresArray>();
     ASSERT_TRUE(flares);
@@ -86,7 +87,10 @@ void checkBike(const Node* root, const std::string& id) {
     EXPECT_TRUE(root->find("c"));
 
     int calipers = 0;
-    root->visit(true, [&](const Node& n) { calipers += n.compareTag("caliper") ? 1 : 0; return true; });
+    root->visit(true, [&](const Node& n) {
+        calipers += n.compareTag("caliper") ? 1 : 0;
+        return true;
+    });
     EXPECT_GE(calipers, 2);
 
     // Controller with a front and a rear pair of wheel colliders near the centre line.
@@ -104,12 +108,14 @@ void checkBike(const Node* root, const std::string& id) {
     EXPECT_EQ(keeper->frontWheelCollider.get(), w[0]->node());
     EXPECT_EQ(keeper->rearWheelCollider.get(), w[2]->node());
     for (int axle : {0, 2}) {
-        Vec3 a = w[axle]->node()->transform().localPosition(), b = w[axle + 1]->node()->transform().localPosition();
+        Vec3 a = w[axle]->node()->transform().localPosition(),
+             b = w[axle + 1]->node()->transform().localPosition();
         EXPECT_FLOAT_EQ(a.z, b.z);
         EXPECT_FLOAT_EQ(a.x, -b.x);
         EXPECT_LT(std::fabs(a.x), 0.1f);
     }
-    EXPECT_GT(w[0]->node()->transform().localPosition().z, w[2]->node()->transform().localPosition().z);
+    EXPECT_GT(w[0]->node()->transform().localPosition().z,
+              w[2]->node()->transform().localPosition().z);
     EXPECT_TRUE(vc->engineSound && vc->skidSound);
 
     const auto* scp = root->getComponent<StockCarProperties>();
@@ -122,8 +128,8 @@ void checkBike(const Node* root, const std::string& id) {
     EXPECT_TRUE(isBelow(keeper->riderHead.get(), anim->node()));
     EXPECT_EQ(keeper->riderHead->getComponent<MeshRenderer>()->material(),
               Resources::load<Material>("CarMaterials/helmet"));
-    for (const char* m : {"CarMaterials/carpaint_main", "CarMaterials/rim", "CarMaterials/tire_side",
-                          "CarMaterials/disk", "CarMaterials/caliper"})
+    for (const char* m : {"CarMaterials/carpaint_main", "CarMaterials/rim",
+                          "CarMaterials/tire_side", "CarMaterials/disk", "CarMaterials/caliper"})
         EXPECT_TRUE(usesMaterial(*root, m)) << m;
     EXPECT_TRUE(usesMaterial(*root, "BrakeLightMaterials/" + id));
 }
@@ -131,7 +137,8 @@ void checkBike(const Node* root, const std::string& id) {
 }  // namespace
 
 TEST_F(BikeContentTest, EveryTemplateHasTheAssemblyPieces) {
-    for (const std::string& id : bikeIds()) checkBike(Resources::loadTemplate("CarPrefabs/" + id + "_Car"), id);
+    for (const std::string& id : bikeIds())
+        checkBike(Resources::loadTemplate("CarPrefabs/" + id + "_Car"), id);
 }
 
 TEST_F(BikeContentTest, CopiesPointIntoTheCopy) {
@@ -172,7 +179,8 @@ TEST_F(BikeContentTest, DecoratorsReachTheTemplateRoot) {
     // Decorators stay for the run, so this one records into storage that outlives the test.
     static std::vector<std::string> seen;
     seen.clear();
-    addBikeRootDecorator([](Node& root, const BikeSpec& s) { seen.push_back(root.name() + ":" + s.id); });
+    addBikeRootDecorator(
+        [](Node& root, const BikeSpec& s) { seen.push_back(root.name() + ":" + s.id); });
     Resources::loadTemplate("CarPrefabs/010_Car");
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0], "010_Car:010");

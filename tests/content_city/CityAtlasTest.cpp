@@ -24,7 +24,8 @@ TEST(CityAtlasTest, NightWallsAreDarkAndOnlyLitWindowsGlow) {
         for (int col = 0; col <= CityAtlas::kGroundColumn; ++col) {
             if (col == CityAtlas::kRoofColumn) continue;
             // A tile's corner texel is bare wall in every style.
-            Color wallDay = day->getPixel(col * tile, row * tile), wallNight = night->getPixel(col * tile, row * tile);
+            Color wallDay = day->getPixel(col * tile, row * tile),
+                  wallNight = night->getPixel(col * tile, row * tile);
             EXPECT_EQ(wallNight.a, 0.0f) << row << "," << col;
             EXPECT_LT(luminance(wallNight), 0.6f * luminance(wallDay)) << row << "," << col;
             for (int y = row * tile; y < (row + 1) * tile; ++y)
@@ -55,7 +56,8 @@ void lights(const Node* n, bool night, int& spots, int& outsideNight) {
 }
 
 TEST(CityAtlasTest, StreetLampsShineDownAndBelongToTheNightObjects) {
-    Application::setAssetsFolder((std::filesystem::path(__FILE__).parent_path() / "../../assets").string());
+    Application::setAssetsFolder(
+        (std::filesystem::path(__FILE__).parent_path() / "../../assets").string());
     registerCityContent();
     const Node* world = Resources::loadTemplate("World/Freeroam");
     ASSERT_NE(world, nullptr);

@@ -21,7 +21,8 @@ class CityContentTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         // The layout and placement JSON of the source tree.
-        Application::setAssetsFolder((std::filesystem::path(__FILE__).parent_path() / "../../assets").string());
+        Application::setAssetsFolder(
+            (std::filesystem::path(__FILE__).parent_path() / "../../assets").string());
         registerCityContent();
     }
 };
@@ -37,7 +38,8 @@ std::vector<const Node*> all(const char* path) {
 }
 
 TEST_F(CityContentTest, EveryRegisteredPathResolves) {
-    for (const std::string& p : cityResourcePaths()) EXPECT_NE(Resources::loadAsset(p), nullptr) << p;
+    for (const std::string& p : cityResourcePaths())
+        EXPECT_NE(Resources::loadAsset(p), nullptr) << p;
 }
 
 TEST_F(CityContentTest, CashPickupsAreTaggedTriggersUnderTheCashGroup) {
@@ -70,12 +72,15 @@ TEST_F(CityContentTest, DiamondNumbersAreUniqueAcrossZones) {
 TEST_F(CityContentTest, ZonesConnectionsAndBoundaryVolumes) {
     const Node* w = Resources::loadTemplate("World/Freeroam");
     ASSERT_NE(w, nullptr);
-    for (const char* n : {"cityParent", "portParent", "airportParent", "cityDetailsParent", "detailAreasParent",
-                          "eventsParent", "carStartPositionMain", "trafficManager", "directionalLight"})
+    for (const char* n :
+         {"cityParent", "portParent", "airportParent", "cityDetailsParent", "detailAreasParent",
+          "eventsParent", "carStartPositionMain", "trafficManager", "directionalLight"})
         EXPECT_NE(w->find(n), nullptr) << n;
-    const std::set<std::string> zoneOps = {"EnableCity", "DisableCity", "EnablePort", "DisablePort",
-                                           "EnableAirport", "DisableAirport", "EnableOffroad", "DisableOffroad"};
-    for (const char* c : {"portCityConnection", "cityAirportConnection", "cityOffroadConnection", "airportOffroadConnection"}) {
+    const std::set<std::string> zoneOps = {"EnableCity",    "DisableCity",   "EnablePort",
+                                           "DisablePort",   "EnableAirport", "DisableAirport",
+                                           "EnableOffroad", "DisableOffroad"};
+    for (const char* c : {"portCityConnection", "cityAirportConnection", "cityOffroadConnection",
+                          "airportOffroadConnection"}) {
         const Node* piece = w->find(c);
         ASSERT_NE(piece, nullptr) << c;
         const Node* bounds = piece->find("ZoneBoundaries");
@@ -111,7 +116,8 @@ TEST_F(CityContentTest, SameSeedGivesTheSameCity) {
     p.seed += 1;
     CityPlan c(p);
     bool differs = c.buildings().size() != a.buildings().size();
-    for (size_t i = 0; !differs && i < a.buildings().size(); ++i) differs = !(a.buildings()[i].size == c.buildings()[i].size);
+    for (size_t i = 0; !differs && i < a.buildings().size(); ++i)
+        differs = !(a.buildings()[i].size == c.buildings()[i].size);
     EXPECT_TRUE(differs);
 }
 

@@ -17,7 +17,8 @@ protected:
         Engine::resetAll();
         Log::setEcho(false);
         Log::clear();
-        Application::setAssetsFolder((std::filesystem::path(__FILE__).parent_path() / "../../assets").string());
+        Application::setAssetsFolder(
+            (std::filesystem::path(__FILE__).parent_path() / "../../assets").string());
         registerAllContent();
         registerMiscContent();  // re-registering a path replaces its factory, so this is harmless once wired
     }

@@ -25,7 +25,8 @@ namespace {
 class MiscContentTest : public ContentFixture {
 protected:
     void run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) Engine::instance().runFrame(1.0f / 60);
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i)
+            Engine::instance().runFrame(1.0f / 60);
     }
     Node* place(const char* path, Vec3 at = {}) {
         const Node* t = Resources::loadTemplate(path);

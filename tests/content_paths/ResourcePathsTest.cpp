@@ -88,7 +88,8 @@ const std::vector<PathCase>& gamePaths() {
             {"UI/NitroControls", Kind::Template},
             {"UI/Pedals", Kind::Template},
         };
-        for (const std::string& icon : MiscMarkers::shopIconNames()) c.push_back({"Misc/" + icon, Kind::Template});
+        for (const std::string& icon : MiscMarkers::shopIconNames())
+            c.push_back({"Misc/" + icon, Kind::Template});
         return c;
     }();
     return cases;
@@ -104,13 +105,16 @@ bool hasKind(const std::string& path, Kind kind) {
                 if (!a->clip) return false;
             return true;
         }
-        case Kind::Material: return Resources::load<Material>(path) != nullptr;
+        case Kind::Material:
+            return Resources::load<Material>(path) != nullptr;
         case Kind::Texture: {
             auto t = Resources::load<Texture>(path);
             return t && t->width() > 0 && t->height() > 0;
         }
-        case Kind::Clip: return Resources::load<AudioClip>(path) != nullptr;
-        case Kind::Surface: return Resources::load<PhysicsMaterial>(path) != nullptr;
+        case Kind::Clip:
+            return Resources::load<AudioClip>(path) != nullptr;
+        case Kind::Surface:
+            return Resources::load<PhysicsMaterial>(path) != nullptr;
     }
     return false;
 }
@@ -133,8 +137,8 @@ TEST_F(ResourcePathsTest, EveryCarAsksForRegisteredSounds) {
         ASSERT_TRUE(root) << car;
         const auto* vc = root->getComponentInChildren<VehicleController>(true);
         ASSERT_TRUE(vc) << car;
-        for (const std::string* clip : {&vc->engineClipPath, &vc->skidClipPath, &vc->turboClipPath, &vc->nosClipPath,
-                                        &vc->nosStartClipPath})
+        for (const std::string* clip : {&vc->engineClipPath, &vc->skidClipPath, &vc->turboClipPath,
+                                        &vc->nosClipPath, &vc->nosStartClipPath})
             if (!clip->empty()) {
                 EXPECT_TRUE(hasKind(*clip, Kind::Clip)) << car << ": " << *clip;
             }
@@ -142,7 +146,8 @@ TEST_F(ResourcePathsTest, EveryCarAsksForRegisteredSounds) {
 }
 
 TEST_F(ResourcePathsTest, EveryMiscPathLoads) {
-    for (const std::string& p : miscResourcePaths()) EXPECT_NE(Resources::loadAsset(p), nullptr) << p;
+    for (const std::string& p : miscResourcePaths())
+        EXPECT_NE(Resources::loadAsset(p), nullptr) << p;
 }
 
 }  // namespace

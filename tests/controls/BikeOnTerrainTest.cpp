@@ -28,7 +28,8 @@ protected:
     void SetUp() override {
         Engine::resetAll();
         Log::setEcho(false);
-        Application::setAssetsFolder((std::filesystem::path(__FILE__).parent_path() / "../../assets").string());
+        Application::setAssetsFolder(
+            (std::filesystem::path(__FILE__).parent_path() / "../../assets").string());
         registerAllContent();
         Engine::instance().addService(std::make_unique<PhysicsService>());
         TheManager::menu = false;
@@ -64,7 +65,10 @@ protected:
 };
 
 TEST_F(BikeOnTerrainTest, TerrainTexturesGiveOffroadSandDragAndGrip) {
-    struct Case { int texture; bool sand; };
+    struct Case {
+        int texture;
+        bool sand;
+    };
     for (Case c : {Case{0, true}, {1, false}, {2, false}, {3, true}}) {
         SetUp();
         terrain(c.texture);

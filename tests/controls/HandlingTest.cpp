@@ -13,8 +13,16 @@
 namespace mc::test {
 
 TEST(HandlingRules, BrakeForceOnlyWhenBrakingForward) {
-    struct Case { float brake; int direction; float speed, force; };
-    for (Case c : {Case{1, 1, 100, -2000}, {1, -1, 100, 0}, {0.5f, 1, 100, 0}, {0.6f, 1, 50, -1000}, {1, 1, 0, 0}}) {
+    struct Case {
+        float brake;
+        int direction;
+        float speed, force;
+    };
+    for (Case c : {Case{1, 1, 100, -2000},
+                   {1, -1, 100, 0},
+                   {0.5f, 1, 100, 0},
+                   {0.6f, 1, 50, -1000},
+                   {1, 1, 0, 0}}) {
         Vec3 f = VehicleHandling::brakeForce(c.brake, c.direction, c.speed);
         EXPECT_FLOAT_EQ(f.z, c.force) << c.brake << " " << c.direction << " " << c.speed;
         EXPECT_FLOAT_EQ(f.x, 0);
@@ -23,15 +31,23 @@ TEST(HandlingRules, BrakeForceOnlyWhenBrakingForward) {
 }
 
 TEST(HandlingRules, LeanGrowsWithSpeedUpTo200) {
-    struct Case { float steer, speed, roll; };
-    for (Case c : {Case{1, 100, -27.5f}, {1, 0, 0}, {1, 200, -55}, {1, 300, -55}, {-0.5f, 100, 13.75f}})
-        EXPECT_FLOAT_EQ(VehicleHandling::leanAngle(c.steer, c.speed), c.roll) << c.steer << " " << c.speed;
+    struct Case {
+        float steer, speed, roll;
+    };
+    for (Case c :
+         {Case{1, 100, -27.5f}, {1, 0, 0}, {1, 200, -55}, {1, 300, -55}, {-0.5f, 100, 13.75f}})
+        EXPECT_FLOAT_EQ(VehicleHandling::leanAngle(c.steer, c.speed), c.roll)
+            << c.steer << " " << c.speed;
 }
 
 TEST(HandlingRules, DriftTorqueBelow35KmhOnly) {
-    struct Case { bool drifting; float speed, torque; };
+    struct Case {
+        bool drifting;
+        float speed, torque;
+    };
     for (Case c : {Case{true, 30, 130}, {true, 35, 100}, {true, 80, 100}, {false, 30, 100}})
-        EXPECT_FLOAT_EQ(VehicleHandling::engineTorqueFor(c.drifting, c.speed, 100, 130), c.torque) << c.speed;
+        EXPECT_FLOAT_EQ(VehicleHandling::engineTorqueFor(c.drifting, c.speed, 100, 130), c.torque)
+            << c.speed;
 }
 
 TEST(HandlingRules, FrontSteeringGroupTurnsLessAtSpeed) {
@@ -47,14 +63,21 @@ TEST(HandlingRules, SteadyingTorqueOpposesTheSpinAndNeedsAnAxis) {
         EXPECT_LT(dot(t, w), 0) << w.x << " " << w.z;
     }
     // Spinning about the up axis tilts nothing.
-    EXPECT_NEAR(VehicleHandling::steadyingTorque({0, 1, 0}, {0, 4, 0}, 0.3f, 1500).magnitude(), 0, 1e-4f);
+    EXPECT_NEAR(VehicleHandling::steadyingTorque({0, 1, 0}, {0, 4, 0}, 0.3f, 1500).magnitude(), 0,
+                1e-4f);
 }
 
 TEST(HandlingRules, RoughGroundDragAndDust) {
-    struct Case { float offroad, sand, ability, drag; };
-    for (Case c : {Case{0, 0.5f, 1, 0.17f}, {1, 0, 1, 0.17f + 1.0f / 7}, {1, 0, 2, 0.17f + 0.5f / 7},
-                   {1, 1, 0, 0.17f + 1.0f / 7}, {0, 0, 2, 0.17f}})
-        EXPECT_FLOAT_EQ(VehicleHandling::roughGroundDrag(c.offroad, c.sand, c.ability), c.drag) << c.offroad << " " << c.ability;
+    struct Case {
+        float offroad, sand, ability, drag;
+    };
+    for (Case c : {Case{0, 0.5f, 1, 0.17f},
+                   {1, 0, 1, 0.17f + 1.0f / 7},
+                   {1, 0, 2, 0.17f + 0.5f / 7},
+                   {1, 1, 0, 0.17f + 1.0f / 7},
+                   {0, 0, 2, 0.17f}})
+        EXPECT_FLOAT_EQ(VehicleHandling::roughGroundDrag(c.offroad, c.sand, c.ability), c.drag)
+            << c.offroad << " " << c.ability;
     Color dust = VehicleHandling::dustColor(0.7f, 0.5f);
     EXPECT_FLOAT_EQ(dust.a, 0.35f);
     EXPECT_FLOAT_EQ(dust.g, 0.49f);
@@ -73,7 +96,8 @@ protected:
         asphalt = std::make_shared<PhysicsMaterial>("Asphalt");
         ground = std::make_shared<PhysicsMaterial>("OffroadTerrain");
         VehicleHandling::dirtRoadMaterial = dirt;
-        for (int i = 0; i < 4; ++i) wheels[i] = Node::create("Wheel", vc->node())->addComponent<WheelCollider>();
+        for (int i = 0; i < 4; ++i)
+            wheels[i] = Node::create("Wheel", vc->node())->addComponent<WheelCollider>();
         handling = VehicleHandling::attachTo(*vc);
         frame(0);
     }
@@ -82,7 +106,8 @@ protected:
         TheManager::skidMat.reset();
         ControlsTest::TearDown();
     }
-    void contact(int wheel, const std::shared_ptr<PhysicsMaterial>& m, Collider* c = nullptr, Vec3 p = {}) {
+    void contact(int wheel, const std::shared_ptr<PhysicsMaterial>& m, Collider* c = nullptr,
+                 Vec3 p = {}) {
         WheelHit hit;
         hit.material = m;
         hit.collider = c;
@@ -148,7 +173,9 @@ TEST_F(GroundTest, TwoWheelsOnTheDirtRoad) {
 
 TEST_F(GroundTest, FourWheelsOnTerrainByOffroadAbility) {
     TerrainCollider* t = terrain(1);  // grass
-    struct Case { float ability, drag, forward; };
+    struct Case {
+        float ability, drag, forward;
+    };
     for (Case c : {Case{1, 0.17f + 1.0f / 7, 0.6f}, {2, 0.17f + 0.5f / 7, 1.2f}}) {
         TheManager::currentOffroadAbility = c.ability;
         for (int i = 0; i < 4; ++i) contact(i, ground, t, {50, 0, 50});
@@ -157,14 +184,18 @@ TEST_F(GroundTest, FourWheelsOnTerrainByOffroadAbility) {
         handling->vehiclePhysicsStep(*vc);
         EXPECT_FLOAT_EQ(body->drag(), c.drag) << c.ability;
         EXPECT_FLOAT_EQ(wheels[0]->forwardFriction.stiffness, c.forward) << c.ability;
-        EXPECT_FLOAT_EQ(wheels[0]->sidewaysFriction.stiffness, 0.5f * vc->tractionHelpedSidewaysStiffness * c.ability);
+        EXPECT_FLOAT_EQ(wheels[0]->sidewaysFriction.stiffness,
+                        0.5f * vc->tractionHelpedSidewaysStiffness * c.ability);
     }
     for (int i = 0; i < 4; ++i) contact(i, asphalt);
     EXPECT_FLOAT_EQ(handling->offroadValue, 0);
 }
 
 TEST_F(GroundTest, SandTexturesOfTheTerrainCountAsSand) {
-    struct Case { int texture; float sand; };
+    struct Case {
+        int texture;
+        float sand;
+    };
     for (Case c : {Case{0, 0.5f}, {1, 0}, {2, 0}, {3, 0.5f}}) {
         TerrainCollider* t = terrain(c.texture);
         contact(0, ground, t, {50, 0, 50});
@@ -193,7 +224,10 @@ TEST_F(GroundTest, LeanAppliesInMenusButGroundRulesDoNot) {
 TEST_F(GroundTest, SlowDriftUsesTheDriftTorqueFixedAtStart) {
     float base = vc->engineTorque;
     EXPECT_FLOAT_EQ(handling->defaultEngineTorque, base);
-    struct Case { bool drifting; float speed, factor; };
+    struct Case {
+        bool drifting;
+        float speed, factor;
+    };
     for (Case c : {Case{true, 30, 1.3f}, {true, 35, 1}, {false, 20, 1}}) {
         vc->driftingNow = c.drifting;
         vc->speed = c.speed;

@@ -29,7 +29,8 @@ protected:
         Engine::resetAll();
         Input::reset();
         Log::setEcho(false);
-        Application::setAssetsFolder((std::filesystem::path(__FILE__).parent_path() / "../../assets").string());
+        Application::setAssetsFolder(
+            (std::filesystem::path(__FILE__).parent_path() / "../../assets").string());
         registerAllContent();
         Engine::instance().addService(std::make_unique<PhysicsService>());
         TheManager::menu = false;

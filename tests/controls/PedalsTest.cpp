@@ -41,12 +41,22 @@ TEST_F(ControlsTest, HeldThrottleKeepsTheBrakeFlaresDarkAndANewPedalClearsTheSha
 }
 
 TEST_F(ControlsTest, BrakePedalsSetInputLightsAndFlares) {
-    struct Case { bool forLight; bool down; float brake; float intensity; bool flares; };
-    for (Case c : {Case{false, true, 1, 2.0f, true}, {false, false, 0, 1.0f, false},
-                   {true, true, 0, 1.4f, true}, {true, false, 0, 0.0f, false}}) {
+    struct Case {
+        bool forLight;
+        bool down;
+        float brake;
+        float intensity;
+        bool flares;
+    };
+    for (Case c : {Case{false, true, 1, 2.0f, true},
+                   {false, false, 0, 1.0f, false},
+                   {true, true, 0, 1.4f, true},
+                   {true, false, 0, 0.0f, false}}) {
         vc->brakeInput = 0;
-        if (c.forLight) control<BrakeButtonForLight>()->onUiPress(c.down, {});
-        else control<BrakeButton>()->onUiPress(c.down, {});
+        if (c.forLight)
+            control<BrakeButtonForLight>()->onUiPress(c.down, {});
+        else
+            control<BrakeButton>()->onUiPress(c.down, {});
         EXPECT_FLOAT_EQ(vc->brakeInput, c.brake) << c.forLight << c.down;
         EXPECT_FLOAT_EQ(brakeIntensity(), c.intensity) << c.forLight << c.down;
         EXPECT_EQ(TheManager::brakeLensFlares->activeSelf(), c.flares) << c.forLight << c.down;
@@ -67,7 +77,10 @@ TEST_F(ControlsTest, NitroNeedsMoreThanTenInTheTankAndMoreThanHalfThrottle) {
     cam->fieldOfView = 63;
     TheManager::mainGamePlayCam = cam;
     auto* nos = control<NOSButton>("NOSButton");
-    struct Case { float tank, throttle; bool effect; };
+    struct Case {
+        float tank, throttle;
+        bool effect;
+    };
     for (Case c : {Case{10, 1, false}, {50, 0.5f, false}, {10.5f, 0.51f, true}, {100, 1, true}}) {
         vc->nosAmount = c.tank;
         vc->throttleInput = c.throttle;
@@ -92,7 +105,9 @@ TEST_F(ControlsTest, HandbrakeDriftModeRules) {
     auto* hb = control<HandBrakeButton>("HandBrakeButton");
     Node* lever = Node::create("handBrakeSpritePivot", hb->node());
     hb->handBrakeSpritePivot = lever;
-    struct Case { bool extreme, driftingOnRelease, driftAfterRelease; };
+    struct Case {
+        bool extreme, driftingOnRelease, driftAfterRelease;
+    };
     for (Case c : {Case{false, false, false}, {false, true, true}, {true, false, false}}) {
         TheManager::driftMode = false;
         vc->driftFriction = false;

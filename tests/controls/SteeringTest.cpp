@@ -11,8 +11,17 @@
 namespace mc::test {
 
 TEST(SteerSpeedFactor, FullUpTo80ThenFallsTo04) {
-    struct Case { float speed, factor; };
-    for (Case c : {Case{0, 1}, {50, 1}, {80, 1}, {100, 0.8f}, {160, 0.5f}, {200, 0.4f}, {300, 0.4f}, {400, 0.4f}})
+    struct Case {
+        float speed, factor;
+    };
+    for (Case c : {Case{0, 1},
+                   {50, 1},
+                   {80, 1},
+                   {100, 0.8f},
+                   {160, 0.5f},
+                   {200, 0.4f},
+                   {300, 0.4f},
+                   {400, 0.4f}})
         EXPECT_FLOAT_EQ(DriveInput::steerSpeedFactor(c.speed), c.factor) << c.speed;
 }
 
@@ -31,7 +40,9 @@ protected:
 };
 
 TEST_F(ArrowsTest, RampSlowsAboveEightyAndReleaseUsesGravity) {
-    struct Case { float speed, after100ms; };
+    struct Case {
+        float speed, after100ms;
+    };
     for (Case c : {Case{0, 0.2f}, {80, 0.2f}, {160, 0.1f}, {400, 0.08f}}) {
         ArrowsControlButton::rightInput = 0;
         vc->speed = c.speed;
@@ -58,7 +69,9 @@ TEST_F(ArrowsTest, BothArrowsHeldCancelOut) {
 
 TEST_F(ControlsTest, WheelInputRoundsHalvesToEvenWithTwoDecimals) {
     auto* w = control<SteeringWheel>("SteeringWheel");
-    struct Case { float angle, input; };
+    struct Case {
+        float angle, input;
+    };
     for (Case c : {Case{62.5f, 0.12f}, {187.5f, 0.38f}, {-62.5f, -0.12f}, {500, 1}, {0, 0}}) {
         w->wheelAngle = c.angle;
         EXPECT_FLOAT_EQ(w->GetInput(), c.input) << c.angle;
@@ -73,7 +86,7 @@ TEST_F(ControlsTest, WheelFollowsTheTouchIsClampedAndIgnoresTheDeadZone) {
     auto* w = control<SteeringWheel>("SteeringWheel");
     w->wheelCenter = {100, 100};
     w->isHold = true;
-    w->wheelTempAngle = 0;  // the press was straight up
+    w->wheelTempAngle = 0;     // the press was straight up
     w->touchPos = {200, 100};  // a quarter turn to the right
     w->stepWheel();
     EXPECT_NEAR(w->wheelAngle, 90, 1e-3f);
@@ -95,12 +108,16 @@ TEST_F(ControlsTest, WheelFollowsTheTouchIsClampedAndIgnoresTheDeadZone) {
     w->stepWheel();
     EXPECT_NEAR(w->wheelAngle, 200, 1e-3f);
     EXPECT_FLOAT_EQ(w->wheelTempAngle, SteeringWheel::angleFromUp({103, 102}, {100, 100}));
-    EXPECT_NEAR(deltaAngle(0, w->node()->transform().localEulerAngles().z), 160, 1e-3f);  // -200 degrees
+    EXPECT_NEAR(deltaAngle(0, w->node()->transform().localEulerAngles().z), 160,
+                1e-3f);  // -200 degrees
 }
 
 TEST_F(ControlsTest, ReleasedWheelReturnsByItsFreeSpeedEachFrame) {
     auto* w = control<SteeringWheel>("SteeringWheel");
-    struct Case { float start; std::vector<float> frames; };
+    struct Case {
+        float start;
+        std::vector<float> frames;
+    };
     for (const Case& c : {Case{5, {0}}, Case{25, {15, 5, 0}}, Case{-25, {-15, -5, 0}}}) {
         w->isHold = false;
         w->wheelAngle = c.start;
@@ -129,7 +146,9 @@ TEST_F(ControlsTest, WheelWritesLastFramesValueAndDragEndReleases) {
 
 TEST_F(ControlsTest, TiltSteersByAccelerationTimesSensitivity) {
     auto* tilt = control<AccelerometerInputSetter>();
-    struct Case { float accel, setting, steer; };
+    struct Case {
+        float accel, setting, steer;
+    };
     for (Case c : {Case{0.5f, 0.2f, 0.55f}, {-1, 0, -0.8f}, {2, 1, 4.6f}}) {
         AccelerometerInputSetter::sensitivity = c.setting * 1.5f + 0.8f;
         Input::setAcceleration({c.accel, 0, -1});
@@ -145,11 +164,13 @@ TEST_F(ControlsTest, TiltSteersByAccelerationTimesSensitivity) {
 namespace mc::test {
 
 TEST(KeyboardCombine, LargerMagnitudeOfKeysAndWhatAnotherControlWroteThisFrame) {
-    struct Case { float current, mine, lastWritten, out; };
-    for (Case c : {Case{0.3f, 0.5f, 0.3f, 0.5f},    // nobody else wrote: the keys' value
-                   {0.3f, 0.1f, 0.3f, 0.1f},        // ... also when it falls
-                   {0.8f, 0.5f, 0.2f, 0.8f},        // a pedal wrote more this frame
-                   {-0.9f, 0.4f, 0.0f, -0.9f},      // steering: magnitude wins
+    struct Case {
+        float current, mine, lastWritten, out;
+    };
+    for (Case c : {Case{0.3f, 0.5f, 0.3f, 0.5f},  // nobody else wrote: the keys' value
+                   {0.3f, 0.1f, 0.3f, 0.1f},      // ... also when it falls
+                   {0.8f, 0.5f, 0.2f, 0.8f},      // a pedal wrote more this frame
+                   {-0.9f, 0.4f, 0.0f, -0.9f},    // steering: magnitude wins
                    {0.2f, -0.6f, 0.0f, -0.6f}})
         EXPECT_FLOAT_EQ(KeyboardDriveInput::combine(c.current, c.mine, c.lastWritten), c.out);
 }

@@ -46,13 +46,14 @@ TEST_F(CoreTest, InstantiateRemapsInternalHandlesAndKeepsExternalOnes) {
     EXPECT_EQ(copiedLink->inside.get(), copiedWheel);
     EXPECT_EQ(copiedLink->outside.get(), external);
     EXPECT_EQ(copiedLink->list[0].get(), copiedWheel->getComponent<Linker>());
-    EXPECT_EQ(link->inside.get(), wheel);  // the template is untouched
+    EXPECT_EQ(link->inside.get(), wheel);                          // the template is untouched
     EXPECT_EQ(events(), (std::vector<std::string>{"awake:Car"}));  // the inactive wheel waits
     EXPECT_EQ(Node::findByName("Car"), copy);
 }
 
 TEST_F(CoreTest, TemplateAssetsAreSharedPerPathAndFreedWithTheirTree) {
-    Resources::registerAsset("Things/Box", [] { return std::make_shared<Template>(Node::createTemplate("Box")); });
+    Resources::registerAsset(
+        "Things/Box", [] { return std::make_shared<Template>(Node::createTemplate("Box")); });
     auto a = Resources::load<Template>("Things/Box");
     auto b = Resources::load<Template>("Things/Box");
     ASSERT_TRUE(a);

@@ -41,10 +41,14 @@ TEST(InputTest, TouchesFollowPointerEvents) {
 }
 
 TEST(InputTest, KeyNames) {
-    struct Case { const char* name; Key key; };
-    const Case cases[] = {{"Up", Key::Up}, {"up", Key::Up}, {"Space", Key::Space}, {"Enter", Key::Return},
-                          {"Esc", Key::Escape}, {"a", Key::A}, {"F11", Key::F11}, {"Shift", Key::LeftShift},
-                          {"7", Key::Num7}, {"Bogus", Key::None}};
+    struct Case {
+        const char* name;
+        Key key;
+    };
+    const Case cases[] = {{"Up", Key::Up},        {"up", Key::Up},           {"Space", Key::Space},
+                          {"Enter", Key::Return}, {"Esc", Key::Escape},      {"a", Key::A},
+                          {"F11", Key::F11},      {"Shift", Key::LeftShift}, {"7", Key::Num7},
+                          {"Bogus", Key::None}};
     for (const auto& c : cases) EXPECT_EQ(keyFromName(c.name), c.key) << c.name;
     EXPECT_STREQ(keyName(Key::LeftShift), "LeftShift");
 }

@@ -17,8 +17,8 @@ TEST_F(CoreTest, SceneBuilderDefersAwakesAndRunsThemByRunOrderThenCreation) {
     });
     SceneManager::load("S");
     frames(1);  // load at the end of this frame
-    EXPECT_EQ(events(), (Events{"first.awake", "second.awake", "late.awake", "first.enable", "second.enable",
-                                "late.enable"}));
+    EXPECT_EQ(events(), (Events{"first.awake", "second.awake", "late.awake", "first.enable",
+                                "second.enable", "late.enable"}));
     EXPECT_FALSE(SceneManager::sceneStarted());
     events().clear();
     frames(1);

@@ -7,9 +7,13 @@
 namespace mc::test {
 
 TEST(GameMath, RoundsHalvesToEven) {
-    struct Case { double in; int32_t out; };
-    const Case cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.5, 2}, {2.4999, 2},
-                          {2.5001, 3}, {1e12, 2147483647}, {-1e12, -2147483647 - 1}};
+    struct Case {
+        double in;
+        int32_t out;
+    };
+    const Case cases[] = {
+        {2.5, 2}, {3.5, 4},    {-2.5, -2},  {-3.5, -4},         {0.5, 0},
+        {1.5, 2}, {2.4999, 2}, {2.5001, 3}, {1e12, 2147483647}, {-1e12, -2147483647 - 1}};
     for (const auto& c : cases) EXPECT_EQ(roundToInt(c.in), c.out) << c.in;
     EXPECT_EQ(roundToInt(2.5f), 2);
 }
@@ -22,17 +26,35 @@ TEST(GameMath, SaturatesInt32Sums) {
 }
 
 TEST(GameMath, FormatsN0) {
-    struct Case { double in; const char* out; };
-    const Case cases[] = {{0, "0"}, {999, "999"}, {1000, "1,000"}, {1234567, "1,234,567"}, {-1500, "-1,500"},
-                          {100000, "100,000"}, {2.5, "2"}, {1499.5, "1,500"}, {-0.4, "0"}, {-999999, "-999,999"}};
+    struct Case {
+        double in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {0, "0"},          {999, "999"},         {1000, "1,000"}, {1234567, "1,234,567"},
+        {-1500, "-1,500"}, {100000, "100,000"},  {2.5, "2"},      {1499.5, "1,500"},
+        {-0.4, "0"},       {-999999, "-999,999"}};
     for (const auto& c : cases) EXPECT_EQ(formatN0(c.in), c.out) << c.in;
 }
 
 TEST(Resources, PathValidation) {
-    struct Case { const char* path; bool ok; };
-    const Case cases[] = {{"CarPrefabs/010_Car", true}, {"UI/Main Panel", true}, {"a/b+c-d.e", true},
-                          {"", false}, {"..", false}, {"a/../b", false}, {"./a", false}, {"/abs", false},
-                          {"a\\b", false}, {"a//b", false}, {"a/", false}, {"a:b", false}, {"~/x", false}};
+    struct Case {
+        const char* path;
+        bool ok;
+    };
+    const Case cases[] = {{"CarPrefabs/010_Car", true},
+                          {"UI/Main Panel", true},
+                          {"a/b+c-d.e", true},
+                          {"", false},
+                          {"..", false},
+                          {"a/../b", false},
+                          {"./a", false},
+                          {"/abs", false},
+                          {"a\\b", false},
+                          {"a//b", false},
+                          {"a/", false},
+                          {"a:b", false},
+                          {"~/x", false}};
     for (const auto& c : cases) EXPECT_EQ(Resources::isValidPath(c.path), c.ok) << c.path;
     EXPECT_FALSE(Resources::isValidPath(std::string_view("a\0b", 3)));
 }

@@ -8,9 +8,18 @@ class Waiter : public Component {
     MC_COMPONENT(Waiter)
 public:
     std::vector<std::string> log;
-    Coroutine gameWait() { co_await seconds(0.5f); log.push_back("game"); }
-    Coroutine realWait() { co_await real_seconds(0.5f); log.push_back("real"); }
-    Coroutine frameWait() { co_await next_frame(); log.push_back("frame"); }
+    Coroutine gameWait() {
+        co_await seconds(0.5f);
+        log.push_back("game");
+    }
+    Coroutine realWait() {
+        co_await real_seconds(0.5f);
+        log.push_back("real");
+    }
+    Coroutine frameWait() {
+        co_await next_frame();
+        log.push_back("frame");
+    }
     Coroutine inner() {
         log.push_back("inner-begin");
         co_await next_frame();
@@ -51,7 +60,8 @@ TEST_F(CoreTest, StartCoroutineRunsToFirstAwaitAndNestedSequencesRunInside) {
     w->startCoroutine(w->outer());
     EXPECT_EQ(w->log, (std::vector<std::string>{"outer-begin", "inner-begin"}));
     frames(1);
-    EXPECT_EQ(w->log, (std::vector<std::string>{"outer-begin", "inner-begin", "inner-end", "outer-end"}));
+    EXPECT_EQ(w->log,
+              (std::vector<std::string>{"outer-begin", "inner-begin", "inner-end", "outer-end"}));
 }
 
 TEST_F(CoreTest, SequencesStopByHandleOnDeactivationAndOnDestroyButNotOnDisable) {

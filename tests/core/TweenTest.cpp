@@ -11,15 +11,21 @@ class Fader : public Component {
 public:
     float alpha = 1;
     int done = 0;
-    bool applyAlpha(float a) override { alpha = a; return true; }
-    bool readAlpha(float& a) const override { a = alpha; return true; }
+    bool applyAlpha(float a) override {
+        alpha = a;
+        return true;
+    }
+    bool readAlpha(float& a) const override {
+        a = alpha;
+        return true;
+    }
     void finished() { ++done; }
     void declareOperations(Operations& ops) override { ops.add("Finished", &Fader::finished); }
 };
 
 TEST_F(CoreTest, EasingsStartAtZeroEndAtOneAndParseByName) {
-    const char* names[] = {"linear", "easeInOutCubic", "easeOutCubic", "easeInQuad", "easeInOutQuad",
-                           "easeOutQuint", "easeOutBounce"};
+    const char* names[] = {"linear",        "easeInOutCubic", "easeOutCubic", "easeInQuad",
+                           "easeInOutQuad", "easeOutQuint",   "easeOutBounce"};
     for (const char* name : names) {
         Ease e;
         ASSERT_TRUE(easeFromName(name, e)) << name;

@@ -63,11 +63,9 @@ struct GearCase {
 
 TEST_F(DriveControllerTest, GearUpAndDownLimits) {
     const GearCase cases[] = {
-        {"GearUp", 2, 1, 3},
-        {"GearUp", 5, 1, 5},    // top gear (six gears): nothing
-        {"GearUp", -1, -1, 0},  // reversing: first gear
-        {"GearDown", 2, 1, 1},
-        {"GearDown", 0, 1, -1},
+        {"GearUp", 2, 1, 3},      {"GearUp", 5, 1, 5},  // top gear (six gears): nothing
+        {"GearUp", -1, -1, 0},                          // reversing: first gear
+        {"GearDown", 2, 1, 1},    {"GearDown", 0, 1, -1},
         {"GearDown", -1, -1, -1},  // already in reverse: nothing
     };
     for (const GearCase& c : cases) {

@@ -12,7 +12,17 @@ namespace {
 
 // Pieces in a fixed order; a state string has one letter per piece: 'S' shown, 'h' hidden,
 // '-' absent (only the off-road zone can be absent).
-enum Piece { City, Port, Airport, Offroad, PortCity, CityAirport, CityOffroad, AirportOffroad, kPieces };
+enum Piece {
+    City,
+    Port,
+    Airport,
+    Offroad,
+    PortCity,
+    CityAirport,
+    CityOffroad,
+    AirportOffroad,
+    kPieces
+};
 
 struct ZoneCase {
     const char* op;
@@ -24,13 +34,18 @@ class ZoneRulesTest : public FreeroamTest {
 protected:
     void SetUp() override {
         FreeroamTest::SetUp();
-        Resources::registerAsset("Misc/OffroadParent",
-                                 [] { return std::make_shared<Template>(Node::createTemplate("offroadParent")); });
+        Resources::registerAsset("Misc/OffroadParent", [] {
+            return std::make_shared<Template>(Node::createTemplate("offroadParent"));
+        });
     }
     Handle<Node>& slot(int p) {
-        Handle<Node>* slots[kPieces] = {&gpm->cityParent, &gpm->portParent, &gpm->airportParent,
-                                        &gpm->offroadParent, &gpm->portCityConnection,
-                                        &gpm->cityAirportConnection, &gpm->cityOffroadConnection,
+        Handle<Node>* slots[kPieces] = {&gpm->cityParent,
+                                        &gpm->portParent,
+                                        &gpm->airportParent,
+                                        &gpm->offroadParent,
+                                        &gpm->portCityConnection,
+                                        &gpm->cityAirportConnection,
+                                        &gpm->cityOffroadConnection,
                                         &gpm->airportOffroadConnection};
         return *slots[p];
     }

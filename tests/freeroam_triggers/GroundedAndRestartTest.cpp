@@ -38,7 +38,12 @@ TEST_F(TriggersTest, TakeOffStoresTheJumpPointAndStopsTheSpin) {
 }
 
 TEST_F(TriggersTest, ContactRuleByWhatWasHit) {
-    struct Case { const char* tag; bool airborne; bool menuScene; bool touched; };
+    struct Case {
+        const char* tag;
+        bool airborne;
+        bool menuScene;
+        bool touched;
+    };
     const Case cases[] = {
         {"Untagged", true, false, true},           // a wall in mid-air
         {"destructibleProp", true, false, false},  // breaking a prop is no crash
@@ -52,7 +57,8 @@ TEST_F(TriggersTest, ContactRuleByWhatWasHit) {
         TheManager::menu = c.menuScene;
         other->setTag(c.tag);
         handler->contactStarted(other);
-        EXPECT_EQ(handler->touched, c.touched) << c.tag << " airborne " << c.airborne << " menu " << c.menuScene;
+        EXPECT_EQ(handler->touched, c.touched)
+            << c.tag << " airborne " << c.airborne << " menu " << c.menuScene;
     }
     TheManager::menu = false;
 }

@@ -78,13 +78,16 @@ TEST_F(TriggersTest, SpeedBoostWidensTheChaseViewAndRestoresItExactly) {
     };
     for (const auto& order : orders) {
         for (auto [v, entering] : order) {
-            if (entering) handler->volumeEntered(v);
-            else handler->volumeExited(v);
+            if (entering)
+                handler->volumeEntered(v);
+            else
+                handler->volumeExited(v);
         }
         frame();
         EXPECT_EQ(camera->tpsMinimumFOV, 55.3f);
         EXPECT_EQ(camera->tpsMaximumFOV, 72.9f);
-        EXPECT_TRUE(Node::findObjectsOfType<SpeedBooster>().empty()) << "a push outlived its volume";
+        EXPECT_TRUE(Node::findObjectsOfType<SpeedBooster>().empty())
+            << "a push outlived its volume";
         EXPECT_FALSE(handler->boosterObject);
     }
 }
@@ -113,7 +116,11 @@ TEST_F(TriggersTest, NoGravityZoneSwitchesGravityAndExitWithGravityOnDoesNothing
 }
 
 TEST_F(TriggersTest, InteractiveVolumesRunTheNamedOperationOnly) {
-    struct Case { const char* enter; const char* exit; bool gravityInside; };
+    struct Case {
+        const char* enter;
+        const char* exit;
+        bool gravityInside;
+    };
     const Case cases[] = {
         {"EnterNoGravityZone", "ExitNoGravityZone", false},
         {"NoSuchOperation", "", true},
@@ -134,7 +141,10 @@ TEST_F(TriggersTest, InteractiveVolumesRunTheNamedOperationOnly) {
 TEST_F(TriggersTest, CashPaysFiveHundredCoinsOnceFlushedWithTheNotice) {
     registerShellComponents();
     registerUiLayouts();
-    struct Case { Language language; const char* text; };
+    struct Case {
+        Language language;
+        const char* text;
+    };
     const Case cases[] = {{Language::English, "Get 500 Coins"}, {Language::Chinese, "获得500金币"}};
     int expected = 0;
     for (const Case& c : cases) {

@@ -5,7 +5,11 @@
 namespace mc {
 
 TEST_F(TriggersTest, BestJumpIsReplacedOnlyByALongerJump) {
-    struct Case { float best; float jump; float stored; };
+    struct Case {
+        float best;
+        float jump;
+        float stored;
+    };
     const Case cases[] = {{10, 5, 10}, {10, 12.5f, 12.5f}, {0, 0.5f, 0.5f}};
     for (const Case& c : cases) {
         Prefs::deleteKey("010BestJump");
@@ -21,7 +25,13 @@ TEST_F(TriggersTest, BestJumpIsReplacedOnlyByALongerJump) {
 }
 
 TEST_F(TriggersTest, CashBonusPaysWhatTheScoreGainedInsideOneSecondLater) {
-    struct Case { const char* type; float atEntry; float atEnd; bool collided; int paid; };
+    struct Case {
+        const char* type;
+        float atEntry;
+        float atEnd;
+        bool collided;
+        int paid;
+    };
     const Case cases[] = {
         {"drift", 120, 180, false, 60},
         {"jump", 0, 25.5f, false, 76},  // 76.5 to the even neighbour
@@ -36,11 +46,15 @@ TEST_F(TriggersTest, CashBonusPaysWhatTheScoreGainedInsideOneSecondLater) {
             menu->CollidedCar();
             EXPECT_EQ(menu->scoreToShow, 0.0f);
         }
-        if (menu->scoreType == "drift") menu->scoreToShow = c.atEnd;
-        else menu->jumpScore = c.atEnd;
+        if (menu->scoreType == "drift")
+            menu->scoreToShow = c.atEnd;
+        else
+            menu->jumpScore = c.atEnd;
         menu->CashBonusStep();
-        if (menu->scoreType == "drift") menu->FinishedScore();
-        else menu->FinishedJumpScore();
+        if (menu->scoreType == "drift")
+            menu->FinishedScore();
+        else
+            menu->FinishedJumpScore();
         EXPECT_FALSE(menu->cashBonusActive);
         EXPECT_EQ(Prefs::getInt("Cash"), 1000) << "paid one second later";
         run(1.1f);
@@ -75,7 +89,11 @@ TEST_F(TriggersTest, ContactWithATrafficCarWhileDriftingWipesTheDrift) {
 }
 
 TEST_F(TriggersTest, BestScoresAreNotReplacedByLowerScores) {
-    struct Case { int stored; int score; int after; };
+    struct Case {
+        int stored;
+        int score;
+        int after;
+    };
     const Case cases[] = {{500, 300, 500}, {500, 700, 700}, {0, 0, 0}};
     for (const Case& c : cases) {
         Prefs::setInt("Map1BestScore", c.stored);

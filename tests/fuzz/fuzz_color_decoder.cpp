@@ -9,7 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
     mc::Color c = mc::FloatArrayCodec::decodeColor(text);
-    if (!std::isfinite(c.r) || !std::isfinite(c.g) || !std::isfinite(c.b) || !std::isfinite(c.a)) std::abort();
+    if (!std::isfinite(c.r) || !std::isfinite(c.g) || !std::isfinite(c.b) || !std::isfinite(c.a))
+        std::abort();
     std::vector<float> v;
     if (mc::FloatArrayCodec::decode(text, v)) {
         // Canonical Base64 round-trips; bit patterns are kept, so compare the text.

@@ -11,7 +11,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     namespace fs = std::filesystem;
-    static const fs::path dir = fs::temp_directory_path() / ("mc-fuzz-store-" + std::to_string(getpid()));
+    static const fs::path dir =
+        fs::temp_directory_path() / ("mc-fuzz-store-" + std::to_string(getpid()));
     std::error_code ec;
     fs::remove_all(dir, ec);
     fs::create_directories(dir, ec);

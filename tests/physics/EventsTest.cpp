@@ -59,7 +59,10 @@ TEST_F(EventsFixture, DestroyedVolumeGivesNoEvents) {
     EXPECT_EQ(c->enters, 1);
 }
 
-struct TunnelCase { float kmh; float wall; };
+struct TunnelCase {
+    float kmh;
+    float wall;
+};
 
 TEST_F(EventsFixture, FastBodyDoesNotTunnelThroughThinWall) {
     for (TunnelCase k : {TunnelCase{250, 0.2f}, {250, 0.1f}, {400, 0.2f}}) {
@@ -88,12 +91,15 @@ TEST_F(EventsFixture, RaycastMasksAndTriggers) {
     zone->getComponent<BoxCollider>()->isTrigger = true;
     run(0.02f);
     RaycastHit hit;
-    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, 100, kAllLayers, QueryTriggerInteraction::Ignore));
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, 100, kAllLayers,
+                                 QueryTriggerInteraction::Ignore));
     EXPECT_EQ(hit.node(), wall);
     EXPECT_NEAR(hit.distance, 4.75f, 1e-3f);
-    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, 100, kAllLayers, QueryTriggerInteraction::Collide));
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, 100, kAllLayers,
+                                 QueryTriggerInteraction::Collide));
     EXPECT_EQ(hit.node(), zone);
-    EXPECT_FALSE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, 100, ~(1u << 3), QueryTriggerInteraction::Ignore));
+    EXPECT_FALSE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, 100, ~(1u << 3),
+                                  QueryTriggerInteraction::Ignore));
     std::vector<Collider*> found;
     EXPECT_EQ(Physics::overlapSphere({0, 0, 5}, 1, found), 1);
 }

@@ -18,7 +18,8 @@ protected:
     }
     void TearDown() override { Engine::resetAll(); }
     static void run(float seconds) {
-        for (int i = 0; i < int(seconds / Time::kFixedDeltaTime + 0.5f); ++i) Engine::instance().runFrame(Time::kFixedDeltaTime);
+        for (int i = 0; i < int(seconds / Time::kFixedDeltaTime + 0.5f); ++i)
+            Engine::instance().runFrame(Time::kFixedDeltaTime);
     }
     static Node* box(const char* name, Vec3 pos, Vec3 size, Quat rot = Quat::identity()) {
         Node* n = Node::create(name);

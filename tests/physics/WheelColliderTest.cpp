@@ -9,11 +9,18 @@
 
 namespace mc {
 
-struct CurveCase { float slip, expected; };
+struct CurveCase {
+    float slip, expected;
+};
 
 TEST(WheelFrictionCurve, ShapeAtExtremumAndAsymptote) {
     WheelFrictionCurve c{0.4f, 1.0f, 0.8f, 0.5f, 2.0f};
-    for (CurveCase k : {CurveCase{0, 0}, {0.4f, 2.0f}, {-0.4f, -2.0f}, {0.8f, 1.0f}, {3.0f, 1.0f}, {-5.0f, -1.0f}})
+    for (CurveCase k : {CurveCase{0, 0},
+                        {0.4f, 2.0f},
+                        {-0.4f, -2.0f},
+                        {0.8f, 1.0f},
+                        {3.0f, 1.0f},
+                        {-5.0f, -1.0f}})
         EXPECT_NEAR(c.evaluate(k.slip), k.expected, 1e-5f) << "slip " << k.slip;
     // Rises to the extremum, then falls towards the asymptote.
     EXPECT_LT(c.evaluate(0.2f), c.evaluate(0.4f));

@@ -54,14 +54,17 @@ TEST_F(ChannelTest, ChannelQueryGetsTheConfiguredRecord) {
 }
 
 TEST_F(ChannelTest, EachRewardedVideoIsAnsweredOnceAfterItsDelay) {
-    struct Case { bool succeeds; };
+    struct Case {
+        bool succeeds;
+    };
     for (Case c : {Case{true}, Case{false}}) {
         channel().videoSucceeds = c.succeeds;
         channel().videoSeconds = 0.5f;
         std::vector<bool> answers;
         channel().showRewardedVideo("Coins", [&](bool ok) {
             answers.push_back(ok);
-            if (answers.size() == 1) channel().showRewardedVideo("Brawns", [&](bool ok2) { answers.push_back(ok2); });
+            if (answers.size() == 1)
+                channel().showRewardedVideo("Brawns", [&](bool ok2) { answers.push_back(ok2); });
         });
         runFrames(1);
         EXPECT_TRUE(answers.empty());

@@ -88,7 +88,8 @@ inline Node* buildTinyCar(const std::string& id, const StockSetter& stock) {
 }
 
 inline void registerTemplate(const std::string& path, std::function<Node*()> build) {
-    Resources::registerAsset(path, [build]() -> std::shared_ptr<Asset> { return std::make_shared<Template>(build()); });
+    Resources::registerAsset(
+        path, [build]() -> std::shared_ptr<Asset> { return std::make_shared<Template>(build()); });
 }
 
 class ProfileTest : public ::testing::Test {
@@ -100,13 +101,26 @@ protected:
         TheManager::currentCarID.clear();
         TheManager::currentPlayerName.clear();
         TheManager::currentCarLevel = 0;
-        const char* materials[] = {"carpaint_main", "carpaint_hood", "carpaint_roof", "carpaint_spoiler",
-                                   "caliper", "carpaint_windows", "carpaint_windows_sideback", "rim",
-                                   "tire_side", "disk", "diskDiffuse", "WheelsLOD", "carled", "helmet"};
+        const char* materials[] = {"carpaint_main",
+                                   "carpaint_hood",
+                                   "carpaint_roof",
+                                   "carpaint_spoiler",
+                                   "caliper",
+                                   "carpaint_windows",
+                                   "carpaint_windows_sideback",
+                                   "rim",
+                                   "tire_side",
+                                   "disk",
+                                   "diskDiffuse",
+                                   "WheelsLOD",
+                                   "carled",
+                                   "helmet"};
         for (const char* m : materials)
-            Resources::registerAsset(std::string("CarMaterials/") + m, [] { return std::make_shared<Material>(); });
+            Resources::registerAsset(std::string("CarMaterials/") + m,
+                                     [] { return std::make_shared<Material>(); });
         for (const char* id : {"010", "040"})
-            Resources::registerAsset(std::string("BrakeLightMaterials/") + id, [] { return std::make_shared<Material>(); });
+            Resources::registerAsset(std::string("BrakeLightMaterials/") + id,
+                                     [] { return std::make_shared<Material>(); });
         for (const char* v : {"Vinyls/Camouflage/000", "Vinyls/Camouflage/011"})
             Resources::registerAsset(v, [] { return std::make_shared<Texture>(2, 2); });
         registerTemplate("Misc/HeadLight", [] {
@@ -132,7 +146,8 @@ protected:
     }
 
     void registerCar(const std::string& id, StockSetter stock = {}) {
-        registerTemplate(TheManager::carTemplatePath(id), [id, stock] { return buildTinyCar(id, stock); });
+        registerTemplate(TheManager::carTemplatePath(id),
+                         [id, stock] { return buildTinyCar(id, stock); });
     }
     Node* placement(Vec3 at = {10, 0, 5}) {
         Node* n = Node::create("carPrefabPosition");

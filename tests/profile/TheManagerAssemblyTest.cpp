@@ -23,9 +23,13 @@ protected:
 };
 
 TEST_F(AssemblyTest, RimScaleByTyreSize) {
-    struct Case { const char* size; float scale; };
+    struct Case {
+        const char* size;
+        float scale;
+    };
     for (Case c : {Case{"010", 1.21f}, Case{"020", 1.17f}, Case{"030", 1.09f}, Case{"040", 1.0f},
-                   Case{"050", 0.9f}, Case{"060", 0.8f}, Case{"070", 0.75f}, Case{"080", 1.0f}, Case{"", 1.0f}})
+                   Case{"050", 0.9f}, Case{"060", 0.8f}, Case{"070", 0.75f}, Case{"080", 1.0f},
+                   Case{"", 1.0f}})
         EXPECT_FLOAT_EQ(TheManager::CurrentRimSize(c.size), c.scale) << c.size;
 }
 

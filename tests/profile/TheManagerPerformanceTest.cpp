@@ -54,8 +54,12 @@ TEST_F(PerformanceTest, LevelEdgeCases) {
 }
 
 TEST_F(PerformanceTest, DrivelineFromTransmissionLevel) {
-    struct Case { int level; const char* layout; };
-    for (Case c : {Case{0, "FWD"}, Case{1, "FWD"}, Case{2, "RWD"}, Case{9, "RWD"}, Case{10, "AWD"}, Case{20, "AWD"}}) {
+    struct Case {
+        int level;
+        const char* layout;
+    };
+    for (Case c : {Case{0, "FWD"}, Case{1, "FWD"}, Case{2, "RWD"}, Case{9, "RWD"}, Case{10, "AWD"},
+                   Case{20, "AWD"}}) {
         TheManager::currentTransmissionLevel = c.level;
         EXPECT_EQ(TheManager::defaultDrivelineTransmission(), c.layout) << c.level;
     }
@@ -100,7 +104,10 @@ TEST_F(PerformanceTest, EnginePitchIndexStaysInsideTheArray) {
     TheManager::SetCarPerformance();  // empty array: skipped
     EXPECT_FLOAT_EQ(c->maxEngineSoundPitch, 1.0f);
     keeper->enginePitch = {1.5f, 1.6f, 1.7f};
-    struct Case { int level; float pitch; };
+    struct Case {
+        int level;
+        float pitch;
+    };
     for (Case k : {Case{1, 1.6f}, Case{2, 1.7f}, Case{12, 1.7f}}) {
         setLevels(k.level, 0, 0, 0, 0);
         TheManager::SetCarPerformance();

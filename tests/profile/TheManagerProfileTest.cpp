@@ -59,10 +59,19 @@ TEST_F(ProfileTest, SecondCarDoesNotTouchTheFirst) {
 }
 
 TEST_F(ProfileTest, StoredIdentifiersMustBePlainNames) {
-    struct Case { const char* value; bool plain; };
-    const Case cases[] = {{"010", true}, {"Camouflage", true}, {"a_b_9", true},
-                          {"", false}, {"../Secret", false}, {"Vinyls/Plain", false}, {"x y", false},
-                          {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456", false}, {"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345", true}};
+    struct Case {
+        const char* value;
+        bool plain;
+    };
+    const Case cases[] = {{"010", true},
+                          {"Camouflage", true},
+                          {"a_b_9", true},
+                          {"", false},
+                          {"../Secret", false},
+                          {"Vinyls/Plain", false},
+                          {"x y", false},
+                          {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456", false},
+                          {"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345", true}};
     for (const Case& c : cases) {
         EXPECT_EQ(TheManager::isPlainName(c.value), c.plain) << c.value;
         Prefs::setString("K", c.value);
@@ -100,7 +109,7 @@ TEST_F(ProfileTest, TweenHelpersRestartTheChannelTween) {
     TheManager::AlphaTweener(n);
     EXPECT_TRUE(alpha->enabled());
     EXPECT_TRUE(alpha->playing());
-    TheManager::ScaleTweener(n);   // no scale tween: logged, nothing else
+    TheManager::ScaleTweener(n);  // no scale tween: logged, nothing else
     TheManager::ColorTweener(nullptr);
 }
 

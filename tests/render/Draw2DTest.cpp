@@ -61,7 +61,11 @@ TEST_F(Draw2DTest, MeasureLatinAndChinese) {
 }
 
 TEST_F(Draw2DTest, WrappingKeepsLinesWithinWidth) {
-    struct Case { const char* text; float width; int minLines; };
+    struct Case {
+        const char* text;
+        float width;
+        int minLines;
+    };
     const Case cases[] = {
         {"the quick brown fox jumps over the lazy dog", 120, 3},
         {"摩托城摩托城摩托城摩托城", 70, 4},
@@ -76,7 +80,10 @@ TEST_F(Draw2DTest, WrappingKeepsLinesWithinWidth) {
 }
 
 TEST_F(Draw2DTest, AlignmentPlacesGlyphs) {
-    struct Case { TextAlign align; float minX, maxX; };
+    struct Case {
+        TextAlign align;
+        float minX, maxX;
+    };
     const float x = 300;
     const float w = Draw2D::measureText("Speed", 24).x;
     const Case cases[] = {
@@ -90,7 +97,9 @@ TEST_F(Draw2DTest, AlignmentPlacesGlyphs) {
         const auto& v = Draw2D::vertices();
         ASSERT_FALSE(v.empty());
         EXPECT_TRUE(Draw2D::commands()[0].glyphAtlas);
-        auto [lo, hi] = std::minmax_element(v.begin(), v.end(), [](const Vertex2D& a, const Vertex2D& b) { return a.pos.x < b.pos.x; });
+        auto [lo, hi] = std::minmax_element(
+            v.begin(), v.end(),
+            [](const Vertex2D& a, const Vertex2D& b) { return a.pos.x < b.pos.x; });
         EXPECT_GE(lo->pos.x, c.minX);
         EXPECT_LE(hi->pos.x, c.maxX);
         for (const auto& vx : v) EXPECT_GE(vx.pos.y, 100 - 1);  // below the top of the line

@@ -37,13 +37,20 @@ protected:
 };
 
 TEST_F(RenderComponents, ParticlesEmitAgeAndRespectLimits) {
-    struct Case { float rate; int maxParticles; int level; float life; bool looping; int minCount, maxCount; };
+    struct Case {
+        float rate;
+        int maxParticles;
+        int level;
+        float life;
+        bool looping;
+        int minCount, maxCount;
+    };
     const Case cases[] = {
-        {20, 200, 1, 5, true, 18, 21},     // one second at 20 per second
-        {500, 50, 1, 5, true, 50, 50},     // capped by the system
-        {500, 1000, 0, 5, true, 64, 64},   // capped by the low graphics level
-        {20, 200, 1, 0.5f, true, 9, 11},   // short-lived: only the last half second stays
-        {20, 200, 1, 5, false, 9, 11},     // not looping: emits for its 0.5 s duration, then stops
+        {20, 200, 1, 5, true, 18, 21},    // one second at 20 per second
+        {500, 50, 1, 5, true, 50, 50},    // capped by the system
+        {500, 1000, 0, 5, true, 64, 64},  // capped by the low graphics level
+        {20, 200, 1, 0.5f, true, 9, 11},  // short-lived: only the last half second stays
+        {20, 200, 1, 5, false, 9, 11},    // not looping: emits for its 0.5 s duration, then stops
     };
     for (const auto& c : cases) {
         Engine::resetAll();
@@ -121,10 +128,12 @@ TEST_F(RenderComponents, CameraMapsWorldToScreen) {
     auto* cam = n->addComponent<Camera>();
     n->transform().setPosition({0, 0, -10});
     ASSERT_EQ(Camera::main(), cam);
-    struct Case { Vec3 world; float x, y, z; };
+    struct Case {
+        Vec3 world;
+        float x, y, z;
+    };
     const Case cases[] = {
-        {{0, 0, 0}, 640, 360, 10},
-        {{0, 0, -20}, 640, 360, -10},  // behind: negative depth
+        {{0, 0, 0}, 640, 360, 10}, {{0, 0, -20}, 640, 360, -10},  // behind: negative depth
     };
     for (const auto& c : cases) {
         Vec3 s = cam->worldToScreenPoint(c.world);
@@ -151,13 +160,16 @@ TEST_F(RenderComponents, NullRendererCountsVisibleDrawsAndClearsDraw2D) {
     MeshBuilder(*box).box({1, 1, 1});
     box->touch();
     auto mat = std::make_shared<Material>("Standard");
-    struct Place { Vec3 pos; int layer; bool visible; };
+    struct Place {
+        Vec3 pos;
+        int layer;
+        bool visible;
+    };
     const Place places[] = {
-        {{0, 0, 10}, 0, true},
-        {{2, 0, 20}, 0, true},
-        {{0, 0, -10}, 0, false},  // behind the camera
-        {{0, 0, 10}, 5, false},   // layer not in the mask
-        {{0, 0, 2000}, 0, false}, // beyond the far clip
+        {{0, 0, 10}, 0, true},    {{2, 0, 20}, 0, true},
+        {{0, 0, -10}, 0, false},   // behind the camera
+        {{0, 0, 10}, 5, false},    // layer not in the mask
+        {{0, 0, 2000}, 0, false},  // beyond the far clip
     };
     for (const auto& p : places) {
         Node* n = Node::create("Box");
@@ -185,7 +197,10 @@ TEST_F(RenderComponents, StaticBatcherMergesByMaterial) {
     auto a = std::make_shared<Material>("Standard"), b = std::make_shared<Material>("Standard");
     Node* root = Node::create("Props");
     root->transform().setPosition({0, 0, 30});
-    const struct { Vec3 pos; std::shared_ptr<Material> mat; } props[] = {{{10, 0, 0}, a}, {{14, 0, 0}, a}, {{12, 2, 0}, b}};  // one 64 m cell
+    const struct {
+        Vec3 pos;
+        std::shared_ptr<Material> mat;
+    } props[] = {{{10, 0, 0}, a}, {{14, 0, 0}, a}, {{12, 2, 0}, b}};  // one 64 m cell
     for (const auto& p : props) {
         Node* n = Node::create("Prop", root);
         n->transform().setLocalPosition(p.pos);

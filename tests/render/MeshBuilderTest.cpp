@@ -34,9 +34,11 @@ void checkFaces(const Mesh& m, bool convex, const char* name) {
             Vec3 n = cross(b - a, d - a);
             ASSERT_GT(n.sqrMagnitude(), 0) << name << " has a degenerate triangle";
             Vec3 vn = m.normals[sub[i]] + m.normals[sub[i + 1]] + m.normals[sub[i + 2]];
-            EXPECT_GT(dot(n, vn), 0) << name << " triangle " << i / 3 << " winds against its normals";
+            EXPECT_GT(dot(n, vn), 0)
+                << name << " triangle " << i / 3 << " winds against its normals";
             if (convex) {
-                EXPECT_GT(dot(n, (a + b + d) / 3 - c), -1e-4f) << name << " triangle " << i / 3 << " faces inwards";
+                EXPECT_GT(dot(n, (a + b + d) / 3 - c), -1e-4f)
+                    << name << " triangle " << i / 3 << " faces inwards";
             }
         }
 }
@@ -45,18 +47,81 @@ void checkFaces(const Mesh& m, bool convex, const char* name) {
 
 TEST(MeshBuilder, ShapesHaveExpectedSizeAndOutwardFaces) {
     const ShapeCase cases[] = {
-        {"box", [](MeshBuilder& b) { b.box({2, 4, 6}); }, 12, {-1, -2, -3}, {1, 2, 3}, true},
-        {"cylinder", [](MeshBuilder& b) { b.cylinder(1, 2, 8); }, 8 * 2 + 8 * 2, {-1, -1, -1}, {1, 1, 1}, true},
-        {"open cylinder", [](MeshBuilder& b) { b.cylinder(1, 2, 6, false); }, 12, {-1, -1, -0.866f}, {1, 1, 0.866f}, true},
+        {"box",
+         [](MeshBuilder& b) {
+             b.box({2, 4, 6});
+         },
+         12,
+         {-1, -2, -3},
+         {1, 2, 3},
+         true},
+        {"cylinder",
+         [](MeshBuilder& b) { b.cylinder(1, 2, 8); },
+         8 * 2 + 8 * 2,
+         {-1, -1, -1},
+         {1, 1, 1},
+         true},
+        {"open cylinder",
+         [](MeshBuilder& b) { b.cylinder(1, 2, 6, false); },
+         12,
+         {-1, -1, -0.866f},
+         {1, 1, 0.866f},
+         true},
         {"cone", [](MeshBuilder& b) { b.cone(1, 0, 2, 8); }, 8 + 8, {-1, -1, -1}, {1, 1, 1}, true},
-        {"sphere", [](MeshBuilder& b) { b.sphere(1, 8, 8); }, 8 * 8 * 2 - 2 * 8, {-1, -1, -1}, {1, 1, 1}, true},
-        {"flat sphere", [](MeshBuilder& b) { b.smooth(false).sphere(1, 8, 8); }, 8 * 8 * 2 - 2 * 8, {-1, -1, -1}, {1, 1, 1}, true},
-        {"capsule", [](MeshBuilder& b) { b.capsule(0.5f, 3, 8, 4); }, 8 * 9 * 2 - 2 * 8, {-0.5f, -1.5f, -0.5f}, {0.5f, 1.5f, 0.5f}, true},
-        {"torus", [](MeshBuilder& b) { b.torus(2, 0.5f, 12, 8); }, 12 * 8 * 2, {-2.5f, -0.5f, -2.5f}, {2.5f, 0.5f, 2.5f}, false},
-        {"plane", [](MeshBuilder& b) { b.plane({4, 2}); }, 2, {-2, 0, -1}, {2, 0, 1}, false},
-        {"height grid", [](MeshBuilder& b) { b.heightGrid(3, 4, 2, [](int x, int z) { return float(x + z); }); }, 2 * 3 * 2, {0, 0, 0}, {4, 5, 6}, false},
-        {"lathe", [](MeshBuilder& b) { b.lathe({{1, 0}, {1, 2}}, 6); }, 12, {-1, 0, -0.866f}, {1, 2, 0.866f}, true},
-        {"extruded triangle", [](MeshBuilder& b) { b.extrude({{0, 0}, {0, 1}, {1, 0}}, 2); }, 3 * 2 + 2, {0, 0, -1}, {1, 1, 1}, true},
+        {"sphere",
+         [](MeshBuilder& b) { b.sphere(1, 8, 8); },
+         8 * 8 * 2 - 2 * 8,
+         {-1, -1, -1},
+         {1, 1, 1},
+         true},
+        {"flat sphere",
+         [](MeshBuilder& b) { b.smooth(false).sphere(1, 8, 8); },
+         8 * 8 * 2 - 2 * 8,
+         {-1, -1, -1},
+         {1, 1, 1},
+         true},
+        {"capsule",
+         [](MeshBuilder& b) { b.capsule(0.5f, 3, 8, 4); },
+         8 * 9 * 2 - 2 * 8,
+         {-0.5f, -1.5f, -0.5f},
+         {0.5f, 1.5f, 0.5f},
+         true},
+        {"torus",
+         [](MeshBuilder& b) { b.torus(2, 0.5f, 12, 8); },
+         12 * 8 * 2,
+         {-2.5f, -0.5f, -2.5f},
+         {2.5f, 0.5f, 2.5f},
+         false},
+        {"plane",
+         [](MeshBuilder& b) {
+             b.plane({4, 2});
+         },
+         2,
+         {-2, 0, -1},
+         {2, 0, 1},
+         false},
+        {"height grid",
+         [](MeshBuilder& b) { b.heightGrid(3, 4, 2, [](int x, int z) { return float(x + z); }); },
+         2 * 3 * 2,
+         {0, 0, 0},
+         {4, 5, 6},
+         false},
+        {"lathe",
+         [](MeshBuilder& b) {
+             b.lathe({{1, 0}, {1, 2}}, 6);
+         },
+         12,
+         {-1, 0, -0.866f},
+         {1, 2, 0.866f},
+         true},
+        {"extruded triangle",
+         [](MeshBuilder& b) {
+             b.extrude({{0, 0}, {0, 1}, {1, 0}}, 2);
+         },
+         3 * 2 + 2,
+         {0, 0, -1},
+         {1, 1, 1},
+         true},
     };
     for (const auto& c : cases) {
         Mesh m;
@@ -77,7 +142,10 @@ TEST(MeshBuilder, PlacementColourAndSubmesh) {
     Mesh m;
     MeshBuilder b(m);
     b.box({1, 1, 1});
-    b.place({10, 0, 0}, Quat::euler(0, 90, 0), {2, 1, 4}).color(Color::red()).submesh(2).box({1, 1, 1});
+    b.place({10, 0, 0}, Quat::euler(0, 90, 0), {2, 1, 4})
+        .color(Color::red())
+        .submesh(2)
+        .box({1, 1, 1});
     b.finish();
     ASSERT_EQ(m.submeshes.size(), 3u);
     EXPECT_EQ(m.submeshes[0].size(), 36u);

@@ -36,7 +36,8 @@ uint32_t PngImage::rgb(int x, int y) const {
 
 int PngImage::luma(int x, int y) const {
     uint32_t c = rgb(x, y);
-    return static_cast<int>(((c >> 16) & 255) * 0.299 + ((c >> 8) & 255) * 0.587 + (c & 255) * 0.114);
+    return static_cast<int>(((c >> 16) & 255) * 0.299 + ((c >> 8) & 255) * 0.587 +
+                            (c & 255) * 0.114);
 }
 
 }  // namespace mc::test

@@ -21,18 +21,23 @@ TEST(Texture, BilinearSampleWrapsOrClamps) {
     Texture t(2, 1);
     t.setPixel(0, 0, Color::black());
     t.setPixel(1, 0, Color::white());
-    struct Case { bool repeat; float u; float expected; };
+    struct Case {
+        bool repeat;
+        float u;
+        float expected;
+    };
     const Case cases[] = {
-        {true, 0.25f, 0.0f},   // texel centre of the black texel
-        {true, 0.5f, 0.5f},    // half way between the two centres
+        {true, 0.25f, 0.0f},  // texel centre of the black texel
+        {true, 0.5f, 0.5f},   // half way between the two centres
         {true, 0.75f, 1.0f},
-        {true, 0.0f, 0.5f},    // the left edge blends with the wrapped-around white texel
-        {false, 0.0f, 0.0f},   // clamped: stays black
-        {true, 1.25f, 0.0f},   // one whole repeat further
+        {true, 0.0f, 0.5f},   // the left edge blends with the wrapped-around white texel
+        {false, 0.0f, 0.0f},  // clamped: stays black
+        {true, 1.25f, 0.0f},  // one whole repeat further
     };
     for (const auto& c : cases) {
         t.repeat = c.repeat;
-        EXPECT_NEAR(t.sample(c.u, 0.5f).r, c.expected, 1e-5f) << "u=" << c.u << " repeat=" << c.repeat;
+        EXPECT_NEAR(t.sample(c.u, 0.5f).r, c.expected, 1e-5f)
+            << "u=" << c.u << " repeat=" << c.repeat;
     }
     EXPECT_EQ(Texture().sample(0.5f, 0.5f), Color::clear());
 }

@@ -19,7 +19,8 @@ std::string findXvfb() {
     size_t start = 0;
     while (start <= p.size()) {
         size_t end = p.find(':', start);
-        std::string dir = p.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::string dir =
+            p.substr(start, end == std::string::npos ? std::string::npos : end - start);
         std::string candidate = (dir.empty() ? "." : dir) + "/Xvfb";
         if (access(candidate.c_str(), X_OK) == 0) return candidate;
         if (end == std::string::npos) break;
@@ -48,14 +49,18 @@ XvfbDisplay::XvfbDisplay() {
         const std::string disp = ":" + std::to_string(n);
         pid_t pid = fork();
         if (pid == 0) {
-            execl(xvfb.c_str(), "Xvfb", disp.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp", static_cast<char*>(nullptr));
+            execl(xvfb.c_str(), "Xvfb", disp.c_str(), "-screen", "0", "1280x720x24", "-nolisten",
+                  "tcp", static_cast<char*>(nullptr));
             _exit(127);
         }
         if (pid < 0) break;
         // Wait for the server's socket (it starts in well under a second on any machine).
         for (int i = 0; i < 200 && !std::filesystem::exists(sock); ++i) {
             int status = 0;
-            if (waitpid(pid, &status, WNOHANG) == pid) { pid = 0; break; }
+            if (waitpid(pid, &status, WNOHANG) == pid) {
+                pid = 0;
+                break;
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(25));
         }
         if (pid > 0 && std::filesystem::exists(sock)) {

@@ -15,15 +15,22 @@ namespace {
 float luminance(Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 
 TEST(SkyClock, HoursWrapIntoOneDay) {
-    struct Case { float in, out; };
-    const Case cases[] = {{12, 12}, {24, 0}, {25, 1}, {-1, 23}, {48.5f, 0.5f}, {-24.25f, 23.75f}, {NAN, 12}, {INFINITY, 12}};
+    struct Case {
+        float in, out;
+    };
+    const Case cases[] = {{12, 12},      {24, 0},           {25, 1},   {-1, 23},
+                          {48.5f, 0.5f}, {-24.25f, 23.75f}, {NAN, 12}, {INFINITY, 12}};
     for (const Case& c : cases) EXPECT_NEAR(wrapHour(c.in), c.out, 1e-4) << c.in;
 }
 
 TEST(SkyClock, NightRunsFromNineteenToSix) {
-    struct Case { float hour; bool night; };
-    const Case cases[] = {{18.99f, false}, {19.0f, true}, {23.5f, true}, {0.0f, true}, {5.99f, true},
-                          {6.0f, false}, {12.0f, false}, {24.0f, true}, {30.0f, false}};
+    struct Case {
+        float hour;
+        bool night;
+    };
+    const Case cases[] = {{18.99f, false}, {19.0f, true}, {23.5f, true},
+                          {0.0f, true},    {5.99f, true}, {6.0f, false},
+                          {12.0f, false},  {24.0f, true}, {30.0f, false}};
     Sky sky;
     for (const Case& c : cases) {
         sky.hour = wrapHour(c.hour);
@@ -33,19 +40,29 @@ TEST(SkyClock, NightRunsFromNineteenToSix) {
 }
 
 TEST(SkyClock, NightIntervalsWithinOneDayAndEmptyOnes) {
-    struct Case { float hour, start, end; bool night; };
-    const Case cases[] = {{2, 1, 5, true}, {5, 1, 5, false}, {0.5f, 1, 5, false}, {3, 4, 4, false}, {23, 22, 2, true}, {2, 22, 2, false}};
-    for (const Case& c : cases) EXPECT_EQ(Sky::isNightHour(c.hour, c.start, c.end), c.night) << c.hour << " in " << c.start << ".." << c.end;
+    struct Case {
+        float hour, start, end;
+        bool night;
+    };
+    const Case cases[] = {{2, 1, 5, true},  {5, 1, 5, false},  {0.5f, 1, 5, false},
+                          {3, 4, 4, false}, {23, 22, 2, true}, {2, 22, 2, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Sky::isNightHour(c.hour, c.start, c.end), c.night)
+            << c.hour << " in " << c.start << ".." << c.end;
 }
 
 TEST(SkyClock, AdvancesByTheDayLengthAndHoldsWhenFixed) {
-    struct Case { float from, minutes, seconds; bool fixed; float to; };
+    struct Case {
+        float from, minutes, seconds;
+        bool fixed;
+        float to;
+    };
     const Case cases[] = {
-        {23, 1, 30, false, 11},     // a day per real minute: 30 s is 12 hours, past midnight
-        {6, 24, 60, false, 7},      // a day per 24 minutes: an hour per minute
-        {6, 24, 60, true, 6},       // fixed hour
-        {6, 0, 60, false, 6},       // no day length: held
-        {6, 24, -5, false, 6},      // time never runs backwards
+        {23, 1, 30, false, 11},  // a day per real minute: 30 s is 12 hours, past midnight
+        {6, 24, 60, false, 7},   // a day per 24 minutes: an hour per minute
+        {6, 24, 60, true, 6},    // fixed hour
+        {6, 0, 60, false, 6},    // no day length: held
+        {6, 24, -5, false, 6},   // time never runs backwards
     };
     for (const Case& c : cases) {
         Sky sky;
@@ -62,7 +79,7 @@ TEST(SkyLookByHour, NoonIsBrightAndMidnightIsDarkBlue) {
     EXPECT_GT(luminance(noon.skyTop), 3 * luminance(midnight.skyTop));
     EXPECT_GT(luminance(noon.ambient), 2 * luminance(midnight.ambient));
     EXPECT_GT(noon.lightIntensity, 3 * midnight.lightIntensity);
-    EXPECT_GT(midnight.skyTop.b, midnight.skyTop.r);  // night sky is blue, not grey
+    EXPECT_GT(midnight.skyTop.b, midnight.skyTop.r);          // night sky is blue, not grey
     EXPECT_GT(midnight.lightColor.b, midnight.lightColor.r);  // moonlight is cool
     EXPECT_EQ(noon.nightFactor, 0.0f);
     EXPECT_EQ(midnight.nightFactor, 1.0f);

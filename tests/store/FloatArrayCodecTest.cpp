@@ -11,8 +11,10 @@ namespace {
 
 TEST(FloatArrayCodec, EncodesKindByteAndLittleEndianFloats) {
     EXPECT_EQ(FloatArrayCodec::encodeColor(Color(1, 1, 1, 1)), "AAAAgD8AAIA/AACAPwAAgD8=");
-    EXPECT_EQ(FloatArrayCodec::encodeColor(Color(0.25f, 0.5f, 0.75f, 1)), "AAAAgD4AAAA/AABAPwAAgD8=");
-    EXPECT_EQ(FloatArrayCodec::decodeColor("AAAAgD4AAAA/AABAPwAAgD8="), Color(0.25f, 0.5f, 0.75f, 1));
+    EXPECT_EQ(FloatArrayCodec::encodeColor(Color(0.25f, 0.5f, 0.75f, 1)),
+              "AAAAgD4AAAA/AABAPwAAgD8=");
+    EXPECT_EQ(FloatArrayCodec::decodeColor("AAAAgD4AAAA/AABAPwAAgD8="),
+              Color(0.25f, 0.5f, 0.75f, 1));
 }
 
 TEST(FloatArrayCodec, ColourRoundTrips) {
@@ -22,18 +24,19 @@ TEST(FloatArrayCodec, ColourRoundTrips) {
 
 TEST(FloatArrayCodec, UnreadableColoursAreClear) {
     const char* cases[] = {
-        "",                                  // missing key
-        "!!!!",                              // not Base64
-        "AAAAgD8AAIA/AACAPwAAgD8",           // padding missing
-        "AAAAgD8AAIA/AACAPw==",              // three floats
-        "AAAAgD8AAIA/AACAPwAAgD8AAIA/",      // five floats
-        "AQAAgD8AAIA/AACAPwAAgD8=",          // kind byte 1
-        "AAAAwH8AAIA/AACAPwAAgD8=",          // NaN
-        "AAAAgD8AAIB/AACAPwAAgD8=",          // infinity
-        "AAAA=D8AAIA/AACAPwAAgD8=",          // padding inside
-        "AAAAgD8AAIA/AACAPwAAgD8=\n",        // trailing byte
+        "",                              // missing key
+        "!!!!",                          // not Base64
+        "AAAAgD8AAIA/AACAPwAAgD8",       // padding missing
+        "AAAAgD8AAIA/AACAPw==",          // three floats
+        "AAAAgD8AAIA/AACAPwAAgD8AAIA/",  // five floats
+        "AQAAgD8AAIA/AACAPwAAgD8=",      // kind byte 1
+        "AAAAwH8AAIA/AACAPwAAgD8=",      // NaN
+        "AAAAgD8AAIB/AACAPwAAgD8=",      // infinity
+        "AAAA=D8AAIA/AACAPwAAgD8=",      // padding inside
+        "AAAAgD8AAIA/AACAPwAAgD8=\n",    // trailing byte
     };
-    for (const char* text : cases) EXPECT_EQ(FloatArrayCodec::decodeColor(text), Color::clear()) << text;
+    for (const char* text : cases)
+        EXPECT_EQ(FloatArrayCodec::decodeColor(text), Color::clear()) << text;
 }
 
 TEST(FloatArrayCodec, FloatArraysOfAnyLength) {
@@ -61,8 +64,8 @@ TEST(Prefs, KindsAndEmptyValues) {
     Prefs::setColor("010CurrentBodyColor", Color(1, 0, 0, 1));
     Prefs::setFloatArray("Arr", {1, INFINITY, 3});
     EXPECT_EQ(Prefs::getInt("Cash"), 1500);
-    EXPECT_EQ(Prefs::getFloat("Cash"), 0.0f);     // another kind reads as the default
-    EXPECT_EQ(Prefs::getFloat("Bad"), 0.0f);      // non-finite reads as the default
+    EXPECT_EQ(Prefs::getFloat("Cash"), 0.0f);  // another kind reads as the default
+    EXPECT_EQ(Prefs::getFloat("Bad"), 0.0f);   // non-finite reads as the default
     EXPECT_EQ(Prefs::getColor("010CurrentBodyColor"), Color(1, 0, 0, 1));
     EXPECT_EQ(Prefs::getFloatArray("Arr"), (std::vector<float>{1, 0, 3}));
     EXPECT_EQ(Prefs::kind("Cash"), PrefKind::Int);

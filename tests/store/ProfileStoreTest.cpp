@@ -22,7 +22,8 @@ int countAside(const StoreTempDir& t) {
     int n = 0;
     for (auto& e : fs::directory_iterator(t.dir))
         if (const std::string name = e.path().filename().string();
-            name.rfind("profile.db.corrupt-", 0) == 0 && !name.ends_with("-wal") && !name.ends_with("-shm"))
+            name.rfind("profile.db.corrupt-", 0) == 0 && !name.ends_with("-wal") &&
+            !name.ends_with("-shm"))
             ++n;
     return n;
 }
@@ -114,12 +115,17 @@ void damage(const std::string& path, Damage d) {
     auto size = fs::file_size(path);
     std::mt19937 rng(7);
     switch (d) {
-        case Damage::Truncate: fs::resize_file(path, size / 2 > 100 ? size / 2 : 100); break;
-        case Damage::Empty: fs::resize_file(path, 0); break;
+        case Damage::Truncate:
+            fs::resize_file(path, size / 2 > 100 ? size / 2 : 100);
+            break;
+        case Damage::Empty:
+            fs::resize_file(path, 0);
+            break;
         case Damage::RandomBytes:
         case Damage::Zeroes: {
             std::ofstream out(path, std::ios::binary | std::ios::trunc);
-            for (size_t i = 0; i < size; ++i) out.put(d == Damage::Zeroes ? 0 : static_cast<char>(rng()));
+            for (size_t i = 0; i < size; ++i)
+                out.put(d == Damage::Zeroes ? 0 : static_cast<char>(rng()));
             break;
         }
     }
@@ -136,7 +142,10 @@ TEST_P(DamagedStore, IsKeptAsideAndBackupRestored) {
         for (int i = 0; i < 300; ++i) s.set("Key" + std::to_string(i), {PrefKind::Int, i, 0, {}});
         s.set("CurrentCarID", {PrefKind::String, 0, 0, "040"});
     }
-    { ProfileStore s; ASSERT_TRUE(s.open(path)); }  // this start backs the values up
+    {
+        ProfileStore s;
+        ASSERT_TRUE(s.open(path));
+    }  // this start backs the values up
     damage(path, GetParam());
 
     ProfileStore s;
@@ -153,7 +162,8 @@ TEST_P(DamagedStore, IsKeptAsideAndBackupRestored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStore,
-                         ::testing::Values(Damage::Truncate, Damage::RandomBytes, Damage::Empty, Damage::Zeroes));
+                         ::testing::Values(Damage::Truncate, Damage::RandomBytes, Damage::Empty,
+                                           Damage::Zeroes));
 
 TEST(ProfileStore, DamagedWithoutBackupStartsNewProfile) {
     StoreTempDir t;
@@ -170,7 +180,10 @@ TEST(ProfileStore, DamagedWithoutBackupStartsNewProfile) {
 TEST(ProfileStore, LoaderKeepsValuesInRange) {
     StoreTempDir t;
     const std::string path = t.file("profile.db");
-    { ProfileStore s; ASSERT_TRUE(s.open(path)); }
+    {
+        ProfileStore s;
+        ASSERT_TRUE(s.open(path));
+    }
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db,

@@ -24,9 +24,10 @@ TEST(StoreCommands, DumpIsOneFlatJsonObject) {
     }
     std::ostringstream out;
     EXPECT_EQ(StoreCommands::dump(t.file("profile.db"), out), 0);
-    EXPECT_EQ(out.str(),
-              "{\"010CurrentVinylColor\":\"AAAAgD8AAIA/AACAPwAAgD8=\",\"Cash\":-1500,\"DriveKM\":2.5,"
-              "\"Name \\\"q\\\"\\n\":\"a\\\\b\"}\n");
+    EXPECT_EQ(
+        out.str(),
+        "{\"010CurrentVinylColor\":\"AAAAgD8AAIA/AACAPwAAgD8=\",\"Cash\":-1500,\"DriveKM\":2.5,"
+        "\"Name \\\"q\\\"\\n\":\"a\\\\b\"}\n");
 }
 
 TEST(StoreCommands, DumpReadsTheRunsOwnStore) {

@@ -21,7 +21,9 @@ namespace {
 
 constexpr int kKeysPerFrame = 5;
 
-std::string frameKey(int frame, int k) { return "F" + std::to_string(frame) + "K" + std::to_string(k); }
+std::string frameKey(int frame, int k) {
+    return "F" + std::to_string(frame) + "K" + std::to_string(k);
+}
 
 [[noreturn]] void childLoop(const std::string& path, int reportFd) {
     ProfileStore store;
@@ -29,7 +31,8 @@ std::string frameKey(int frame, int k) { return "F" + std::to_string(frame) + "K
     const ProfileStore::Entry* last = store.find("LastFrame");
     for (int frame = last ? last->i + 1 : 0;; ++frame) {
         for (int k = 0; k < kKeysPerFrame; ++k)
-            store.set(frameKey(frame, k), {PrefKind::String, 0, 0, std::string(200, char('a' + k))});
+            store.set(frameKey(frame, k),
+                      {PrefKind::String, 0, 0, std::string(200, char('a' + k))});
         store.set("LastFrame", {PrefKind::Int, frame, 0, {}});
         if (!store.commit()) _exit(4);
         // Reported only after the commit returned: this frame counts as done.
@@ -60,7 +63,8 @@ TEST(StoreCrash, KilledWriterNeverLosesCommittedFramesOrSplitsAFrame) {
         waitpid(pid, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
         int frame;
-        while (read(fds[0], &frame, sizeof frame) == sizeof frame) reportedMax = std::max(reportedMax, frame);
+        while (read(fds[0], &frame, sizeof frame) == sizeof frame)
+            reportedMax = std::max(reportedMax, frame);
         close(fds[0]);
 
         // Read-write: a killed writer may leave a journal that only a writer can roll back.
@@ -74,7 +78,8 @@ TEST(StoreCrash, KilledWriterNeverLosesCommittedFramesOrSplitsAFrame) {
         reportedMax = stored;
         for (int f = 0; f <= stored + 1; ++f) {
             int present = 0;
-            for (int k = 0; k < kKeysPerFrame; ++k) present += store.find(frameKey(f, k)) != nullptr;
+            for (int k = 0; k < kKeysPerFrame; ++k)
+                present += store.find(frameKey(f, k)) != nullptr;
             ASSERT_EQ(present, f <= stored ? kKeysPerFrame : 0) << "frame " << f << " run " << run;
         }
     }

@@ -62,7 +62,8 @@ TEST(TrafficSimulation, KeepsGapsAndNeverOverlaps) {
         for (size_t a = 0; a < cars.size(); ++a)
             for (size_t b = a + 1; b < cars.size(); ++b) {
                 if (cars[a].lane == cars[b].lane) {
-                    ASSERT_GE(std::abs(cars[a].s - cars[b].s), sim.settings().carLength + 0.4f) << "step " << i;
+                    ASSERT_GE(std::abs(cars[a].s - cars[b].s), sim.settings().carLength + 0.4f)
+                        << "step " << i;
                 }
                 ASSERT_GT(distance(cars[a].position, cars[b].position), 1.0f) << "step " << i;
             }

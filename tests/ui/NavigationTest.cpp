@@ -31,8 +31,9 @@ TEST_F(NavTest, ArrowsMoveToTheNearestButtonInThatDirection) {
         const char* focus;
     };
     // The first key focuses the top-left button; a disabled one is skipped.
-    for (Step s : {Step{Key::Right, "topLeft"}, Step{Key::Right, "topRight"}, Step{Key::Down, "bottomLeft"},
-                   Step{Key::Up, "topLeft"}, Step{Key::Left, "topLeft"}, Step{Key::Down, "bottomLeft"}}) {
+    for (Step s :
+         {Step{Key::Right, "topLeft"}, Step{Key::Right, "topRight"}, Step{Key::Down, "bottomLeft"},
+          Step{Key::Up, "topLeft"}, Step{Key::Left, "topLeft"}, Step{Key::Down, "bottomLeft"}}) {
         frame({}, {s.key});
         ASSERT_TRUE(ui().navigator().focused()) << keyName(s.key);
         EXPECT_EQ(ui().navigator().focused()->name(), s.focus) << keyName(s.key);

@@ -91,14 +91,15 @@ TEST_P(DisabledButtons, IgnorePresses) {
     EXPECT_EQ(clicks, c.expectEvents ? 1 : 0) << c.what;
     EXPECT_EQ(presses, c.expectEvents ? 2 : 0) << c.what;
     EXPECT_EQ(r->log.empty(), !c.expectEvents) << c.what;
-    EXPECT_TRUE(Input::isCaptured(0)) << c.what;  // a disabled button still takes the touch
+    EXPECT_TRUE(Input::isCaptured(0)) << c.what;      // a disabled button still takes the touch
     EXPECT_EQ(b->click(), c.expectEvents) << c.what;  // clicks from code follow the same rule
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DisabledButtons,
                          ::testing::Values(DisabledCase{"enabled", true, true, true},
                                            DisabledCase{"button disabled", false, true, false},
-                                           DisabledCase{"group not interactable", true, false, false}));
+                                           DisabledCase{"group not interactable", true, false,
+                                                        false}));
 
 TEST_F(UiTest, DisabledButtonShowsDisabledTintOfItsDefaultColour) {
     Node* canvas = makeCanvas();

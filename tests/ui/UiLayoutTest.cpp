@@ -126,11 +126,15 @@ TEST_P(LayoutErrors, MalformedInputNeverCrashes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LayoutErrors,
-    ::testing::Values(BadLayout{"not json", "{ type: ", false}, BadLayout{"not an object", "[1, 2]", false},
-                      BadLayout{"wrong value types", R"({"type":"Image","size":"big","color":"#zz0000","border":[1,"a",2,3]})", true},
-                      BadLayout{"unknown type and component", R"({"type":"Gizmo","components":["Nope", 3]})", true},
-                      BadLayout{"reference to a missing node", R"({"type":"Slider","fill":"nowhere","onChange":7})", true},
-                      BadLayout{"children not an array", R"({"type":"Widget","children":{"a":1}})", true}));
+    ::testing::Values(
+        BadLayout{"not json", "{ type: ", false}, BadLayout{"not an object", "[1, 2]", false},
+        BadLayout{"wrong value types",
+                  R"({"type":"Image","size":"big","color":"#zz0000","border":[1,"a",2,3]})", true},
+        BadLayout{"unknown type and component", R"({"type":"Gizmo","components":["Nope", 3]})",
+                  true},
+        BadLayout{"reference to a missing node",
+                  R"({"type":"Slider","fill":"nowhere","onChange":7})", true},
+        BadLayout{"children not an array", R"({"type":"Widget","children":{"a":1}})", true}));
 
 TEST_F(LayoutFileTest, FilesLoadOnlyFromBelowTheAssetsFolder) {
     EXPECT_FALSE(UiLayout::load("../etc/passwd"));

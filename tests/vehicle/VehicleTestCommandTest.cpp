@@ -16,7 +16,10 @@ TEST(VehicleTest, TestBikeFiguresAreSaneAndRepeatable) {
         x = runVehicleTest("no_such_car");
     }
     Engine::resetAll();
-    struct Range { const char* name; float v, lo, hi; };
+    struct Range {
+        const char* name;
+        float v, lo, hi;
+    };
     for (Range k : {Range{"0-100 s", r[0].zeroToHundredSeconds, 1.5f, 12},
                     {"top km/h", r[0].topSpeedKmh, 120, 260},
                     {"braking m", r[0].brakingDistance100, 15, 90},

@@ -41,21 +41,26 @@ void BikeAnimation::pose(float steerInput, float speedKmh, float throttle, float
         n->transform().setLocalRotation(torsoRest_ * Quat::euler(tuckDegrees * speedT_, 0, roll));
     if (Node* n = head.get())
         n->transform().setLocalRotation(headRest_ * Quat::euler(-tuckDegrees * speedT_ * 0.8f,
-                                                                headTurnDegrees * steer_, -roll * 0.6f));
+                                                                headTurnDegrees * steer_,
+                                                                -roll * 0.6f));
     if (Node* n = legLeft.get())
-        n->transform().setLocalRotation(legLeftRest_ * Quat::euler(-12 * footDown_, 0, -24 * footDown_));
+        n->transform().setLocalRotation(legLeftRest_ *
+                                        Quat::euler(-12 * footDown_, 0, -24 * footDown_));
     if (Node* n = legRight.get())
         n->transform().setLocalRotation(legRightRest_ * Quat::euler(0, 0, 4 * steer_ * moving));
 }
 
-void BikeAnimation::spinWheel(Node* wheel, WheelCollider* collider, Vec3 rest, float& angle, float dt) {
+void BikeAnimation::spinWheel(Node* wheel, WheelCollider* collider, Vec3 rest, float& angle,
+                              float dt) {
     if (!wheel || !collider) return;
     angle = std::fmod(angle + collider->rpm() * 6.0f * dt, 360.0f);
     // Off the ground (or while nothing simulates the wheel, as in menus) the wheel keeps its
     // modelled rest place.
-    const float travel = !collider->isGrounded() ? 0.0f :
-                         (collider->suspensionCompression() - collider->suspensionSpring.targetPosition) *
-                         collider->suspensionDistance;
+    const float travel =
+        !collider->isGrounded()
+            ? 0.0f
+            : (collider->suspensionCompression() - collider->suspensionSpring.targetPosition) *
+                  collider->suspensionDistance;
     wheel->transform().setLocalPosition(rest + Vec3{0, travel, 0});
     wheel->transform().setLocalRotation(Quat::euler(angle, 0, 0));
 }

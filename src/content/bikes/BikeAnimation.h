@@ -39,7 +39,8 @@ public:
     // Advances the rider pose by dt for the given steering (-1..1) and speed (km/h).
     void pose(float steerInput, float speedKmh, float throttle, float dt);
 
-    MC_HANDLES(vehicle, torso, head, legLeft, legRight, frontCollider, rearCollider, frontWheel, rearWheel)
+    MC_HANDLES(vehicle, torso, head, legLeft, legRight, frontCollider, rearCollider, frontWheel,
+               rearWheel)
     void start() override;
     void update() override;
 

@@ -29,14 +29,17 @@ std::shared_ptr<Mesh> BikeBodyParts::spoilerMesh(const BikeSpec& spec, int varia
     const Vec3 tail = L.seatRear + Vec3{0, 0.05f, 0.02f};
     switch (variant % 3) {
         case 0:  // seat cowl over the pillion seat
-            g.use(0, Color::white()).blob(tail + Vec3{0, 0.0f, 0.04f}, {0.13f, 0.07f, 0.16f}, pitch(-6), 10, 6);
+            g.use(0, Color::white())
+                .blob(tail + Vec3{0, 0.0f, 0.04f}, {0.13f, 0.07f, 0.16f}, pitch(-6), 10, 6);
             break;
         case 1:  // raised tail fin on two struts
             g.use(1, kDark);
             g.mirrored([&](float side) {
-                g.rod(tail + Vec3{side * 0.08f, -0.04f, 0.06f}, tail + Vec3{side * 0.1f, 0.12f, -0.06f}, 0.012f, 6);
+                g.rod(tail + Vec3{side * 0.08f, -0.04f, 0.06f},
+                      tail + Vec3{side * 0.1f, 0.12f, -0.06f}, 0.012f, 6);
             });
-            g.use(0, Color::white()).block(tail + Vec3{0, 0.14f, -0.08f}, {0.38f, 0.025f, 0.14f}, pitch(-8));
+            g.use(0, Color::white())
+                .block(tail + Vec3{0, 0.14f, -0.08f}, {0.38f, 0.025f, 0.14f}, pitch(-8));
             g.mirrored([&](float side) {
                 g.block(tail + Vec3{side * 0.19f, 0.1f, -0.08f}, {0.012f, 0.09f, 0.15f});
             });
@@ -44,8 +47,10 @@ std::shared_ptr<Mesh> BikeBodyParts::spoilerMesh(const BikeSpec& spec, int varia
         default:  // luggage rack with a top box
             g.use(1, kSteel);
             g.mirrored([&](float side) {
-                g.tube({tail + Vec3{side * 0.1f, -0.05f, 0.1f}, tail + Vec3{side * 0.12f, 0.0f, -0.15f},
-                        tail + Vec3{side * 0.08f, 0.0f, -0.26f}}, 0.01f, 6);
+                g.tube({tail + Vec3{side * 0.1f, -0.05f, 0.1f},
+                        tail + Vec3{side * 0.12f, 0.0f, -0.15f},
+                        tail + Vec3{side * 0.08f, 0.0f, -0.26f}},
+                       0.01f, 6);
             });
             g.use(0, Color::white()).block(tail + Vec3{0, 0.16f, -0.1f}, {0.38f, 0.28f, 0.36f});
             g.use(1, kDark).block(tail + Vec3{0, 0.16f, -0.1f}, {0.39f, 0.03f, 0.37f});
@@ -64,20 +69,26 @@ std::shared_ptr<Mesh> BikeBodyParts::hoodMesh(const BikeSpec& spec, int variant)
     const Vec3 top = L.headTop + Vec3{0, 0.06f, 0.1f};
     switch (variant % 3) {
         case 0:  // fly screen on a small cowl
-            g.use(0, Color::white()).blob(top + Vec3{0, -0.04f, 0.02f}, {0.13f, 0.05f, 0.1f}, pitch(-20));
-            g.use(1, Color::white()).block(top + Vec3{0, 0.06f, -0.01f}, {0.22f, 0.12f, 0.01f}, pitch(-30));
+            g.use(0, Color::white())
+                .blob(top + Vec3{0, -0.04f, 0.02f}, {0.13f, 0.05f, 0.1f}, pitch(-20));
+            g.use(1, Color::white())
+                .block(top + Vec3{0, 0.06f, -0.01f}, {0.22f, 0.12f, 0.01f}, pitch(-30));
             break;
         case 1:  // sport bubble
-            g.use(0, Color::white()).blob(top + Vec3{0, -0.05f, 0.04f}, {0.16f, 0.06f, 0.13f}, pitch(-15));
-            g.use(1, Color::white()).blob(top + Vec3{0, 0.07f, -0.02f}, {0.15f, 0.1f, 0.04f}, pitch(-50), 10, 5);
+            g.use(0, Color::white())
+                .blob(top + Vec3{0, -0.05f, 0.04f}, {0.16f, 0.06f, 0.13f}, pitch(-15));
+            g.use(1, Color::white())
+                .blob(top + Vec3{0, 0.07f, -0.02f}, {0.15f, 0.1f, 0.04f}, pitch(-50), 10, 5);
             break;
         default:  // tall touring screen on stays
             g.use(2, kSteel);
             g.mirrored([&](float side) {
-                g.rod(top + Vec3{side * 0.09f, -0.06f, 0.0f}, top + Vec3{side * 0.12f, 0.08f, -0.02f}, 0.01f, 6);
+                g.rod(top + Vec3{side * 0.09f, -0.06f, 0.0f},
+                      top + Vec3{side * 0.12f, 0.08f, -0.02f}, 0.01f, 6);
             });
             g.use(0, Color::white()).block(top + Vec3{0, -0.05f, 0.02f}, {0.3f, 0.05f, 0.12f});
-            g.use(1, Color::white()).block(top + Vec3{0, 0.2f, -0.05f}, {0.34f, 0.4f, 0.012f}, pitch(-22));
+            g.use(1, Color::white())
+                .block(top + Vec3{0, 0.2f, -0.05f}, {0.34f, 0.4f, 0.012f}, pitch(-22));
             break;
     }
     b.finish();
@@ -85,7 +96,8 @@ std::shared_ptr<Mesh> BikeBodyParts::hoodMesh(const BikeSpec& spec, int variant)
 }
 
 namespace {
-Node* partTemplate(const BikePartEntry& part, std::shared_ptr<Mesh> mesh, const std::vector<std::string>& mats) {
+Node* partTemplate(const BikePartEntry& part, std::shared_ptr<Mesh> mesh,
+                   const std::vector<std::string>& mats) {
     Node* root = Node::createTemplate(part.partNo);
     auto* p = root->addComponent<PartProperties>();
     p->partNo = part.partNo;
@@ -97,12 +109,14 @@ Node* partTemplate(const BikePartEntry& part, std::shared_ptr<Mesh> mesh, const 
 }  // namespace
 
 Node* BikeBodyParts::spoiler(const BikeSpec& spec, const BikePartEntry& part, int variant) {
-    return partTemplate(part, spoilerMesh(spec, variant), {"CarMaterials/carpaint_spoiler", BikeMaterials::kTrim});
+    return partTemplate(part, spoilerMesh(spec, variant),
+                        {"CarMaterials/carpaint_spoiler", BikeMaterials::kTrim});
 }
 
 Node* BikeBodyParts::hood(const BikeSpec& spec, const BikePartEntry& part, int variant) {
-    return partTemplate(part, hoodMesh(spec, variant),
-                        {"CarMaterials/carpaint_hood", "CarMaterials/carpaint_windows", BikeMaterials::kTrim});
+    return partTemplate(
+        part, hoodMesh(spec, variant),
+        {"CarMaterials/carpaint_hood", "CarMaterials/carpaint_windows", BikeMaterials::kTrim});
 }
 
 }  // namespace mc

@@ -40,7 +40,8 @@ Node* wheelPart(const BikePartEntry& part, const std::string& name, std::shared_
 void registerWheels() {
     for (const RimEntry& rim : BikeCatalog::rims())
         regTemplate("Wheels/Rims/" + rim.part.partNo, [rim] {
-            return wheelPart(rim.part, rim.part.partNo, WheelMeshes::rim(rim.style), {"CarMaterials/rim"});
+            return wheelPart(rim.part, rim.part.partNo, WheelMeshes::rim(rim.style),
+                             {"CarMaterials/rim"});
         });
     for (const BikePartEntry& tire : BikeCatalog::tires())
         regTemplate("Wheels/Tires/Standard/" + tire.partNo + "_Tire", [tire] {
@@ -51,7 +52,8 @@ void registerWheels() {
 
 void registerBike(const BikeSpec& spec) {
     const std::string id = spec.id;
-    regTemplate("CarPrefabs/" + id + "_Car", [id] { return BikeTemplateBuilder::buildCar(*BikeCatalog::find(id)); });
+    regTemplate("CarPrefabs/" + id + "_Car",
+                [id] { return BikeTemplateBuilder::buildCar(*BikeCatalog::find(id)); });
     regTemplate("CarPartsSimple/" + id + "_PartsSimple",
                 [id] { return BikeTemplateBuilder::buildPartsSimple(*BikeCatalog::find(id)); });
     for (size_t i = 0; i < spec.spoilers.size(); ++i)

@@ -15,13 +15,13 @@ struct BikeLayout {
     Vec3 swingPivot;
     Vec3 seatFront, seatRear;
     Vec3 tankCentre;
-    Vec3 grip;        // right grip (x > 0); the left one mirrors it
-    Vec3 peg;         // right foot peg
-    Vec3 hip;         // rider hip (centre)
-    Vec3 tailEnd;     // rear-most point of the tail
-    Vec3 headLamp;    // centre of the head-lamp lens
-    Vec3 tailLamp;    // centre of the tail lamp
-    Vec3 dash;        // gauge pods
+    Vec3 grip;      // right grip (x > 0); the left one mirrors it
+    Vec3 peg;       // right foot peg
+    Vec3 hip;       // rider hip (centre)
+    Vec3 tailEnd;   // rear-most point of the tail
+    Vec3 headLamp;  // centre of the head-lamp lens
+    Vec3 tailLamp;  // centre of the tail lamp
+    Vec3 dash;      // gauge pods
     float forkLength = 0.7f;
     float torsoPitch = 20;  // rider torso lean forward from vertical, degrees
     float length = 2.0f;    // overall length

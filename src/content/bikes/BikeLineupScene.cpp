@@ -33,8 +33,10 @@ void showStockPaint(Node& bike, const StockCarProperties& scp) {
     ownRim->setColor(scp.stockRimColor);
     for (auto* r : bike.getComponentsInChildren<MeshRenderer>(true))
         for (auto& m : r->materials) {
-            if (m == paint) m = ownPaint;
-            else if (m == rim) m = ownRim;
+            if (m == paint)
+                m = ownPaint;
+            else if (m == rim)
+                m = ownRim;
         }
 }
 
@@ -77,8 +79,8 @@ void buildBikeLineupScene() {
         Node* bike = instantiate(t, pos, Quat::euler(0, -120, 0));
         // Parked look: tail lights on, the other light groups off (as a freshly built bike).
         if (auto* flares = bike->getComponent<LensFlaresArray>())
-            for (Node* g : {flares->brakelights.get(), flares->reverselights.get(), flares->indicators.get(),
-                            flares->headlights.get()})
+            for (Node* g : {flares->brakelights.get(), flares->reverselights.get(),
+                            flares->indicators.get(), flares->headlights.get()})
                 if (g) g->setActive(false);
         if (auto* rb = bike->getComponent<Rigidbody>()) rb->setIsKinematic(true);
         if (const auto* scp = bike->getComponent<StockCarProperties>()) showStockPaint(*bike, *scp);

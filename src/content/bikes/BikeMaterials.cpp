@@ -51,10 +51,20 @@ std::shared_ptr<Material> selfIllumin(Color c, float intensity) {
 }  // namespace
 
 const std::vector<std::string>& BikeMaterials::sharedNames() {
-    static const std::vector<std::string> names = {
-        "carpaint_main", "carpaint_hood", "carpaint_roof", "carpaint_spoiler", "caliper",
-        "carpaint_windows", "carpaint_windows_sideback", "rim", "tire_side", "disk",
-        "diskDiffuse", "WheelsLOD", "carled", "helmet"};
+    static const std::vector<std::string> names = {"carpaint_main",
+                                                   "carpaint_hood",
+                                                   "carpaint_roof",
+                                                   "carpaint_spoiler",
+                                                   "caliper",
+                                                   "carpaint_windows",
+                                                   "carpaint_windows_sideback",
+                                                   "rim",
+                                                   "tire_side",
+                                                   "disk",
+                                                   "diskDiffuse",
+                                                   "WheelsLOD",
+                                                   "carled",
+                                                   "helmet"};
     return names;
 }
 
@@ -65,14 +75,16 @@ std::shared_ptr<Material> BikeMaterials::get(const std::string& path) {
 void BikeMaterials::registerAll(const std::vector<std::string>& bikeIds) {
     // Body paint starts in the first bike's blue; the secondary paints (cowls, side covers,
     // mudguards, tail pieces) start in a graphite that suits every body colour.
-    const Color body = Color::hex(0x2F80ED), accent = Color::hex(0x3A3D42), dark = Color::hex(0x2B2E33);
+    const Color body = Color::hex(0x2F80ED), accent = Color::hex(0x3A3D42),
+                dark = Color::hex(0x2B2E33);
     reg("CarMaterials/carpaint_main", [=] { return paint(body); });
     reg("CarMaterials/carpaint_hood", [=] { return paint(accent); });
     reg("CarMaterials/carpaint_roof", [=] { return paint(accent); });
     reg("CarMaterials/carpaint_spoiler", [=] { return paint(accent); });
     reg("CarMaterials/caliper", [] { return standard(Color::hex(0xD64541), 0.8f, 0.2f); });
     reg("CarMaterials/carpaint_windows", [] { return glass(Color::hex(0x8FB8D8, 0.38f)); });
-    reg("CarMaterials/carpaint_windows_sideback", [] { return glass(Color::hex(0x1E2A36, 0.75f)); });
+    reg("CarMaterials/carpaint_windows_sideback",
+        [] { return glass(Color::hex(0x1E2A36, 0.75f)); });
     reg("CarMaterials/rim", [] { return standard(Color::hex(0xC9CED4), 0.85f, 0.3f); });
     reg("CarMaterials/tire_side", [=] { return standard(Color::hex(0x26272A), 0.2f, 0); });
     reg("CarMaterials/disk", [] { return standard(Color::hex(0xB8BCC2), 0.7f, 0.9f); });

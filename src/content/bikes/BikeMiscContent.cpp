@@ -132,8 +132,12 @@ void BikeMiscContent::registerAll() {
     regTemplate("Misc/OffroadSound", offroadSound);
     regTemplate("Misc/DrvWheelSandDefault", sandParticles);
     regTemplate("Misc/TestObject", testObject);
-    regTemplate(kGrassParticles, [] { return groundDust("DrvWheelGrass", Color(0.55f, 0.75f, 0.4f, 0.55f), 0.35f, 1.5f); });
-    regTemplate(kGravelParticles, [] { return groundDust("DrvWheelGravel", Color(0.85f, 0.85f, 0.8f, 0.5f), 0.45f, 1.2f); });
+    regTemplate(kGrassParticles, [] {
+        return groundDust("DrvWheelGrass", Color(0.55f, 0.75f, 0.4f, 0.55f), 0.35f, 1.5f);
+    });
+    regTemplate(kGravelParticles, [] {
+        return groundDust("DrvWheelGravel", Color(0.85f, 0.85f, 0.8f, 0.5f), 0.45f, 1.2f);
+    });
 }
 
 }  // namespace mc

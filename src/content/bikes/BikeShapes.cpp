@@ -62,8 +62,10 @@ void BikeShapes::arc(Vec3 c, float radius, float fromDeg, float toDeg, float wid
     float ro = radius + thickness;
     // Emits a quad facing `out` (the builder's front faces need cross(c - a, d - b) outwards).
     auto face = [&](Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, Vec3 out) {
-        if (dot(cross(p2 - p0, p3 - p1), out) >= 0) b_.quad(p0, p1, p2, p3);
-        else b_.quad(p3, p2, p1, p0);
+        if (dot(cross(p2 - p0, p3 - p1), out) >= 0)
+            b_.quad(p0, p1, p2, p3);
+        else
+            b_.quad(p3, p2, p1, p0);
     };
     for (int i = 0; i < segments; ++i) {
         float a0 = fromDeg + (toDeg - fromDeg) * i / segments;
@@ -71,9 +73,11 @@ void BikeShapes::arc(Vec3 c, float radius, float fromDeg, float toDeg, float wid
         float mid = (a0 + a1) * 0.5f * kDeg;
         Vec3 radial{0, std::sin(mid), std::cos(mid)};
         face(at(a0, ro, -hw), at(a1, ro, -hw), at(a1, ro, hw), at(a0, ro, hw), radial);
-        face(at(a0, radius, -hw), at(a1, radius, -hw), at(a1, radius, hw), at(a0, radius, hw), -radial);
+        face(at(a0, radius, -hw), at(a1, radius, -hw), at(a1, radius, hw), at(a0, radius, hw),
+             -radial);
         face(at(a0, radius, hw), at(a0, ro, hw), at(a1, ro, hw), at(a1, radius, hw), Vec3::right());
-        face(at(a0, radius, -hw), at(a0, ro, -hw), at(a1, ro, -hw), at(a1, radius, -hw), -Vec3::right());
+        face(at(a0, radius, -hw), at(a0, ro, -hw), at(a1, ro, -hw), at(a1, radius, -hw),
+             -Vec3::right());
     }
 }
 
@@ -103,14 +107,17 @@ void BikeShapes::ringX(Vec3 c, const std::vector<Vec2>& loop, int segments,
             float am = (a0 + a1) * 0.5f;
             Vec3 out = Vec3{0, std::sin(am), std::cos(am)} * nrm.x + Vec3{nrm.y, 0, 0};
             Vec3 v0 = at(p, a0), v1 = at(p, a1), v2 = at(q, a1), v3 = at(q, a0);
-            if (dot(cross(v2 - v0, v3 - v1), out) >= 0) b_.quad(v0, v1, v2, v3);
-            else b_.quad(v3, v2, v1, v0);
+            if (dot(cross(v2 - v0, v3 - v1), out) >= 0)
+                b_.quad(v0, v1, v2, v3);
+            else
+                b_.quad(v3, v2, v1, v0);
         }
     }
 }
 
 void BikeShapes::tube(const std::vector<Vec3>& points, float r, int segments) {
-    for (size_t i = 0; i + 1 < points.size(); ++i) rod(points[i], points[i + 1], r, segments, false);
+    for (size_t i = 0; i + 1 < points.size(); ++i)
+        rod(points[i], points[i + 1], r, segments, false);
     for (size_t i = 0; i < points.size(); ++i) {
         b_.place(points[i]);
         b_.sphere(r, segments, 4);

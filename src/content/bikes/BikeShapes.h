@@ -21,7 +21,8 @@ public:
     void rod(Vec3 a, Vec3 b, float r, int segments = 8, bool caps = true);
     void taper(Vec3 a, Vec3 b, float ra, float rb, int segments = 8);
     // Ellipsoid with the given half extents, rotated.
-    void blob(Vec3 centre, Vec3 radii, Quat rot = Quat::identity(), int segments = 10, int rings = 6);
+    void blob(Vec3 centre, Vec3 radii, Quat rot = Quat::identity(), int segments = 10,
+              int rings = 6);
     void block(Vec3 centre, Vec3 size, Quat rot = Quat::identity());
     // A side outline given as (z, y) points, extruded across the bike from x0 - width/2 to
     // x0 + width/2.
@@ -40,7 +41,10 @@ public:
     void tube(const std::vector<Vec3>& points, float r, int segments = 8);
     // The same shape on both sides: calls fn(+1) and fn(-1).
     template <class F>
-    void mirrored(F&& fn) { fn(1.0f); fn(-1.0f); }
+    void mirrored(F&& fn) {
+        fn(1.0f);
+        fn(-1.0f);
+    }
 
 private:
     MeshBuilder& b_;

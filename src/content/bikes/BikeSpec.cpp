@@ -57,9 +57,9 @@ std::vector<BikePartEntry> readParts(const json& j, const char* key) {
 
 BikeStyle styleFrom(const std::string& s) {
     static const std::pair<const char*, BikeStyle> names[] = {
-        {"naked", BikeStyle::Naked},     {"cross", BikeStyle::Cross},
-        {"scooter", BikeStyle::Scooter}, {"sport", BikeStyle::Sport},
-        {"cruiser", BikeStyle::Cruiser}, {"touring", BikeStyle::Touring},
+        {"naked", BikeStyle::Naked},         {"cross", BikeStyle::Cross},
+        {"scooter", BikeStyle::Scooter},     {"sport", BikeStyle::Sport},
+        {"cruiser", BikeStyle::Cruiser},     {"touring", BikeStyle::Touring},
         {"supermoto", BikeStyle::Supermoto}, {"cafe", BikeStyle::Cafe}};
     for (auto& [n, v] : names)
         if (s == n) return v;
@@ -215,14 +215,22 @@ bool BikeCatalog::parseBike(const std::string& jsonText, BikeSpec& s) {
 
 const char* BikeCatalog::styleName(BikeStyle s) {
     switch (s) {
-        case BikeStyle::Naked: return "naked";
-        case BikeStyle::Cross: return "cross";
-        case BikeStyle::Scooter: return "scooter";
-        case BikeStyle::Sport: return "sport";
-        case BikeStyle::Cruiser: return "cruiser";
-        case BikeStyle::Touring: return "touring";
-        case BikeStyle::Supermoto: return "supermoto";
-        case BikeStyle::Cafe: return "cafe";
+        case BikeStyle::Naked:
+            return "naked";
+        case BikeStyle::Cross:
+            return "cross";
+        case BikeStyle::Scooter:
+            return "scooter";
+        case BikeStyle::Sport:
+            return "sport";
+        case BikeStyle::Cruiser:
+            return "cruiser";
+        case BikeStyle::Touring:
+            return "touring";
+        case BikeStyle::Supermoto:
+            return "supermoto";
+        case BikeStyle::Cafe:
+            return "cafe";
     }
     return "naked";
 }

@@ -42,13 +42,15 @@ namespace {
 // high-revving four for everything sporty.
 std::string engineClipFor(const std::string& carType) {
     if (carType == "Scooter") return "Audios/EngineScooter";
-    if (carType == "Cruiser" || carType == "Touring" || carType == "Classic") return "Audios/EngineCruiser";
+    if (carType == "Cruiser" || carType == "Touring" || carType == "Classic")
+        return "Audios/EngineCruiser";
     return "Audios/EngineSport";
 }
 
 constexpr float kRiderMass = 75;
 constexpr float kCenterOfMassHeight = 0.55f;  // above the ground
-constexpr float kWheelHalfTrack = 0.03f;  // the wheel pairs sit this far either side of the centre line
+constexpr float kWheelHalfTrack =
+    0.03f;  // the wheel pairs sit this far either side of the centre line
 
 std::vector<BikeTemplateBuilder::RootDecorator>& decorators() {
     static std::vector<BikeTemplateBuilder::RootDecorator> d;
@@ -108,7 +110,8 @@ struct Wheels {
 };
 
 Wheels wheelColliders(Node* root, const BikeSpec& s, const BikeLayout& L) {
-    static const char* names[4] = {"frontWheelCollider", "WheelColliderFR", "rearWheelCollider", "WheelColliderRR"};
+    static const char* names[4] = {"frontWheelCollider", "WheelColliderFR", "rearWheelCollider",
+                                   "WheelColliderRR"};
     const float travel = s.crossBike ? 0.22f : (s.look.style == BikeStyle::Scooter ? 0.09f : 0.13f);
     const float massShare = (s.weight + kRiderMass) / 4.0f;
     Wheels w;
@@ -143,8 +146,8 @@ Wheels wheelColliders(Node* root, const BikeSpec& s, const BikeLayout& L) {
 // terrain (0 sand, 1 grass, 2 rock, 3 dune sand). Terrain stiffness is further scaled by the
 // bike's off-road ability in the handling rules.
 void groundTable(VehicleController& vc) {
-    auto entry = [](const char* surface, float fwd, float side, float slip, float damp, const char* particles,
-                    const char* sound) {
+    auto entry = [](const char* surface, float fwd, float side, float slip, float damp,
+                    const char* particles, const char* sound) {
         GroundFriction g;
         g.materialName = surface;
         g.forwardStiffness = fwd;
@@ -159,10 +162,12 @@ void groundTable(VehicleController& vc) {
     vc.groundFrictions = {
         entry("Asphalt", 1.0f, 1.0f, 0.25f, 1.0f, "", ""),
         entry("DirtRoad", 0.85f, 0.78f, 0.3f, 0.9f, "", "Audios/Offroad"),
-        entry(terrain, 0.65f, 0.58f, 0.35f, 0.8f, "", "Audios/Offroad"),                                 // sand
-        entry(terrain, 0.8f, 0.72f, 0.3f, 0.9f, BikeMiscContent::kGrassParticles, "Audios/Offroad"),    // grass
-        entry(terrain, 0.9f, 0.82f, 0.28f, 1.1f, BikeMiscContent::kGravelParticles, "Audios/Offroad"),  // rock
-        entry(terrain, 0.55f, 0.5f, 0.4f, 0.75f, "", "Audios/Offroad"),                                 // dune sand
+        entry(terrain, 0.65f, 0.58f, 0.35f, 0.8f, "", "Audios/Offroad"),  // sand
+        entry(terrain, 0.8f, 0.72f, 0.3f, 0.9f, BikeMiscContent::kGrassParticles,
+              "Audios/Offroad"),  // grass
+        entry(terrain, 0.9f, 0.82f, 0.28f, 1.1f, BikeMiscContent::kGravelParticles,
+              "Audios/Offroad"),                                         // rock
+        entry(terrain, 0.55f, 0.5f, 0.4f, 0.75f, "", "Audios/Offroad"),  // dune sand
     };
     vc.terrainMaterialName = terrain;
     vc.useTerrainSplatMapForGroundFrictions = true;
@@ -189,8 +194,10 @@ VehicleController* controller(Node* root, const BikeSpec& s, const Wheels& w, No
     vc->ESPStrength = 3;
     vc->steerHelperLinearVelStrength = s.stockHandling;
     vc->gearShiftingDelay = s.stockGearDelay;
-    if (s.look.style == BikeStyle::Scooter) vc->gearRatios = {2.4f, 1.5f, 1.05f, 0.8f};
-    else if (s.look.style == BikeStyle::Cruiser) vc->gearRatios = {2.3f, 1.6f, 1.25f, 1.0f, 0.82f};
+    if (s.look.style == BikeStyle::Scooter)
+        vc->gearRatios = {2.4f, 1.5f, 1.05f, 0.8f};
+    else if (s.look.style == BikeStyle::Cruiser)
+        vc->gearRatios = {2.3f, 1.6f, 1.25f, 1.0f, 0.82f};
     vc->brakeTorque = 5000;
     vc->handbrakeTorque = 3000;
     vc->skidAudioPitch = s.skidAudioPitch;
@@ -267,8 +274,10 @@ LensFlare* flare(Node* group, const char* name, Vec3 pos, Color c, float brightn
     auto* lf = n->addComponent<LensFlare>();
     lf->color = c;
     lf->brightness = brightness;
-    if (front) n->addComponent<FrontLens>()->lf = lf;
-    else n->addComponent<RearLensFlare>()->lf = lf;
+    if (front)
+        n->addComponent<FrontLens>()->lf = lf;
+    else
+        n->addComponent<RearLensFlare>()->lf = lf;
     return lf;
 }
 
@@ -325,7 +334,9 @@ AudioSource* sound(Node* root, const char* name, const char* clipPath, float vol
 
 }  // namespace
 
-void BikeTemplateBuilder::addRootDecorator(RootDecorator d) { decorators().push_back(std::move(d)); }
+void BikeTemplateBuilder::addRootDecorator(RootDecorator d) {
+    decorators().push_back(std::move(d));
+}
 
 Node* BikeTemplateBuilder::buildCar(const BikeSpec& s) {
     const BikeLayout L = BikeLayout::compute(s);
@@ -359,7 +370,8 @@ Node* BikeTemplateBuilder::buildCar(const BikeSpec& s) {
     Node* hood = Node::create("hoodCameraTransform", root);
     hood->transform().setLocalPosition(L.headTop + Vec3{0, 0.22f, -0.1f} - kMountToCamera);
     Node* inside = Node::create("insideCameraTransform", root);
-    inside->transform().setLocalPosition(L.hip + Vec3{0, 0.78f, 0.12f + L.torsoPitch * 0.006f} - kMountToCamera);
+    inside->transform().setLocalPosition(L.hip + Vec3{0, 0.78f, 0.12f + L.torsoPitch * 0.006f} -
+                                         kMountToCamera);
     auto* mountBody = inside->addComponent<Rigidbody>();
     mountBody->setMass(1);
     mountBody->setUseGravity(false);

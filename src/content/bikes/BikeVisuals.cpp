@@ -24,7 +24,8 @@ MeshRenderer* BikeVisuals::addRenderer(Node* node, std::shared_ptr<Mesh> mesh,
     for (size_t i = 0; i < mesh->submeshes.size(); ++i) {
         if (mesh->submeshes[i].empty()) continue;
         kept.push_back(std::move(mesh->submeshes[i]));
-        r->materials.push_back(BikeMaterials::get(i < materialPaths.size() ? materialPaths[i] : materialPaths.back()));
+        r->materials.push_back(
+            BikeMaterials::get(i < materialPaths.size() ? materialPaths[i] : materialPaths.back()));
     }
     mesh->submeshes = std::move(kept);
     if (mesh->submeshes.empty()) mesh->submeshes.emplace_back();
@@ -53,7 +54,8 @@ void stockWheelParts(Node* anchor, const BikeSpec& spec) {
         r->transform().setLocalRotation({});
         r->transform().setLocalScale({1, s, s});
     }
-    if (const Node* tire = Resources::loadTemplate("Wheels/Tires/Standard/" + spec.stockTireSizeID + "_Tire")) {
+    if (const Node* tire =
+            Resources::loadTemplate("Wheels/Tires/Standard/" + spec.stockTireSizeID + "_Tire")) {
         Node* t = instantiate(tire, anchor);
         t->setName("StockTire");
         t->transform().setLocalPosition({});
@@ -108,7 +110,8 @@ BikeVisualNodes BikeVisuals::build(Node* root, const BikeSpec& spec, const BikeL
     addRenderer(torso, RiderMesh::torso(spec, lay), {BikeMaterials::kRider});
     v.riderHead = Node::create("riderHead", torso);
     v.riderHead->transform().setLocalPosition(RiderMesh::neckOffset(lay));
-    addRenderer(v.riderHead, RiderMesh::head(spec), {"CarMaterials/helmet", "CarMaterials/carpaint_windows_sideback"});
+    addRenderer(v.riderHead, RiderMesh::head(spec),
+                {"CarMaterials/helmet", "CarMaterials/carpaint_windows_sideback"});
     Node* legs[2];
     const char* legNames[2] = {"LegL", "LegR"};
     for (int i = 0; i < 2; ++i) {
@@ -133,14 +136,21 @@ BikeVisualNodes BikeVisuals::build(Node* root, const BikeSpec& spec, const BikeL
     addRenderer(fork, BikeBodyMesh::fork(spec, lay), bodyMaterials);
     const char* frontNames[2] = {"wheelPositionsFL", "wheelPositionsFR"};
     const char* rearNames[2] = {"wheelPositionsRL", "wheelPositionsRR"};
-    v.frontWheel = wheel(v.frontSteer, "frontWheelTransform", lay.frontAxle - lay.headTop,
-                         look.frontWheelRadius, look.frontTireWidth, spec, &v.wheelPositions[0], frontNames);
+    v.frontWheel =
+        wheel(v.frontSteer, "frontWheelTransform", lay.frontAxle - lay.headTop,
+              look.frontWheelRadius, look.frontTireWidth, spec, &v.wheelPositions[0], frontNames);
     v.rearWheel = wheel(v.wheels, "rearWheelTransform", lay.rearAxle, look.rearWheelRadius,
                         look.rearTireWidth, spec, &v.wheelPositions[2], rearNames);
     // Callipers grip the discs from behind and do not spin.
-    const float fx = -(look.frontTireWidth * 0.5f + 0.025f), rx = -(look.rearTireWidth * 0.5f + 0.025f);
-    caliper(v.frontSteer, lay.frontAxle - lay.headTop + Vec3{fx, look.frontWheelRadius * 0.4f, -look.frontWheelRadius * 0.25f}, -30);
-    caliper(v.body, lay.rearAxle + Vec3{rx, look.rearWheelRadius * 0.3f, -look.rearWheelRadius * 0.35f}, 40);
+    const float fx = -(look.frontTireWidth * 0.5f + 0.025f),
+                rx = -(look.rearTireWidth * 0.5f + 0.025f);
+    caliper(v.frontSteer,
+            lay.frontAxle - lay.headTop +
+                Vec3{fx, look.frontWheelRadius * 0.4f, -look.frontWheelRadius * 0.25f},
+            -30);
+    caliper(v.body,
+            lay.rearAxle + Vec3{rx, look.rearWheelRadius * 0.3f, -look.rearWheelRadius * 0.35f},
+            40);
     v.animation->frontWheel = v.frontWheel;
     v.animation->rearWheel = v.rearWheel;
     return v;

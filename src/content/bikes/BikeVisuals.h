@@ -16,11 +16,11 @@ struct BikeLayout;
 class BikeAnimation;
 
 struct BikeVisualNodes {
-    Node* body = nullptr;          // container of the frame-mounted parts (parts anchor)
+    Node* body = nullptr;  // container of the frame-mounted parts (parts anchor)
     Node* rider = nullptr;
     Node* riderHead = nullptr;
     BikeAnimation* animation = nullptr;
-    Node* wheels = nullptr;        // visual wheel group
+    Node* wheels = nullptr;  // visual wheel group
     Node* frontSteer = nullptr;
     Node* frontWheel = nullptr;
     Node* rearWheel = nullptr;

@@ -60,7 +60,8 @@ std::shared_ptr<Mesh> RiderMesh::torso(const BikeSpec& spec, const BikeLayout& l
     // Hips and chest.
     g.use(0, lower).blob({0, 0.02f, -0.02f}, {0.17f, 0.1f, 0.13f});
     g.use(0, kJacket).blob(up * 0.3f, {0.2f, 0.25f, 0.13f}, Quat::euler(pitchDeg, 0, 0), 10, 6);
-    g.use(0, accent).blob(up * 0.38f + Vec3{0, 0, -0.015f}, {0.205f, 0.08f, 0.125f}, Quat::euler(pitchDeg, 0, 0), 10, 4);
+    g.use(0, accent).blob(up * 0.38f + Vec3{0, 0, -0.015f}, {0.205f, 0.08f, 0.125f},
+                          Quat::euler(pitchDeg, 0, 0), 10, 4);
     // Arms from the shoulders to the grips (grips are given in bike space).
     const Vec3 shoulder = up * 0.48f;
     g.mirrored([&](float side) {
@@ -82,7 +83,8 @@ std::shared_ptr<Mesh> RiderMesh::head(const BikeSpec& spec) {
     auto mesh = std::make_shared<Mesh>();
     MeshBuilder b(*mesh);
     BikeShapes g(b);
-    const bool open = spec.look.style == BikeStyle::Cruiser || spec.look.style == BikeStyle::Scooter;
+    const bool open =
+        spec.look.style == BikeStyle::Cruiser || spec.look.style == BikeStyle::Scooter;
     // Neck, shell, chin bar.
     g.use(0, Color::hex(0x1E2024)).taper({0, 0, 0}, {0, 0.08f, 0}, 0.05f, 0.05f, 6);
     g.use(0, Color::white()).blob({0, 0.16f, 0}, {0.135f, 0.14f, 0.15f}, Quat::identity(), 12, 8);
@@ -90,7 +92,8 @@ std::shared_ptr<Mesh> RiderMesh::head(const BikeSpec& spec) {
     if (spec.crossBike || spec.look.style == BikeStyle::Supermoto)  // peak
         g.block({0, 0.27f, 0.12f}, {0.18f, 0.015f, 0.12f}, Quat::euler(-15, 0, 0));
     // Visor (tinted glass material).
-    g.use(1, Color::white()).blob({0, 0.15f, 0.085f}, {0.115f, 0.06f, 0.08f}, Quat::identity(), 10, 5);
+    g.use(1, Color::white())
+        .blob({0, 0.15f, 0.085f}, {0.115f, 0.06f, 0.08f}, Quat::identity(), 10, 5);
     b.finish();
     return mesh;
 }
@@ -102,7 +105,7 @@ std::shared_ptr<Mesh> RiderMesh::leg(const BikeSpec& spec, const BikeLayout& lay
     const Color lower = sporty(spec.look.style) ? kLeather : kPants;
     const Vec3 hipJoint{side * 0.1f, 0, 0};
     const Vec3 foot = Vec3{side * (lay.peg.x + 0.01f), lay.peg.y + 0.04f, lay.peg.z} - lay.hip;
-    const Vec3 knee = bendPoint({}, foot - hipJoint, 0.44f, 0.46f, {side * 0.35f, 0.4f, 1}) ;
+    const Vec3 knee = bendPoint({}, foot - hipJoint, 0.44f, 0.46f, {side * 0.35f, 0.4f, 1});
     // The mesh is in the leg's own frame (origin at the hip joint).
     g.use(0, lower);
     limb(g, {}, knee, foot - hipJoint, 0.075f, 0.058f);

@@ -18,7 +18,8 @@ constexpr int kPatterns = 6;  // "000" .. "005"
 constexpr float kPi = 3.14159265f;
 
 float hash2(int x, int y, uint32_t seed) {
-    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + seed * 2246822519u;
+    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
+                 seed * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
     return (h & 0xFFFFFF) / float(0xFFFFFF);
@@ -31,7 +32,9 @@ float valueNoise(float u, float v, int cells, uint32_t seed) {
     float fx = x - x0, fy = y - y0;
     fx = fx * fx * (3 - 2 * fx);
     fy = fy * fy * (3 - 2 * fy);
-    auto at = [&](int i, int j) { return hash2(((i % cells) + cells) % cells, ((j % cells) + cells) % cells, seed); };
+    auto at = [&](int i, int j) {
+        return hash2(((i % cells) + cells) % cells, ((j % cells) + cells) % cells, seed);
+    };
     float a = at(x0, y0), b = at(x0 + 1, y0), c = at(x0, y0 + 1), d = at(x0 + 1, y0 + 1);
     return (a + (b - a) * fx) + ((c + (d - c) * fx) - (a + (b - a) * fx)) * fy;
 }
@@ -48,9 +51,15 @@ Color grey(float g) { return {g, g, g, 1}; }
 // Camouflage: three or four tones picked by thresholds of layered noise (tinted by the vinyl
 // colour, so the tones are greys).
 Pattern camouflage(int index) {
-    struct Style { int cells; float t0, t1, t2; bool digital; };
-    static const Style styles[] = {{4, 0.42f, 0.55f, 0.68f, false}, {6, 0.45f, 0.58f, 0.7f, false},
-                                   {3, 0.4f, 0.52f, 0.62f, true},   {8, 0.48f, 0.6f, 0.72f, true},
+    struct Style {
+        int cells;
+        float t0, t1, t2;
+        bool digital;
+    };
+    static const Style styles[] = {{4, 0.42f, 0.55f, 0.68f, false},
+                                   {6, 0.45f, 0.58f, 0.7f, false},
+                                   {3, 0.4f, 0.52f, 0.62f, true},
+                                   {8, 0.48f, 0.6f, 0.72f, true},
                                    {5, 0.5f, 0.5f, 0.66f, false}};
     const Style st = styles[(index - 1) % 5];
     uint32_t seed = 101u + index * 17u;
@@ -73,8 +82,25 @@ Color hsv(float h, float s, float v) {
     float c = v * s, x = c * (1 - std::fabs(std::fmod(h * 6, 2.0f) - 1)), m = v - c;
     float r = 0, g = 0, b = 0;
     int k = static_cast<int>(h * 6) % 6;
-    if (k == 0) { r = c; g = x; } else if (k == 1) { r = x; g = c; } else if (k == 2) { g = c; b = x; }
-    else if (k == 3) { g = x; b = c; } else if (k == 4) { r = x; b = c; } else { r = c; b = x; }
+    if (k == 0) {
+        r = c;
+        g = x;
+    } else if (k == 1) {
+        r = x;
+        g = c;
+    } else if (k == 2) {
+        g = c;
+        b = x;
+    } else if (k == 3) {
+        g = x;
+        b = c;
+    } else if (k == 4) {
+        r = x;
+        b = c;
+    } else {
+        r = c;
+        b = x;
+    }
     return {r + m, g + m, b + m, 1};
 }
 
@@ -84,14 +110,16 @@ Pattern colorful(int index) {
             return [](float u, float v) { return hsv(std::floor((u + v) * 6) / 6.0f, 0.55f, 1); };
         case 2:  // polka dots on white
             return [](float u, float v) {
-                float fu = u * 10 - std::floor(u * 10) - 0.5f, fv = v * 10 - std::floor(v * 10) - 0.5f;
+                float fu = u * 10 - std::floor(u * 10) - 0.5f,
+                      fv = v * 10 - std::floor(v * 10) - 0.5f;
                 int cell = static_cast<int>(std::floor(u * 10) + std::floor(v * 10) * 10);
                 return fu * fu + fv * fv < 0.09f ? hsv(hash2(cell, 3, 5), 0.6f, 1) : Color::white();
             };
         case 3:  // waves
             return [](float u, float v) {
                 float w = v + 0.06f * std::sin(u * 2 * kPi * 3);
-                return hsv(0.55f + 0.1f * std::floor(w * 8) / 8, 0.45f + 0.3f * (std::floor(w * 8) / 8), 1);
+                return hsv(0.55f + 0.1f * std::floor(w * 8) / 8,
+                           0.45f + 0.3f * (std::floor(w * 8) / 8), 1);
             };
         case 4:  // sunset gradient with a sun disc
             return [](float u, float v) {
@@ -101,7 +129,8 @@ Pattern colorful(int index) {
             };
         default:  // triangles
             return [](float u, float v) {
-                int a = static_cast<int>(std::floor(u * 8)), b = static_cast<int>(std::floor(v * 8));
+                int a = static_cast<int>(std::floor(u * 8)),
+                    b = static_cast<int>(std::floor(v * 8));
                 float fu = u * 8 - a, fv = v * 8 - b;
                 int t = fu > fv ? 1 : 0;
                 return hsv(hash2(a * 2 + t, b, 23), 0.5f, 0.95f + 0.05f * t);
@@ -148,11 +177,16 @@ int VinylTextures::patternCount() { return kPatterns; }
 std::shared_ptr<Texture> VinylTextures::make(const std::string& family, int index) {
     if (index < 0 || index >= kPatterns) return nullptr;
     Pattern p;
-    if (index == 0) p = [](float, float) { return Color::white(); };
-    else if (family == "Camouflage") p = camouflage(index);
-    else if (family == "Colorful") p = colorful(index);
-    else if (family == "Plain") p = plain(index);
-    else return nullptr;
+    if (index == 0)
+        p = [](float, float) { return Color::white(); };
+    else if (family == "Camouflage")
+        p = camouflage(index);
+    else if (family == "Colorful")
+        p = colorful(index);
+    else if (family == "Plain")
+        p = plain(index);
+    else
+        return nullptr;
     auto t = std::make_shared<Texture>(kSize, kSize);
     auto& px = t->pixels();
     for (int y = 0; y < kSize; ++y)

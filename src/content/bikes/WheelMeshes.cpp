@@ -14,7 +14,8 @@ namespace {
 constexpr float kPi = 3.14159265f;
 
 // Spoke from the hub to the rim at angle a (0 = +z, 90 = up), placed at x, with a twist.
-void spoke(BikeShapes& g, float a, float x, float r0, float r1, float thick, float width, float sweepDeg = 0) {
+void spoke(BikeShapes& g, float a, float x, float r0, float r1, float thick, float width,
+           float sweepDeg = 0) {
     float a0 = a * kPi / 180, a1 = (a + sweepDeg) * kPi / 180;
     Vec3 p{x, std::sin(a0) * r0, std::cos(a0) * r0};
     Vec3 q{x, std::sin(a1) * r1, std::cos(a1) * r1};
@@ -41,8 +42,13 @@ std::shared_ptr<Mesh> WheelMeshes::rim(const std::string& style) {
     BikeShapes g(b);
     const float r = kRimRadius, hw = kRimHalfWidth;
     // Hoop with a flange at the outer edge (the x = 0 seam is shared with the other half).
-    std::vector<Vec2> hoop = {{r - 0.022f, 0}, {r - 0.022f, hw - 0.01f}, {r - 0.005f, hw},
-                              {r + 0.008f, hw}, {r + 0.008f, hw - 0.008f}, {r, hw - 0.012f}, {r, 0}};
+    std::vector<Vec2> hoop = {{r - 0.022f, 0},
+                              {r - 0.022f, hw - 0.01f},
+                              {r - 0.005f, hw},
+                              {r + 0.008f, hw},
+                              {r + 0.008f, hw - 0.008f},
+                              {r, hw - 0.012f},
+                              {r, 0}};
     g.ringX({}, hoop, 24, [&](int i) { return i == static_cast<int>(hoop.size()) - 1; });
     // Hub.
     std::vector<Vec2> hub = {{0.035f, 0}, {0.035f, 0.06f}, {0.05f, 0.05f}, {0.05f, 0}};
@@ -50,11 +56,13 @@ std::shared_ptr<Mesh> WheelMeshes::rim(const std::string& style) {
     const float r0 = 0.045f, r1 = r - 0.018f;
     if (style == "spokes3") {
         for (int i = 0; i < 3; ++i)
-            for (float split : {-7.0f, 7.0f}) spoke(g, 90 + i * 120 + split, 0.02f, r0, r1, 0.012f, 0.02f, split * 0.8f);
+            for (float split : {-7.0f, 7.0f})
+                spoke(g, 90 + i * 120 + split, 0.02f, r0, r1, 0.012f, 0.02f, split * 0.8f);
     } else if (style == "disc") {
         std::vector<Vec2> face = {{r0, 0.012f}, {r0, 0.028f}, {r1, 0.028f}, {r1, 0.012f}};
         g.ringX({}, face, 24);
-        for (int i = 0; i < 5; ++i) spoke(g, 90 + i * 72, 0.031f, r0 + 0.02f, r1 - 0.01f, 0.012f, 0.006f);
+        for (int i = 0; i < 5; ++i)
+            spoke(g, 90 + i * 72, 0.031f, r0 + 0.02f, r1 - 0.01f, 0.012f, 0.006f);
     } else if (style == "wire") {
         for (int i = 0; i < 18; ++i) {
             float a = 90 + i * 20.0f;
@@ -89,8 +97,8 @@ std::shared_ptr<Mesh> WheelMeshes::tire(const std::string& tireSizeID) {
                               {R, hw * 0.25f},
                               {R, 0}};
     const int n = static_cast<int>(loop.size());
-    g.ringX({}, loop, 28, [&](int i) { return i == n - 1; },
-            [](int i) { return i >= 3 ? 1 : 0; });
+    g.ringX(
+        {}, loop, 28, [&](int i) { return i == n - 1; }, [](int i) { return i >= 3 ? 1 : 0; });
     b.finish();
     return mesh;
 }
@@ -101,10 +109,17 @@ std::shared_ptr<Mesh> WheelMeshes::brakeDisc(float radius) {
     b.smooth(false);
     BikeShapes g(b);
     const float t = 0.004f;
-    g.use(0, Color::white()).ringX({}, {{radius * 0.62f, -t}, {radius * 0.62f, t}, {radius, t}, {radius, -t}}, 20);
+    g.use(0, Color::white())
+        .ringX({}, {{radius * 0.62f, -t}, {radius * 0.62f, t}, {radius, t}, {radius, -t}}, 20);
     g.use(1, Color::white());
-    for (int i = 0; i < 5; ++i) spoke(g, 90 + i * 72, 0, radius * 0.3f, radius * 0.64f, 0.014f, 0.01f);
-    g.ringX({}, {{radius * 0.22f, -t * 2}, {radius * 0.22f, t * 2}, {radius * 0.32f, t * 2}, {radius * 0.32f, -t * 2}}, 10);
+    for (int i = 0; i < 5; ++i)
+        spoke(g, 90 + i * 72, 0, radius * 0.3f, radius * 0.64f, 0.014f, 0.01f);
+    g.ringX({},
+            {{radius * 0.22f, -t * 2},
+             {radius * 0.22f, t * 2},
+             {radius * 0.32f, t * 2},
+             {radius * 0.32f, -t * 2}},
+            10);
     b.finish();
     return mesh;
 }

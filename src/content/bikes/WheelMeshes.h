@@ -13,7 +13,7 @@ class Mesh;
 class WheelMeshes {
 public:
     static constexpr float kTireRadius = 0.32f;
-    static constexpr float kRimRadius = 0.2f;       // rim radius at rim scale 1
+    static constexpr float kRimRadius = 0.2f;  // rim radius at rim scale 1
     static constexpr float kTireHalfWidth = 0.07f;
     static constexpr float kRimHalfWidth = 0.055f;
 

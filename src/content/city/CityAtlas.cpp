@@ -17,7 +17,8 @@ constexpr unsigned kWall[CityAtlas::kStyles][CityAtlas::kVariants] = {
     {0xC97B4B, 0xD9895A, 0xBE6E43, 0xE09B6B, 0xCF8452, 0xB86540},  // terracotta
     {0x4F7FA6, 0x3F6E94, 0x5E8DB2, 0x46769C, 0x6A99BC, 0x3A6688},  // glass towers
 };
-constexpr unsigned kRoof[CityAtlas::kStyles] = {0x8A8782, 0x6E5A52, 0x9A8E7C, 0x5A6068, 0x8C8F93, 0x9D5A3C, 0x50565E};
+constexpr unsigned kRoof[CityAtlas::kStyles] = {0x8A8782, 0x6E5A52, 0x9A8E7C, 0x5A6068,
+                                                0x8C8F93, 0x9D5A3C, 0x50565E};
 
 uint32_t hash(uint32_t a, uint32_t b, uint32_t c) {
     uint32_t h = a * 73856093u ^ b * 19349663u ^ c * 83492791u;
@@ -45,10 +46,14 @@ Color nightWall(Color day) { return Color(day.r * 0.42f, day.g * 0.44f, day.b * 
 Color litWindow(uint32_t h) {
     const float k = 0.7f + 0.3f * static_cast<float>((h >> 9) & 7u) / 7.0f;
     switch ((h >> 12) % 4u) {
-        case 0: return Color(1.0f * k, 0.80f * k, 0.48f * k, 1);   // warm lamp
-        case 1: return Color(0.95f * k, 0.90f * k, 0.78f * k, 1);  // neutral
-        case 2: return Color(1.0f * k, 0.68f * k, 0.36f * k, 1);   // curtains
-        default: return Color(0.72f * k, 0.84f * k, 1.0f * k, 1);  // television blue
+        case 0:
+            return Color(1.0f * k, 0.80f * k, 0.48f * k, 1);  // warm lamp
+        case 1:
+            return Color(0.95f * k, 0.90f * k, 0.78f * k, 1);  // neutral
+        case 2:
+            return Color(1.0f * k, 0.68f * k, 0.36f * k, 1);  // curtains
+        default:
+            return Color(0.72f * k, 0.84f * k, 1.0f * k, 1);  // television blue
     }
 }
 
@@ -61,12 +66,15 @@ void paintFacade(Painter& p, int col, int row, Color wall, bool night, bool grou
     for (int fy = 0; fy < 4; ++fy)
         for (int fx = 0; fx < 4; ++fx) {
             int cx = ox + fx * cell, cy = oy + fy * cell;
-            uint32_t h = hash(static_cast<uint32_t>(col * 4 + fx), static_cast<uint32_t>(row * 4 + fy), 7u);
+            uint32_t h =
+                hash(static_cast<uint32_t>(col * 4 + fx), static_cast<uint32_t>(row * 4 + fy), 7u);
             const Color glassDay(0.30f, 0.42f, 0.55f), glassNight(0.07f, 0.08f, 0.12f, 0);
             Color win = !night ? glassDay : (h % 100) < 34 ? litWindow(h) : glassNight;
             if (ground && fy == 0) {  // shop front: wide window under an awning stripe
                 bool open = (h % 100) < 65;
-                Color shop = !night ? Color(0.35f, 0.5f, 0.6f) : open ? litWindow(h & ~0x3000u) : glassNight;
+                Color shop = !night ? Color(0.35f, 0.5f, 0.6f)
+                             : open ? litWindow(h & ~0x3000u)
+                                    : glassNight;
                 p.rect(cx + 3, cy + 2, cx + cell - 3, cy + cell - 9, shop);
                 Color awning = (h & 1) ? Color(0.8f, 0.2f, 0.2f) : Color(0.2f, 0.45f, 0.7f);
                 // Awnings of open shops are lit from below: a faint glow of their own.
@@ -87,8 +95,10 @@ void paintFacade(Painter& p, int col, int row, Color wall, bool night, bool grou
                     break;
                 default:  // punched windows with a sill
                     p.rect(cx + cell / 4, cy + cell / 4, cx + cell * 3 / 4, cy + cell - 4, win);
-                    p.rect(cx + cell / 4 - 1, cy + cell / 4 - 2, cx + cell * 3 / 4 + 1, cy + cell / 4,
-                           Color(base.r * 0.75f + 0.2f, base.g * 0.75f + 0.2f, base.b * 0.75f + 0.2f, night ? 0 : 1));
+                    p.rect(cx + cell / 4 - 1, cy + cell / 4 - 2, cx + cell * 3 / 4 + 1,
+                           cy + cell / 4,
+                           Color(base.r * 0.75f + 0.2f, base.g * 0.75f + 0.2f,
+                                 base.b * 0.75f + 0.2f, night ? 0 : 1));
             }
         }
 }
@@ -98,10 +108,14 @@ void paintRoof(Painter& p, int col, int row, Color c, bool night) {
     const Color base = night ? shade(c, 0.45f, 0) : c;
     for (int y = 0; y < t; ++y)
         for (int x = 0; x < t; ++x) {
-            float n = ((hash(static_cast<uint32_t>(x), static_cast<uint32_t>(y), 3u) & 15u) / 15.0f - 0.5f) * 0.06f;
+            float n =
+                ((hash(static_cast<uint32_t>(x), static_cast<uint32_t>(y), 3u) & 15u) / 15.0f -
+                 0.5f) *
+                0.06f;
             bool seam = (y % 16) == 0;
             float k = seam ? 0.85f : 1.0f;
-            p.tex.setPixel(ox + x, oy + y, Color(base.r * k + n, base.g * k + n, base.b * k + n, base.a));
+            p.tex.setPixel(ox + x, oy + y,
+                           Color(base.r * k + n, base.g * k + n, base.b * k + n, base.a));
         }
 }
 
@@ -113,9 +127,12 @@ void paintGarage(Painter& p, int col, int row, bool night) {
     p.rect(ox, oy, ox + t, oy + t, night ? nightWall(wallDay) : wallDay);
     const Color door = night ? shade(doorDay, 0.5f, 0) : doorDay;
     p.rect(ox + t / 8, oy, ox + t * 7 / 8, oy + t * 5 / 8, door);
-    for (int y = oy + 4; y < oy + t * 5 / 8; y += 6) p.rect(ox + t / 8, y, ox + t * 7 / 8, y + 1, shade(door, 0.8f, 0));
-    if (night) p.rect(ox + t / 8, oy + t * 5 / 8 + 3, ox + t * 7 / 8, oy + t * 5 / 8 + 8, litWindow(0));
-    p.rect(ox, oy + t * 3 / 4, ox + t, oy + t * 7 / 8, night ? Color(0.3f, 0.9f, 1.0f, 1) : Color(0.15f, 0.15f, 0.18f));
+    for (int y = oy + 4; y < oy + t * 5 / 8; y += 6)
+        p.rect(ox + t / 8, y, ox + t * 7 / 8, y + 1, shade(door, 0.8f, 0));
+    if (night)
+        p.rect(ox + t / 8, oy + t * 5 / 8 + 3, ox + t * 7 / 8, oy + t * 5 / 8 + 8, litWindow(0));
+    p.rect(ox, oy + t * 3 / 4, ox + t, oy + t * 7 / 8,
+           night ? Color(0.3f, 0.9f, 1.0f, 1) : Color(0.15f, 0.15f, 0.18f));
 }
 }  // namespace
 
@@ -129,12 +146,14 @@ std::shared_ptr<Texture> CityAtlas::generate(bool night, int size) {
     auto tex = std::make_shared<Texture>(size, size);
     Painter p{*tex, size / kTiles};
     for (int row = 0; row < kStyles; ++row) {
-        for (int col = 0; col < kVariants; ++col) paintFacade(p, col, row, Color::hex(kWall[row][col]), night, false);
+        for (int col = 0; col < kVariants; ++col)
+            paintFacade(p, col, row, Color::hex(kWall[row][col]), night, false);
         paintRoof(p, kRoofColumn, row, Color::hex(kRoof[row]), night);
         paintFacade(p, kGroundColumn, row, Color::hex(kWall[row][0]), night, true);
     }
     paintGarage(p, 0, kGarageRow, night);
-    for (int col = 1; col < kTiles; ++col) paintRoof(p, col, kGarageRow, Color::hex(0x7A7A78), night);
+    for (int col = 1; col < kTiles; ++col)
+        paintRoof(p, col, kGarageRow, Color::hex(0x7A7A78), night);
     tex->touch();
     return tex;
 }

@@ -19,8 +19,8 @@ public:
     static constexpr int kRoofColumn = 6;
     static constexpr int kGroundColumn = 7;
     static constexpr int kGarageRow = 7;
-    static constexpr float kFloorHeight = 3.2f;   // metres per window row
-    static constexpr float kBayWidth = 3.0f;      // metres per window column
+    static constexpr float kFloorHeight = 3.2f;  // metres per window row
+    static constexpr float kBayWidth = 3.0f;     // metres per window column
 
     // uv rectangle (min, max) of a tile, inset so mip levels do not bleed.
     static void tileRect(int column, int row, Vec2& uvMin, Vec2& uvMax);

@@ -21,7 +21,8 @@ void CityBuildingMesher::wall(MeshBuilder& b, Vec3 bl, Vec3 right, float width, 
             float w = std::min(tileW, width - x);
             float u1 = lo.x + (hi.x - lo.x) * (w / tileW), v1 = lo.y + (hi.y - lo.y) * (h / tileH);
             Vec3 p = bl + right * x + up * y;
-            b.quad(p, p + up * h, p + up * h + right * w, p + right * w, {lo.x, lo.y}, {lo.x, v1}, {u1, v1}, {u1, lo.y});
+            b.quad(p, p + up * h, p + up * h + right * w, p + right * w, {lo.x, lo.y}, {lo.x, v1},
+                   {u1, v1}, {u1, lo.y});
         }
     }
 }
@@ -32,18 +33,19 @@ void CityBuildingMesher::roofQuad(MeshBuilder& b, Vec3 a, Vec3 bq, Vec3 c, Vec3 
     b.quad(a, bq, c, d, {lo.x, lo.y}, {lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y});
 }
 
-void CityBuildingMesher::block(MeshBuilder& b, Vec3 base, Vec3 size, int column, int row, int groundColumn) {
+void CityBuildingMesher::block(MeshBuilder& b, Vec3 base, Vec3 size, int column, int row,
+                               int groundColumn) {
     float hx = size.x * 0.5f, hz = size.z * 0.5f, h = size.y;
     Vec3 c = base;
     // Four walls, each seen from outside with its own right-hand direction.
-    wall(b, c + Vec3{hx, 0, hz}, {-1, 0, 0}, size.x, h, column, row, groundColumn);    // north (+z)
-    wall(b, c + Vec3{-hx, 0, -hz}, {1, 0, 0}, size.x, h, column, row, groundColumn);   // south
-    wall(b, c + Vec3{hx, 0, -hz}, {0, 0, 1}, size.z, h, column, row, groundColumn);    // east (+x)
-    wall(b, c + Vec3{-hx, 0, hz}, {0, 0, -1}, size.z, h, column, row, groundColumn);   // west
+    wall(b, c + Vec3{hx, 0, hz}, {-1, 0, 0}, size.x, h, column, row, groundColumn);   // north (+z)
+    wall(b, c + Vec3{-hx, 0, -hz}, {1, 0, 0}, size.x, h, column, row, groundColumn);  // south
+    wall(b, c + Vec3{hx, 0, -hz}, {0, 0, 1}, size.z, h, column, row, groundColumn);   // east (+x)
+    wall(b, c + Vec3{-hx, 0, hz}, {0, 0, -1}, size.z, h, column, row, groundColumn);  // west
     int roofRow = row == CityAtlas::kGarageRow ? CityAtlas::kGarageRow : row;
     Vec3 t = c + Vec3{0, h, 0};
-    roofQuad(b, t + Vec3{-hx, 0, -hz}, t + Vec3{-hx, 0, hz}, t + Vec3{hx, 0, hz}, t + Vec3{hx, 0, -hz},
-             roofRow == CityAtlas::kGarageRow ? 0 : roofRow);
+    roofQuad(b, t + Vec3{-hx, 0, -hz}, t + Vec3{-hx, 0, hz}, t + Vec3{hx, 0, hz},
+             t + Vec3{hx, 0, -hz}, roofRow == CityAtlas::kGarageRow ? 0 : roofRow);
 }
 
 void CityBuildingMesher::add(MeshBuilder& b, const CityBuilding& bd, int variant) {
@@ -58,8 +60,9 @@ void CityBuildingMesher::add(MeshBuilder& b, const CityBuilding& bd, int variant
     float hx = bd.size.x * 0.5f, hz = bd.size.z * 0.5f;
     switch (bd.roof) {
         case 1:  // stair house / plant room
-            block(b, top + Vec3{hx * 0.3f, 0, -hz * 0.2f}, {bd.size.x * 0.3f, 3.2f, bd.size.z * 0.3f},
-                  (col + 1) % CityAtlas::kVariants, row, -1);
+            block(b, top + Vec3{hx * 0.3f, 0, -hz * 0.2f},
+                  {bd.size.x * 0.3f, 3.2f, bd.size.z * 0.3f}, (col + 1) % CityAtlas::kVariants, row,
+                  -1);
             break;
         case 2: {  // pitched roof along the longer side
             float rise = std::min(bd.size.x, bd.size.z) * 0.35f;
@@ -85,7 +88,9 @@ void CityBuildingMesher::add(MeshBuilder& b, const CityBuilding& bd, int variant
             break;
         }
         case 3:  // stepped tower: a narrower top section
-            block(b, top, {bd.size.x * 0.6f, std::round(bd.size.y * 0.3f / 3.2f) * 3.2f + 3.2f, bd.size.z * 0.6f},
+            block(b, top,
+                  {bd.size.x * 0.6f, std::round(bd.size.y * 0.3f / 3.2f) * 3.2f + 3.2f,
+                   bd.size.z * 0.6f},
                   col, row, -1);
             break;
         default:

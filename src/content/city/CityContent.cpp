@@ -78,11 +78,22 @@ Node* brokenCrate() {
 }  // namespace
 
 std::vector<std::string> cityResourcePaths() {
-    std::vector<std::string> p = {citypath::kWorld, citypath::kOffroad, citypath::kCash, citypath::kSpawner,
-                                  citypath::kAtlasDay, citypath::kAtlasNight, citypath::kBuildingMaterial,
-                                  citypath::kVertexLit, citypath::kNightGlow, citypath::kLightPool, citypath::kWater,
-                                  citypath::kPickup, citypath::kDirtRoad, citypath::kTerrainSurface,
-                                  citypath::kAsphaltSurface, citypath::kBrokenCrate};
+    std::vector<std::string> p = {citypath::kWorld,
+                                  citypath::kOffroad,
+                                  citypath::kCash,
+                                  citypath::kSpawner,
+                                  citypath::kAtlasDay,
+                                  citypath::kAtlasNight,
+                                  citypath::kBuildingMaterial,
+                                  citypath::kVertexLit,
+                                  citypath::kNightGlow,
+                                  citypath::kLightPool,
+                                  citypath::kWater,
+                                  citypath::kPickup,
+                                  citypath::kDirtRoad,
+                                  citypath::kTerrainSurface,
+                                  citypath::kAsphaltSurface,
+                                  citypath::kBrokenCrate};
     for (int i = 0; i < CityTrafficCars::kCount; ++i)
         p.push_back(std::string(citypath::kTrafficCars) + "/TrafficCar_" + std::to_string(i));
     return p;
@@ -130,8 +141,10 @@ void registerCityContent() {
         return m;
     });
     asset(citypath::kDirtRoad, [] { return std::make_shared<PhysicsMaterial>("DirtRoad", 0.55f); });
-    asset(citypath::kTerrainSurface, [] { return std::make_shared<PhysicsMaterial>("OffroadTerrain", 0.6f); });
-    asset(citypath::kAsphaltSurface, [] { return std::make_shared<PhysicsMaterial>("Asphalt", 0.8f); });
+    asset(citypath::kTerrainSurface,
+          [] { return std::make_shared<PhysicsMaterial>("OffroadTerrain", 0.6f); });
+    asset(citypath::kAsphaltSurface,
+          [] { return std::make_shared<PhysicsMaterial>("Asphalt", 0.8f); });
     asset(citypath::kWorld, [] { return templ(CityWorldBuilder::buildWorld(*plan())); });
     asset(citypath::kOffroad, [] { return templ(CityOffroadBuilder::build(plan()->params())); });
     asset(citypath::kCash, [] { return templ(CityWorldBuilder::buildCash(*plan())); });

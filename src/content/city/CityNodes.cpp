@@ -29,7 +29,8 @@ Node* CityNodes::meshNode(Node* parent, std::string name, std::shared_ptr<Mesh> 
     return n;
 }
 
-Node* CityNodes::trigger(Node* parent, std::string name, std::string tag, Vec3 pos, Vec3 size, float yaw) {
+Node* CityNodes::trigger(Node* parent, std::string name, std::string tag, Vec3 pos, Vec3 size,
+                         float yaw) {
     Node* n = child(parent, std::move(name), pos, yaw);
     n->setTag(std::move(tag));
     auto* c = n->addComponent<BoxCollider>();
@@ -38,8 +39,8 @@ Node* CityNodes::trigger(Node* parent, std::string name, std::string tag, Vec3 p
     return n;
 }
 
-Node* CityNodes::interactive(Node* parent, std::string name, Vec3 pos, Vec3 size, std::string enterOp,
-                             std::string exitOp) {
+Node* CityNodes::interactive(Node* parent, std::string name, Vec3 pos, Vec3 size,
+                             std::string enterOp, std::string exitOp) {
     Node* n = trigger(parent, std::move(name), "interactiveTrigger", pos, size);
     auto* p = n->addComponent<CityPlacement>();
     p->kind = "interactiveTrigger";
@@ -60,14 +61,19 @@ Node* CityNodes::streetLight(Node* parent, Vec3 pos, float range, float intensit
     return n;
 }
 
-void CityNodes::boxCollider(Node* node, Vec3 center, Vec3 size, std::shared_ptr<PhysicsMaterial> mat) {
+void CityNodes::boxCollider(Node* node, Vec3 center, Vec3 size,
+                            std::shared_ptr<PhysicsMaterial> mat) {
     auto* c = node->addComponent<BoxCollider>();
     c->center = center;
     c->size = size;
     c->material = std::move(mat);
 }
 
-std::shared_ptr<Material> CityNodes::material(const char* path) { return Resources::load<Material>(path); }
-std::shared_ptr<PhysicsMaterial> CityNodes::surface(const char* path) { return Resources::load<PhysicsMaterial>(path); }
+std::shared_ptr<Material> CityNodes::material(const char* path) {
+    return Resources::load<Material>(path);
+}
+std::shared_ptr<PhysicsMaterial> CityNodes::surface(const char* path) {
+    return Resources::load<PhysicsMaterial>(path);
+}
 
 }  // namespace mc

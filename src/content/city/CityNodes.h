@@ -17,14 +17,16 @@ public:
     static Node* child(Node* parent, std::string name, Vec3 pos = {}, float yaw = 0);
     static Node* meshNode(Node* parent, std::string name, std::shared_ptr<Mesh> mesh,
                           std::shared_ptr<Material> material, bool shadows = true);
-    static Node* trigger(Node* parent, std::string name, std::string tag, Vec3 pos, Vec3 size, float yaw = 0);
+    static Node* trigger(Node* parent, std::string name, std::string tag, Vec3 pos, Vec3 size,
+                         float yaw = 0);
     // An interactive volume: calls the named operations when the car enters / leaves it.
-    static Node* interactive(Node* parent, std::string name, Vec3 pos, Vec3 size, std::string enterOp,
-                             std::string exitOp);
+    static Node* interactive(Node* parent, std::string name, Vec3 pos, Vec3 size,
+                             std::string enterOp, std::string exitOp);
     // A street or flood light: a warm spot light at pos shining straight down (the renderer
     // uses the nearest few, so the road under every lamp near the camera gets its pool).
     static Node* streetLight(Node* parent, Vec3 pos, float range, float intensity);
-    static void boxCollider(Node* node, Vec3 center, Vec3 size, std::shared_ptr<PhysicsMaterial> mat = nullptr);
+    static void boxCollider(Node* node, Vec3 center, Vec3 size,
+                            std::shared_ptr<PhysicsMaterial> mat = nullptr);
     static std::shared_ptr<Material> material(const char* path);
     static std::shared_ptr<PhysicsMaterial> surface(const char* path);
 };

@@ -16,12 +16,17 @@ namespace mc {
 
 namespace {
 constexpr int kLayers = 4;
-const Color kLayerColor[kLayers] = {palette::kSand, palette::kGrass, Color::hex(0x8C8378), Color::hex(0xEBD29A)};
+const Color kLayerColor[kLayers] = {palette::kSand, palette::kGrass, Color::hex(0x8C8378),
+                                    Color::hex(0xEBD29A)};
 
-float smooth01(float t) { t = std::clamp(t, 0.0f, 1.0f); return t * t * (3 - 2 * t); }
+float smooth01(float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
 }  // namespace
 
-void CityOffroadBuilder::terrain(const CityParams& p, std::vector<float>& h, std::vector<float>& w) {
+void CityOffroadBuilder::terrain(const CityParams& p, std::vector<float>& h,
+                                 std::vector<float>& w) {
     const int n = p.offroadResolution;
     const Vec2 size = p.offroad.size();
     const float phase = static_cast<float>(p.seed % 1000) * 0.01f;
@@ -31,12 +36,17 @@ void CityOffroadBuilder::terrain(const CityParams& p, std::vector<float>& h, std
     const Vec2 entries[] = {{p.offroad.max.x, 0}, {-500, p.offroad.max.y}};
     for (int iz = 0; iz < n; ++iz)
         for (int ix = 0; ix < n; ++ix) {
-            float x = p.offroad.min.x + size.x * ix / (n - 1), z = p.offroad.min.y + size.y * iz / (n - 1);
-            float hills = 0.5f + 0.25f * std::sin(x * 0.013f + phase) * std::cos(z * 0.011f - phase) +
-                          0.15f * std::sin(x * 0.031f + z * 0.027f) + 0.1f * std::cos(x * 0.057f - z * 0.043f + phase);
-            float edge = std::min({x - p.offroad.min.x, p.offroad.max.x - x, z - p.offroad.min.y, p.offroad.max.y - z});
+            float x = p.offroad.min.x + size.x * ix / (n - 1),
+                  z = p.offroad.min.y + size.y * iz / (n - 1);
+            float hills = 0.5f +
+                          0.25f * std::sin(x * 0.013f + phase) * std::cos(z * 0.011f - phase) +
+                          0.15f * std::sin(x * 0.031f + z * 0.027f) +
+                          0.1f * std::cos(x * 0.057f - z * 0.043f + phase);
+            float edge = std::min({x - p.offroad.min.x, p.offroad.max.x - x, z - p.offroad.min.y,
+                                   p.offroad.max.y - z});
             float keep = smooth01(edge / 60.0f);
-            for (Vec2 e : entries) keep = std::min(keep, smooth01((Vec2{x, z} - e).length() / 80.0f - 0.4f));
+            for (Vec2 e : entries)
+                keep = std::min(keep, smooth01((Vec2{x, z} - e).length() / 80.0f - 0.4f));
             // A dirt track loop through the valleys: flattened.
             float track = std::abs(std::sqrt((x + 730) * (x + 730) + z * z * 0.6f) - 190.0f);
             keep *= 0.35f + 0.65f * smooth01(track / 20.0f);
@@ -79,7 +89,10 @@ Node* CityOffroadBuilder::build(const CityParams& p) {
         float cx = size.x / (n - 1), cz = size.y / (n - 1);
         b.smooth(true).place({}, Quat::identity(), {cx, p.offroadHeightScale, cz});
         b.heightGrid(n, n, 1.0f, heights);
-        b.resetPlacement().color(palette::kConcrete).place({size.x * 0.5f, -1.5f, size.y * 0.5f}).box({size.x, 3.0f, size.y});
+        b.resetPlacement()
+            .color(palette::kConcrete)
+            .place({size.x * 0.5f, -1.5f, size.y * 0.5f})
+            .box({size.x, 3.0f, size.y});
         b.finish();
         // Colour every terrain vertex from the painted weights under it.
         mesh->colors.resize(mesh->positions.size(), palette::kConcrete);
@@ -102,8 +115,10 @@ Node* CityOffroadBuilder::build(const CityParams& p) {
     if (Node* group = root->find("Pickups"))
         for (Node* c : group->children()) {
             Vec3 pos = c->transform().localPosition();
-            int ix = std::clamp(static_cast<int>((pos.x - p.offroad.min.x) / size.x * (n - 1)), 0, n - 1);
-            int iz = std::clamp(static_cast<int>((pos.z - p.offroad.min.y) / size.y * (n - 1)), 0, n - 1);
+            int ix = std::clamp(static_cast<int>((pos.x - p.offroad.min.x) / size.x * (n - 1)), 0,
+                                n - 1);
+            int iz = std::clamp(static_cast<int>((pos.z - p.offroad.min.y) / size.y * (n - 1)), 0,
+                                n - 1);
             pos.y += heights[static_cast<size_t>(iz * n + ix)] * p.offroadHeightScale;
             c->transform().setLocalPosition(pos);
         }

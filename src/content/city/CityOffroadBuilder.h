@@ -12,7 +12,8 @@ class CityOffroadBuilder {
 public:
     static Node* build(const CityParams& p);  // template root "offroadParent"
     // Normalised heights (resolution^2, row by row along z) and the painted weights (4 per sample).
-    static void terrain(const CityParams& p, std::vector<float>& heights, std::vector<float>& weights);
+    static void terrain(const CityParams& p, std::vector<float>& heights,
+                        std::vector<float>& weights);
 };
 
 }  // namespace mc

@@ -37,21 +37,25 @@ struct ZoneMeshes {
     }
     void finish(Node* zone, Node* ground, const char* name) {
         s.finish(), b.finish(), h.finish(), g.finish(), pl.finish();
-        CityNodes::meshNode(zone, std::string(name) + "Geometry", solid, CityNodes::material(citypath::kVertexLit));
+        CityNodes::meshNode(zone, std::string(name) + "Geometry", solid,
+                            CityNodes::material(citypath::kVertexLit));
         if (sheds->vertexCount() > 0)
-            CityNodes::meshNode(zone, std::string(name) + "Buildings", sheds, CityNodes::material(citypath::kBuildingMaterial));
+            CityNodes::meshNode(zone, std::string(name) + "Buildings", sheds,
+                                CityNodes::material(citypath::kBuildingMaterial));
         Node* night = CityNodes::child(zone, std::string(name) + "NightLights");
         night->setTag("no");
         for (Vec3 p : lamps) CityNodes::streetLight(night, p, 26.0f, 1.6f);
-        CityNodes::meshNode(night, "LampGlow", glow, CityNodes::material(citypath::kNightGlow), false);
-        CityNodes::meshNode(night, "LightPools", pool, CityNodes::material(citypath::kLightPool), false);
+        CityNodes::meshNode(night, "LampGlow", glow, CityNodes::material(citypath::kNightGlow),
+                            false);
+        CityNodes::meshNode(night, "LightPools", pool, CityNodes::material(citypath::kLightPool),
+                            false);
         auto* mc = ground->addComponent<MeshCollider>();
         mc->mesh = hull;
     }
 };
 
-Node* zoneRoot(Node* world, const char* name, const char* zoneName, const CityRect& r, Color groundColor,
-               ZoneMeshes& m) {
+Node* zoneRoot(Node* world, const char* name, const char* zoneName, const CityRect& r,
+               Color groundColor, ZoneMeshes& m) {
     Node* zone = CityNodes::child(world, name);
     auto* z = zone->addComponent<CityZone>();
     z->zoneName = zoneName;
@@ -61,7 +65,8 @@ Node* zoneRoot(Node* world, const char* name, const char* zoneName, const CityRe
     m.s.color(palette::kConcrete).place({c.x, -1.5f, c.y}).box({size.x, 3.0f, size.y});
     m.s.color(groundColor).place({c.x, 0.005f, c.y}).plane(size);
     Node* ground = CityNodes::child(zone, std::string(zoneName) + "Ground");
-    CityNodes::boxCollider(ground, {c.x, -1.0f, c.y}, {size.x, 2.0f, size.y}, CityNodes::surface(citypath::kAsphaltSurface));
+    CityNodes::boxCollider(ground, {c.x, -1.0f, c.y}, {size.x, 2.0f, size.y},
+                           CityNodes::surface(citypath::kAsphaltSurface));
     return zone;
 }
 }  // namespace
@@ -73,14 +78,17 @@ Node* CityOuterZones::buildPort(Node* world, const CityParams& p) {
     const CityRect& r = p.port;
     // Main quay road along the zone and the yard roads.
     float roadX = r.min.x + 40;
-    m.s.color(palette::kAsphalt).place({(r.min.x + r.max.x) * 0.5f, 0.02f, 0}).plane({r.size().x, 12});
+    m.s.color(palette::kAsphalt)
+        .place({(r.min.x + r.max.x) * 0.5f, 0.02f, 0})
+        .plane({r.size().x, 12});
     m.s.place({roadX, 0.02f, 0}).plane({12, r.size().y - 20});
     m.s.color(palette::kMarkYellow);
     for (float x = r.min.x + 4; x < r.max.x - 4; x += 6) m.s.place({x, 0.03f, 0}).plane({3, 0.16f});
-    for (float z = r.min.y + 14; z < r.max.y - 14; z += 6) m.s.place({roadX, 0.03f, z}).plane({0.16f, 3});
+    for (float z = r.min.y + 14; z < r.max.y - 14; z += 6)
+        m.s.place({roadX, 0.03f, z}).plane({0.16f, 3});
     // Container stacks in rows, leaving lanes between them.
-    const Color colors[] = {Color::hex(0xC0392B), Color::hex(0x2471A3), Color::hex(0x229954), Color::hex(0xD68910),
-                            Color::hex(0x7D3C98), Color::hex(0xECF0F1)};
+    const Color colors[] = {Color::hex(0xC0392B), Color::hex(0x2471A3), Color::hex(0x229954),
+                            Color::hex(0xD68910), Color::hex(0x7D3C98), Color::hex(0xECF0F1)};
     for (float x = roadX + 24; x < r.max.x - 40; x += 26)
         for (float z = r.min.y + 30; z < r.max.y - 30; z += 18) {
             if (std::abs(z) < 20 || rng.chance(0.25f)) continue;
@@ -92,7 +100,8 @@ Node* CityOuterZones::buildPort(Node* world, const CityParams& p) {
     for (float z = r.min.y + 60; z < r.max.y - 40; z += 110) {
         float x = r.max.x - 12;
         for (int leg = 0; leg < 4; ++leg)
-            m.box({x + (leg % 2 ? 6.0f : -6.0f), 14, z + (leg / 2 ? 5.0f : -5.0f)}, {1.2f, 28, 1.2f}, palette::kOrange);
+            m.box({x + (leg % 2 ? 6.0f : -6.0f), 14, z + (leg / 2 ? 5.0f : -5.0f)},
+                  {1.2f, 28, 1.2f}, palette::kOrange);
         m.box({x + 10, 29, z}, {48, 2.2f, 3}, palette::kOrange);
         m.box({x - 4, 31, z}, {6, 4, 6}, palette::kMarkYellow);
     }
@@ -120,18 +129,23 @@ Node* CityOuterZones::buildAirport(Node* world, const CityParams& p) {
         m.s.place({x, 0.03f, runwayZ}).plane({28, 1.0f});
     for (int end = -1; end <= 1; end += 2)
         for (int k = -5; k <= 5; ++k)
-            m.s.place({cx + end * (runwayLen * 0.5f - 20), 0.03f, runwayZ + k * 3.6f}).plane({30, 1.6f});
+            m.s.place({cx + end * (runwayLen * 0.5f - 20), 0.03f, runwayZ + k * 3.6f})
+                .plane({30, 1.6f});
     // Taxiway and apron towards the city side, the access road from the connection.
     float apronZ = r.min.y + 110;
-    m.s.color(palette::kAsphalt).place({cx, 0.02f, (apronZ + runwayZ) * 0.5f}).plane({24, runwayZ - apronZ});
+    m.s.color(palette::kAsphalt)
+        .place({cx, 0.02f, (apronZ + runwayZ) * 0.5f})
+        .plane({24, runwayZ - apronZ});
     m.s.place({-50, 0.02f, apronZ}).plane({220, 110});
     m.s.place({0, 0.02f, (r.min.y + apronZ) * 0.5f}).plane({12, apronZ - r.min.y});
     m.s.place({-500, 0.02f, (r.min.y + apronZ) * 0.5f}).plane({12, apronZ - r.min.y});
     m.s.place({-275, 0.02f, apronZ - 49}).plane({450, 12});
     m.s.color(palette::kMarkYellow);
-    for (float z = apronZ + 60; z < runwayZ - 25; z += 6) m.s.place({cx, 0.03f, z}).plane({0.3f, 3});
+    for (float z = apronZ + 60; z < runwayZ - 25; z += 6)
+        m.s.place({cx, 0.03f, z}).plane({0.3f, 3});
     // Terminal and hangars (atlas), control tower, parked planes.
-    CityBuildingMesher::block(m.b, {140, 0, r.min.y + 40}, {120, 14, 36}, 1, 6, CityAtlas::kGroundColumn);
+    CityBuildingMesher::block(m.b, {140, 0, r.min.y + 40}, {120, 14, 36}, 1, 6,
+                              CityAtlas::kGroundColumn);
     m.h.place({140, 7, r.min.y + 40}).box({120, 14, 36});
     for (int i = 0; i < 3; ++i) {
         Vec3 base{-330.0f + i * 70, 0, apronZ + 20};

@@ -15,7 +15,9 @@ Vec2 v2(const json& j, Vec2 d) {
     return j.is_array() && j.size() >= 2 ? Vec2{j[0].get<float>(), j[1].get<float>()} : d;
 }
 Vec3 v3(const json& j, Vec3 d) {
-    return j.is_array() && j.size() >= 3 ? Vec3{j[0].get<float>(), j[1].get<float>(), j[2].get<float>()} : d;
+    return j.is_array() && j.size() >= 3
+               ? Vec3{j[0].get<float>(), j[1].get<float>(), j[2].get<float>()}
+               : d;
 }
 template <class T>
 void get(const json& j, const char* key, T& out) {
@@ -25,7 +27,8 @@ CityRect rect(const json& j, CityRect d) {
     if (!j.is_object()) return d;
     return {v2(j.value("min", json()), d.min), v2(j.value("max", json()), d.max)};
 }
-std::vector<CityPlaced> placedList(const json& j, const char* key, const char* idKey, const char* kindKey) {
+std::vector<CityPlaced> placedList(const json& j, const char* key, const char* idKey,
+                                   const char* kindKey) {
     std::vector<CityPlaced> out;
     if (!j.is_object() || !j.contains(key) || !j[key].is_array()) return out;
     for (const json& e : j[key]) {
@@ -61,7 +64,8 @@ std::string CityParams::blockKind(int bx, int bz) const {
     return "buildings";
 }
 
-CityParams CityParams::fromJsonText(const std::string& layoutText, const std::string& placementText) {
+CityParams CityParams::fromJsonText(const std::string& layoutText,
+                                    const std::string& placementText) {
     CityParams p;
     json L = json::parse(layoutText, nullptr, false);
     if (L.is_object()) {

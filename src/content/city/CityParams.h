@@ -15,8 +15,8 @@ struct CityRect {
 };
 
 struct CityPlaced {
-    std::string id;      // diamond id, item id, scene name, area name, tag ...
-    std::string kind;    // item type, explosive tag, block kind
+    std::string id;    // diamond id, item id, scene name, area name, tag ...
+    std::string kind;  // item type, explosive tag, block kind
     Vec3 position;
     Vec3 size{1, 1, 1};
     float yaw = 0;

@@ -24,13 +24,16 @@ CityPlan::CityPlan(const CityParams& params)
 }
 
 Vec3 CityPlan::junctionAt(int ix, int iz) const {
-    return {-params_.cityHalfX() + ix * params_.blockPitch, 0, -params_.cityHalfZ() + iz * params_.blockPitch};
+    return {-params_.cityHalfX() + ix * params_.blockPitch, 0,
+            -params_.cityHalfZ() + iz * params_.blockPitch};
 }
 
 int CityPlan::chunkAt(Vec3 p) const {
     float span = params_.blockPitch * params_.chunkBlocks;
-    int cx = std::clamp(static_cast<int>(std::floor((p.x + params_.cityHalfX()) / span)), 0, chunksX_ - 1);
-    int cz = std::clamp(static_cast<int>(std::floor((p.z + params_.cityHalfZ()) / span)), 0, chunksZ_ - 1);
+    int cx = std::clamp(static_cast<int>(std::floor((p.x + params_.cityHalfX()) / span)), 0,
+                        chunksX_ - 1);
+    int cz = std::clamp(static_cast<int>(std::floor((p.z + params_.cityHalfZ()) / span)), 0,
+                        chunksZ_ - 1);
     return cz * chunksX_ + cx;
 }
 
@@ -39,7 +42,8 @@ void CityPlan::layStreets() {
     for (int iz = 0; iz <= params_.blocksZ; ++iz)
         for (int ix = 0; ix <= params_.blocksX; ++ix) junctions_.push_back(junctionAt(ix, iz));
     auto add = [&](int a, int b) {
-        CityStreet s{a, b, junctions_[static_cast<size_t>(a)], junctions_[static_cast<size_t>(b)], 0};
+        CityStreet s{a, b, junctions_[static_cast<size_t>(a)], junctions_[static_cast<size_t>(b)],
+                     0};
         s.chunk = chunkAt((s.a + s.b) * 0.5f);
         streets_.push_back(s);
     };
@@ -79,23 +83,28 @@ void CityPlan::layLanes() {
     for (size_t j = 0; j < junctions_.size(); ++j) {
         for (int in : incoming[j]) {
             // Copies: adding turn lanes below grows the lane list and moves its elements.
-            const Vec3 inStart = lanes_->lane(in).points.front(), inEnd = lanes_->lane(in).points.back();
+            const Vec3 inStart = lanes_->lane(in).points.front(),
+                       inEnd = lanes_->lane(in).points.back();
             for (int out : outgoing[j]) {
-                bool uTurn = streetOf[static_cast<size_t>(in)] == streetOf[static_cast<size_t>(out)];
+                bool uTurn =
+                    streetOf[static_cast<size_t>(in)] == streetOf[static_cast<size_t>(out)];
                 if (uTurn && outgoing[j].size() > 1) continue;
-                const Vec3 outStart = lanes_->lane(out).points.front(), outEnd = lanes_->lane(out).points.back();
+                const Vec3 outStart = lanes_->lane(out).points.front(),
+                           outEnd = lanes_->lane(out).points.back();
                 Vec3 p0 = inEnd, p2 = outStart;
                 Vec3 din = (inEnd - inStart).normalized();
                 Vec3 dout = (outEnd - outStart).normalized();
-                Vec3 ctrl = std::abs(dot(din, dout)) > 0.9f ? (p0 + p2) * 0.5f : p0 + din * dot(p2 - p0, din);
+                Vec3 ctrl = std::abs(dot(din, dout)) > 0.9f ? (p0 + p2) * 0.5f
+                                                            : p0 + din * dot(p2 - p0, din);
                 std::vector<Vec3> pts;
                 for (int k = 0; k <= 8; ++k) {
                     float t = k / 8.0f, u = 1 - t;
                     pts.push_back(p0 * (u * u) + ctrl * (2 * u * t) + p2 * (t * t));
                 }
-                float limit = std::abs(dot(din, dout)) > 0.9f ? params_.speedLimit : params_.speedLimit * 0.55f;
-                int turn = lanes_->addLane(std::move(pts), static_cast<int>(j), static_cast<int>(j), limit,
-                                           static_cast<int>(j));
+                float limit = std::abs(dot(din, dout)) > 0.9f ? params_.speedLimit
+                                                              : params_.speedLimit * 0.55f;
+                int turn = lanes_->addLane(std::move(pts), static_cast<int>(j), static_cast<int>(j),
+                                           limit, static_cast<int>(j));
                 lanes_->connect(in, turn);
                 lanes_->connect(turn, out);
             }
@@ -115,7 +124,8 @@ void CityPlan::layBlocks() {
             blk.min = {a.x + inset, a.z + inset};
             blk.max = {b.x - inset, b.z - inset};
             blk.kind = params_.blockKind(bx, bz);
-            blk.chunk = chunkAt({(blk.min.x + blk.max.x) * 0.5f, 0, (blk.min.y + blk.max.y) * 0.5f});
+            blk.chunk =
+                chunkAt({(blk.min.x + blk.max.x) * 0.5f, 0, (blk.min.y + blk.max.y) * 0.5f});
             blocks_.push_back(blk);
             if (blk.kind == "buildings" || blk.kind == "garage") layBuildings(blk);
         }
@@ -128,7 +138,8 @@ void CityPlan::layBuildings(const CityBlock& b) {
     float cx = (lo.x + hi.x) * 0.5f, cz = (lo.y + hi.y) * 0.5f;
     float maxR = std::max(params_.cityHalfX(), params_.cityHalfZ());
     float r = std::sqrt(cx * cx + cz * cz) / maxR;  // 0 downtown .. ~1.4 at the corners
-    Vec2 hr = r < 0.35f ? params_.downtownHeight : (r < 0.75f ? params_.midHeight : params_.outskirtHeight);
+    Vec2 hr = r < 0.35f ? params_.downtownHeight
+                        : (r < 0.75f ? params_.midHeight : params_.outskirtHeight);
     float lw = (hi.x - lo.x) / nx, ld = (hi.y - lo.y) / nz;
     for (int iz = 0; iz < nz; ++iz)
         for (int ix = 0; ix < nx; ++ix) {
@@ -143,7 +154,8 @@ void CityPlan::layBuildings(const CityBlock& b) {
             bd.base = {lo.x + lw * (ix + 0.5f), 0.15f, lo.y + ld * (iz + 0.5f)};
             bd.size = {std::max(6.0f, w), std::max(4.2f, h), std::max(6.0f, d)};
             bd.style = rng_.below(8);
-            bd.roof = h < 14 ? (rng_.chance(0.5f) ? 2 : 0) : (h > 40 && rng_.chance(0.5f) ? 3 : rng_.below(2));
+            bd.roof = h < 14 ? (rng_.chance(0.5f) ? 2 : 0)
+                             : (h > 40 && rng_.chance(0.5f) ? 3 : rng_.below(2));
             bd.chunk = b.chunk;
             buildings_.push_back(bd);
         }
@@ -188,7 +200,8 @@ void CityPlan::layStreetside() {
         }
         // A row of cash pickups down the middle of some streets.
         if (rng_.chance(params_.cashPerStreet)) {
-            float start = rng_.range(half + 10, std::max(half + 10.0f, len - 6.0f * params_.cashGroup));
+            float start =
+                rng_.range(half + 10, std::max(half + 10.0f, len - 6.0f * params_.cashGroup));
             Vec3 laneSide = r * (rng_.chance(0.5f) ? params_.laneOffset : -params_.laneOffset);
             for (int c = 0; c < params_.cashGroup; ++c) {
                 Vec3 p = s.a + d * (start + c * 6.0f) + laneSide;
@@ -201,13 +214,15 @@ void CityPlan::layStreetside() {
         Vec2 c = (b.min + b.max) * 0.5f;
         if (b.kind == "park")
             for (int i = 0; i < 14; ++i)
-                addProp({rng_.range(b.min.x + 6, b.max.x - 6), 0.15f, rng_.range(b.min.y + 6, b.max.y - 6)},
+                addProp({rng_.range(b.min.x + 6, b.max.x - 6), 0.15f,
+                         rng_.range(b.min.y + 6, b.max.y - 6)},
                         rng_.range(0, 360), "tree");
         if (b.kind == "parking" || b.kind == "plaza")
             for (int i = 0; i < 8; ++i)
                 addProp({c.x - 20 + i * 5.5f, 0.15f, b.min.y + 6}, 0, "cone");
         if (b.kind == "jumpPark")
-            for (int i = 0; i < 4; ++i) addProp({b.min.x + 8 + i * 3.2f, 0.15f, b.max.y - 8}, 0, "barrier");
+            for (int i = 0; i < 4; ++i)
+                addProp({b.min.x + 8 + i * 3.2f, 0.15f, b.max.y - 8}, 0, "barrier");
     }
 }
 

@@ -19,24 +19,24 @@ struct CityStreet {
 };
 
 struct CityBuilding {
-    Vec3 base;             // centre of the footprint at ground level
-    Vec3 size;             // width (x), height (y), depth (z)
-    int style = 0;         // facade style (atlas row)
-    int roof = 0;          // 0 flat, 1 flat with plant box, 2 pitched, 3 stepped tower
+    Vec3 base;      // centre of the footprint at ground level
+    Vec3 size;      // width (x), height (y), depth (z)
+    int style = 0;  // facade style (atlas row)
+    int roof = 0;   // 0 flat, 1 flat with plant box, 2 pitched, 3 stepped tower
     int chunk = 0;
 };
 
 struct CityBlock {
     int bx = 0, bz = 0;
-    Vec2 min, max;         // kerb outline (the raised pavement)
-    std::string kind;      // "buildings", "park", "plaza", "parking", "jumpPark", "garage"
+    Vec2 min, max;     // kerb outline (the raised pavement)
+    std::string kind;  // "buildings", "park", "plaza", "parking", "jumpPark", "garage"
     int chunk = 0;
 };
 
 struct CityPropSpot {
     Vec3 position;
     float yaw = 0;
-    std::string kind;      // "lamp", "tree", "bench", "bin", "cone", "barrier", "hydrant"
+    std::string kind;  // "lamp", "tree", "bench", "bin", "cone", "barrier", "hydrant"
     int chunk = 0;
 };
 

@@ -13,7 +13,8 @@ class CityPropMeshes {
 public:
     // Static furniture at p turned by yaw (degrees). Lamps: pole and arm into `solid`, the lit
     // head into `glow` and a pool of light on the road into `pool`; collision boxes into `hull`.
-    static void lamp(MeshBuilder& solid, MeshBuilder& glow, MeshBuilder& pool, MeshBuilder& hull, Vec3 p, float yaw);
+    static void lamp(MeshBuilder& solid, MeshBuilder& glow, MeshBuilder& pool, MeshBuilder& hull,
+                     Vec3 p, float yaw);
     // Where the lit head of the lamp at p (turned by yaw) sits, for its light source.
     static Vec3 lampHead(Vec3 p, float yaw);
     static void tree(MeshBuilder& solid, MeshBuilder& hull, Vec3 p, float yaw);

@@ -13,14 +13,20 @@
 namespace mc {
 
 namespace {
-struct Shape { Vec3 body; Vec3 cabin; float cabinZ; Color paint; float mass; };
+struct Shape {
+    Vec3 body;
+    Vec3 cabin;
+    float cabinZ;
+    Color paint;
+    float mass;
+};
 const Shape kShapes[CityTrafficCars::kCount] = {
-    {{1.8f, 0.7f, 4.4f}, {1.6f, 0.6f, 2.2f}, -0.2f, Color::hex(0xC8372D), 1300},  // sedan
-    {{1.75f, 0.75f, 3.8f}, {1.6f, 0.65f, 2.0f}, -0.5f, Color::hex(0x2E86C1), 1100}, // hatchback
-    {{1.95f, 1.5f, 4.8f}, {1.9f, 0.5f, 1.2f}, 1.5f, Color::hex(0xF4F6F7), 1900},   // van
-    {{1.8f, 0.7f, 4.5f}, {1.6f, 0.6f, 2.3f}, -0.2f, Color::hex(0xF1C40F), 1300},   // taxi
-    {{1.9f, 0.8f, 5.0f}, {1.8f, 0.7f, 1.8f}, 0.9f, Color::hex(0x27AE60), 1700},    // pickup
-    {{2.3f, 2.2f, 7.5f}, {2.2f, 0.5f, 1.4f}, 2.8f, Color::hex(0xE67E22), 5000},    // delivery truck
+    {{1.8f, 0.7f, 4.4f}, {1.6f, 0.6f, 2.2f}, -0.2f, Color::hex(0xC8372D), 1300},     // sedan
+    {{1.75f, 0.75f, 3.8f}, {1.6f, 0.65f, 2.0f}, -0.5f, Color::hex(0x2E86C1), 1100},  // hatchback
+    {{1.95f, 1.5f, 4.8f}, {1.9f, 0.5f, 1.2f}, 1.5f, Color::hex(0xF4F6F7), 1900},     // van
+    {{1.8f, 0.7f, 4.5f}, {1.6f, 0.6f, 2.3f}, -0.2f, Color::hex(0xF1C40F), 1300},     // taxi
+    {{1.9f, 0.8f, 5.0f}, {1.8f, 0.7f, 1.8f}, 0.9f, Color::hex(0x27AE60), 1700},      // pickup
+    {{2.3f, 2.2f, 7.5f}, {2.2f, 0.5f, 1.4f}, 2.8f, Color::hex(0xE67E22), 5000},  // delivery truck
 };
 }  // namespace
 
@@ -32,20 +38,30 @@ Node* CityTrafficCars::build(int index) {
     MeshBuilder b(*mesh);
     const float lift = 0.35f;
     b.color(s.paint).place({0, lift + s.body.y * 0.5f, 0}).box(s.body);
-    b.color(Color::hex(0x26323D)).place({0, lift + s.body.y + s.cabin.y * 0.5f, s.cabinZ}).box(s.cabin);
-    b.color(s.paint).place({0, lift + s.body.y + s.cabin.y + 0.03f, s.cabinZ}).box({s.cabin.x, 0.06f, s.cabin.z * 0.9f});
-    if (index == 3) b.color(palette::kMarkWhite).place({0, lift + s.body.y + s.cabin.y + 0.2f, s.cabinZ}).box({0.6f, 0.25f, 0.3f});
+    b.color(Color::hex(0x26323D))
+        .place({0, lift + s.body.y + s.cabin.y * 0.5f, s.cabinZ})
+        .box(s.cabin);
+    b.color(s.paint)
+        .place({0, lift + s.body.y + s.cabin.y + 0.03f, s.cabinZ})
+        .box({s.cabin.x, 0.06f, s.cabin.z * 0.9f});
+    if (index == 3)
+        b.color(palette::kMarkWhite)
+            .place({0, lift + s.body.y + s.cabin.y + 0.2f, s.cabinZ})
+            .box({0.6f, 0.25f, 0.3f});
     b.color(palette::kLampHead);
     for (int side = -1; side <= 1; side += 2) {
-        b.place({side * (s.body.x * 0.5f - 0.3f), lift + s.body.y * 0.6f, s.body.z * 0.5f}).box({0.35f, 0.18f, 0.04f});
+        b.place({side * (s.body.x * 0.5f - 0.3f), lift + s.body.y * 0.6f, s.body.z * 0.5f})
+            .box({0.35f, 0.18f, 0.04f});
     }
     b.color(palette::kRed);
     for (int side = -1; side <= 1; side += 2)
-        b.place({side * (s.body.x * 0.5f - 0.3f), lift + s.body.y * 0.6f, -s.body.z * 0.5f}).box({0.35f, 0.18f, 0.04f});
+        b.place({side * (s.body.x * 0.5f - 0.3f), lift + s.body.y * 0.6f, -s.body.z * 0.5f})
+            .box({0.35f, 0.18f, 0.04f});
     b.color(Color::hex(0x1B1B1B)).smooth(false);
     for (int side = -1; side <= 1; side += 2)
         for (int axle = -1; axle <= 1; axle += 2)
-            b.place({side * (s.body.x * 0.5f - 0.05f), 0.36f, axle * (s.body.z * 0.5f - 0.85f)}, Quat::euler(0, 0, 90))
+            b.place({side * (s.body.x * 0.5f - 0.05f), 0.36f, axle * (s.body.z * 0.5f - 0.85f)},
+                    Quat::euler(0, 0, 90))
                 .cylinder(0.36f, 0.25f, 8);
     b.finish();
     CityNodes::meshNode(root, "Body", mesh, CityNodes::material(citypath::kVertexLit));

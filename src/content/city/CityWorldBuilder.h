@@ -11,8 +11,8 @@ struct CityParams;
 
 class CityWorldBuilder {
 public:
-    static Node* buildWorld(const CityPlan& plan);       // template root "FreeroamWorld"
-    static Node* buildCash(const CityPlan& plan);         // template root "0" (CashParents/0)
+    static Node* buildWorld(const CityPlan& plan);  // template root "FreeroamWorld"
+    static Node* buildCash(const CityPlan& plan);   // template root "0" (CashParents/0)
 
     // Diamonds, items, explosives, boosters and ramps of the city (offroad false) or the off-road zone.
     static void pickups(Node* parent, const CityParams& p, bool offroad);

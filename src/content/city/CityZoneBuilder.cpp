@@ -39,13 +39,16 @@ void markings(MeshBuilder& s, const CityStreet& st, const CityParams& p) {
         Vec3 dir = end ? d * -1.0f : d;
         // Stop line on the lane that arrives at this end (the right side when driving towards it).
         Vec3 side = end ? r : r * -1.0f;
-        s.place(at + dir * (half + 1.3f) + side * (half * 0.5f) + Vec3{0, 0.02f, 0}, q).plane({half - 0.4f, 0.45f});
+        s.place(at + dir * (half + 1.3f) + side * (half * 0.5f) + Vec3{0, 0.02f, 0}, q)
+            .plane({half - 0.4f, 0.45f});
         for (int k = -3; k <= 3; ++k)  // zebra
-            s.place(at + dir * (half + 4.2f) + r * (k * 1.5f) + Vec3{0, 0.02f, 0}, q).plane({0.7f, 3.0f});
+            s.place(at + dir * (half + 4.2f) + r * (k * 1.5f) + Vec3{0, 0.02f, 0}, q)
+                .plane({0.7f, 3.0f});
     }
     // Edge lines.
     for (int side = -1; side <= 1; side += 2)
-        s.place((st.a + st.b) * 0.5f + r * ((half - 0.5f) * side) + Vec3{0, 0.02f, 0}, q).plane({0.12f, len - p.roadWidth - 2});
+        s.place((st.a + st.b) * 0.5f + r * ((half - 0.5f) * side) + Vec3{0, 0.02f, 0}, q)
+            .plane({0.12f, len - p.roadWidth - 2});
 }
 
 void blockSurface(MeshBuilder& s, MeshBuilder& hull, const CityBlock& b, Node* chunkNode) {
@@ -63,13 +66,16 @@ void blockSurface(MeshBuilder& s, MeshBuilder& hull, const CityBlock& b, Node* c
         s.color(palette::kMarkWhite);
         for (int i = 0; i < 12; ++i)
             for (int row = 0; row < 2; ++row)
-                s.place({b.min.x + 8 + i * 4.8f, 0.155f, row ? b.max.y - 10 : b.min.y + 10}).plane({0.15f, 5.0f});
+                s.place({b.min.x + 8 + i * 4.8f, 0.155f, row ? b.max.y - 10 : b.min.y + 10})
+                    .plane({0.15f, 5.0f});
     }
     if (b.kind == "plaza") {  // painted drift circles
         s.color(palette::kMarkWhite);
         for (int k = 0; k < 24; ++k) {
             float a = k * 6.2831853f / 24;
-            s.place({c.x + std::cos(a) * 20, 0.155f, c.y + std::sin(a) * 20}, Quat::euler(0, -a * 57.29578f, 0)).plane({0.3f, 4.8f});
+            s.place({c.x + std::cos(a) * 20, 0.155f, c.y + std::sin(a) * 20},
+                    Quat::euler(0, -a * 57.29578f, 0))
+                .plane({0.3f, 4.8f});
         }
     }
 }
@@ -80,19 +86,22 @@ void CityZoneBuilder::build(Node* world, const CityPlan& plan) {
     Node* city = CityNodes::child(world, "cityParent");
     auto* zone = city->addComponent<CityZone>();
     zone->zoneName = "city";
-    float hx = p.cityHalfX() + p.roadWidth * 0.5f + 10, hz = p.cityHalfZ() + p.roadWidth * 0.5f + 10;
+    float hx = p.cityHalfX() + p.roadWidth * 0.5f + 10,
+          hz = p.cityHalfZ() + p.roadWidth * 0.5f + 10;
     zone->boundsMin = {-hx, -hz};
     zone->boundsMax = {hx, hz};
     // The ground slab: the physics floor of the whole city, its top at y = 0.
     Node* ground = CityNodes::child(city, "CityGround");
-    CityNodes::boxCollider(ground, {0, -1.0f, 0}, {2 * hx, 2.0f, 2 * hz}, CityNodes::surface(citypath::kAsphaltSurface));
+    CityNodes::boxCollider(ground, {0, -1.0f, 0}, {2 * hx, 2.0f, 2 * hz},
+                           CityNodes::surface(citypath::kAsphaltSurface));
     auto sideMesh = std::make_shared<Mesh>();
     {
         MeshBuilder b(*sideMesh);
         b.color(palette::kConcrete).place({0, -1.5f, 0}).box({2 * hx, 3.0f, 2 * hz});
         b.finish();
     }
-    CityNodes::meshNode(ground, "CityQuay", sideMesh, CityNodes::material(citypath::kVertexLit), false);
+    CityNodes::meshNode(ground, "CityQuay", sideMesh, CityNodes::material(citypath::kVertexLit),
+                        false);
     for (int i = 0; i < plan.chunkCount(); ++i) chunk(city, plan, i);
     Node* details = CityNodes::child(world, "cityDetailsParent");
     looseProps(details, plan);
@@ -102,7 +111,8 @@ void CityZoneBuilder::chunk(Node* city, const CityPlan& plan, int index) {
     const CityParams& p = plan.params();
     Node* node = CityNodes::child(city, indexed("Chunk_", index));
     auto streets = std::make_shared<Mesh>(), buildings = std::make_shared<Mesh>();
-    auto glow = std::make_shared<Mesh>(), pool = std::make_shared<Mesh>(), hull = std::make_shared<Mesh>();
+    auto glow = std::make_shared<Mesh>(), pool = std::make_shared<Mesh>(),
+         hull = std::make_shared<Mesh>();
     MeshBuilder s(*streets), bb(*buildings), g(*glow), pl(*pool), h(*hull);
     int variant = index * 7;
     for (const CityStreet& st : plan.streets())
@@ -110,7 +120,8 @@ void CityZoneBuilder::chunk(Node* city, const CityPlan& plan, int index) {
             Vec3 d = (st.b - st.a).normalized();
             float yaw = std::atan2(d.x, d.z) * 57.2957795f;
             float len = distance(st.a, st.b);
-            s.color(palette::kAsphalt).place((st.a + st.b) * 0.5f + Vec3{0, 0.01f, 0}, Quat::euler(0, yaw, 0))
+            s.color(palette::kAsphalt)
+                .place((st.a + st.b) * 0.5f + Vec3{0, 0.01f, 0}, Quat::euler(0, yaw, 0))
                 .plane({p.roadWidth, len + p.roadWidth});
             markings(s, st, p);
         }
@@ -123,11 +134,16 @@ void CityZoneBuilder::chunk(Node* city, const CityPlan& plan, int index) {
         }
     for (const CityPropSpot& pr : plan.props())
         if (pr.chunk == index) {
-            if (pr.kind == "lamp") CityPropMeshes::lamp(s, g, pl, h, pr.position, pr.yaw);
-            else if (pr.kind == "tree") CityPropMeshes::tree(s, h, pr.position, pr.yaw);
-            else if (pr.kind == "bench") CityPropMeshes::bench(s, pr.position, pr.yaw);
-            else if (pr.kind == "bin") CityPropMeshes::bin(s, h, pr.position);
-            else if (pr.kind == "hydrant") CityPropMeshes::hydrant(s, h, pr.position);
+            if (pr.kind == "lamp")
+                CityPropMeshes::lamp(s, g, pl, h, pr.position, pr.yaw);
+            else if (pr.kind == "tree")
+                CityPropMeshes::tree(s, h, pr.position, pr.yaw);
+            else if (pr.kind == "bench")
+                CityPropMeshes::bench(s, pr.position, pr.yaw);
+            else if (pr.kind == "bin")
+                CityPropMeshes::bin(s, h, pr.position);
+            else if (pr.kind == "hydrant")
+                CityPropMeshes::hydrant(s, h, pr.position);
         }
     s.finish();
     bb.finish();
@@ -136,14 +152,17 @@ void CityZoneBuilder::chunk(Node* city, const CityPlan& plan, int index) {
     h.finish();
     CityNodes::meshNode(node, "Streets", streets, CityNodes::material(citypath::kVertexLit), false);
     if (buildings->vertexCount() > 0)
-        CityNodes::meshNode(node, "Buildings", buildings, CityNodes::material(citypath::kBuildingMaterial));
+        CityNodes::meshNode(node, "Buildings", buildings,
+                            CityNodes::material(citypath::kBuildingMaterial));
     Node* night = CityNodes::child(node, "NightLights");
     night->setTag("no");
     for (const CityPropSpot& pr : plan.props())
         if (pr.chunk == index && pr.kind == "lamp")
-            CityNodes::streetLight(night, CityPropMeshes::lampHead(pr.position, pr.yaw), 13.0f, 1.35f);
+            CityNodes::streetLight(night, CityPropMeshes::lampHead(pr.position, pr.yaw), 13.0f,
+                                   1.35f);
     CityNodes::meshNode(night, "LampGlow", glow, CityNodes::material(citypath::kNightGlow), false);
-    CityNodes::meshNode(night, "LightPools", pool, CityNodes::material(citypath::kLightPool), false);
+    CityNodes::meshNode(night, "LightPools", pool, CityNodes::material(citypath::kLightPool),
+                        false);
     if (hull->vertexCount() > 0) {
         auto* mc = node->addComponent<MeshCollider>();
         mc->mesh = hull;

@@ -41,8 +41,9 @@ const std::vector<TemplateEntry>& templates() {
 
 const std::vector<std::string>& miscResourcePaths() {
     static const std::vector<std::string> paths = [] {
-        std::vector<std::string> p = {MiscMaterials::kSolid, MiscMaterials::kGlow, MiscMaterials::kFire,
-                                      MiscMaterials::kSmoke, MiscMaterials::kSpark};
+        std::vector<std::string> p = {MiscMaterials::kSolid, MiscMaterials::kGlow,
+                                      MiscMaterials::kFire, MiscMaterials::kSmoke,
+                                      MiscMaterials::kSpark};
         for (const TemplateEntry& e : templates()) p.push_back(e.path);
         return p;
     }();
@@ -53,7 +54,9 @@ void registerMiscContent() {
     MiscMaterials::registerAll();
     for (const TemplateEntry& e : templates()) {
         auto make = e.make;
-        Resources::registerAsset(e.path, [make]() -> std::shared_ptr<Asset> { return std::make_shared<Template>(make()); });
+        Resources::registerAsset(e.path, [make]() -> std::shared_ptr<Asset> {
+            return std::make_shared<Template>(make());
+        });
     }
 }
 

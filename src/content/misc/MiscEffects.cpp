@@ -52,17 +52,77 @@ ParticleSystem* addEmitter(Node* root, const Emitter& e, Vec3 at) {
 }
 
 // Bursts: a high rate over a short emission time.
-const Emitter kFireball{"Fireball", MiscMaterials::kFire, Color(1.0f, 0.62f, 0.18f, 0.95f),
-                        2.4f, 7.0f, 0.7f, -0.15f, 2.6f, 0.0f, 90, 700, 0.13f, 80, 0.8f};
-const Emitter kBlastSmoke{"Smoke", MiscMaterials::kSmoke, Color(0.22f, 0.2f, 0.19f, 0.75f),
-                          3.0f, 3.2f, 2.8f, -0.07f, 3.2f, 0.0f, 70, 140, 0.5f, 70, 1.2f};
-const Emitter kSparks{"Sparks", MiscMaterials::kSpark, Color(1.0f, 0.85f, 0.45f, 1.0f),
-                      0.28f, 17.0f, 1.1f, 1.0f, 0.4f, 0.2f, 60, 600, 0.1f, 85, 0.4f};
+const Emitter kFireball{"Fireball",
+                        MiscMaterials::kFire,
+                        Color(1.0f, 0.62f, 0.18f, 0.95f),
+                        2.4f,
+                        7.0f,
+                        0.7f,
+                        -0.15f,
+                        2.6f,
+                        0.0f,
+                        90,
+                        700,
+                        0.13f,
+                        80,
+                        0.8f};
+const Emitter kBlastSmoke{"Smoke",
+                          MiscMaterials::kSmoke,
+                          Color(0.22f, 0.2f, 0.19f, 0.75f),
+                          3.0f,
+                          3.2f,
+                          2.8f,
+                          -0.07f,
+                          3.2f,
+                          0.0f,
+                          70,
+                          140,
+                          0.5f,
+                          70,
+                          1.2f};
+const Emitter kSparks{"Sparks",
+                      MiscMaterials::kSpark,
+                      Color(1.0f, 0.85f, 0.45f, 1.0f),
+                      0.28f,
+                      17.0f,
+                      1.1f,
+                      1.0f,
+                      0.4f,
+                      0.2f,
+                      60,
+                      600,
+                      0.1f,
+                      85,
+                      0.4f};
 // Steady: the plume of a wrecked engine.
-const Emitter kEngineSmoke{"Smoke", MiscMaterials::kSmoke, Color(0.16f, 0.16f, 0.16f, 0.6f),
-                           0.6f, 1.4f, 2.6f, -0.06f, 5.0f, 0.0f, 60, 16, 0, 12, 0.12f};
-const Emitter kEmbers{"Embers", MiscMaterials::kSpark, Color(1.0f, 0.55f, 0.15f, 1.0f),
-                      0.12f, 1.8f, 0.8f, -0.1f, 0.5f, 0.0f, 20, 10, 0, 25, 0.1f};
+const Emitter kEngineSmoke{"Smoke",
+                           MiscMaterials::kSmoke,
+                           Color(0.16f, 0.16f, 0.16f, 0.6f),
+                           0.6f,
+                           1.4f,
+                           2.6f,
+                           -0.06f,
+                           5.0f,
+                           0.0f,
+                           60,
+                           16,
+                           0,
+                           12,
+                           0.12f};
+const Emitter kEmbers{"Embers",
+                      MiscMaterials::kSpark,
+                      Color(1.0f, 0.55f, 0.15f, 1.0f),
+                      0.12f,
+                      1.8f,
+                      0.8f,
+                      -0.1f,
+                      0.5f,
+                      0.0f,
+                      20,
+                      10,
+                      0,
+                      25,
+                      0.1f};
 
 }  // namespace
 
@@ -70,7 +130,8 @@ Node* MiscEffects::tntEffect() {
     Node* root = Node::createTemplate("TntEffect");
     root->addComponent<TimedDestroyer>()->time = kTntEffectLifetime;
     auto* bang = root->addComponent<AudioSource>();
-    if (Resources::exists("Audios/Explosion")) bang->clip = Resources::load<AudioClip>("Audios/Explosion");
+    if (Resources::exists("Audios/Explosion"))
+        bang->clip = Resources::load<AudioClip>("Audios/Explosion");
     bang->playOnAwake = true;
     bang->spatial = true;
     bang->minDistance = 12;

@@ -36,8 +36,9 @@ std::shared_ptr<Mesh> arrowMesh() {
     MeshBuilder b(*mesh);
     b.smooth(false);
     // Outline in the xy plane pointing +y; laid flat so the tip points along +z.
-    const std::vector<Vec2> outline = {{-0.16f, -0.65f}, {0.16f, -0.65f}, {0.16f, 0.05f}, {0.42f, 0.05f},
-                                       {0.0f, 0.65f},    {-0.42f, 0.05f}, {-0.16f, 0.05f}};
+    const std::vector<Vec2> outline = {{-0.16f, -0.65f}, {0.16f, -0.65f}, {0.16f, 0.05f},
+                                       {0.42f, 0.05f},   {0.0f, 0.65f},   {-0.42f, 0.05f},
+                                       {-0.16f, 0.05f}};
     b.place({0, 0, 0}, Quat::euler(90, 0, 0)).color(kArrowFill);
     b.extrude(outline, 0.14f);
     // A darker keel under the arrow gives it depth when seen from the chase camera.
@@ -95,7 +96,8 @@ Node* MiscMarkers::speedBooster() {
     Node* root = Node::createTemplate("SpeedBooster");
     root->addComponent<SpeedBooster>();
     auto* rush = root->addComponent<AudioSource>();
-    if (Resources::exists("Audios/Whoosh")) rush->clip = Resources::load<AudioClip>("Audios/Whoosh");
+    if (Resources::exists("Audios/Whoosh"))
+        rush->clip = Resources::load<AudioClip>("Audios/Whoosh");
     rush->playOnAwake = true;
     rush->volume = 0.7f;
     return root;

@@ -42,11 +42,22 @@ void MiscMaterials::registerAll() {
         m->setFloat("_Intensity", 0.8f);
         return m;
     });
-    reg(kFire, [] { return particles("Particles/Additive", Color::white(), softSpotTexture(64, Color::white(), 1.6f, 0.0f)); });
-    reg(kSmoke, [] { return particles("Particles", Color::white(), softSpotTexture(64, Color::white(), 1.2f, 0.18f)); });
-    reg(kSpark, [] { return particles("Particles/Additive", Color::white(), softSpotTexture(16, Color::white(), 3.0f, 0.0f)); });
+    reg(kFire, [] {
+        return particles("Particles/Additive", Color::white(),
+                         softSpotTexture(64, Color::white(), 1.6f, 0.0f));
+    });
+    reg(kSmoke, [] {
+        return particles("Particles", Color::white(),
+                         softSpotTexture(64, Color::white(), 1.2f, 0.18f));
+    });
+    reg(kSpark, [] {
+        return particles("Particles/Additive", Color::white(),
+                         softSpotTexture(16, Color::white(), 3.0f, 0.0f));
+    });
 }
 
-std::shared_ptr<Material> MiscMaterials::get(const char* path) { return Resources::load<Material>(path); }
+std::shared_ptr<Material> MiscMaterials::get(const char* path) {
+    return Resources::load<Material>(path);
+}
 
 }  // namespace mc

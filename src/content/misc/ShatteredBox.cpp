@@ -81,7 +81,8 @@ Node* build(const BoxLook& look) {
                 auto* r = piece->addComponent<MeshRenderer>();
                 r->mesh = mesh;
                 r->materials = {material};
-                piece->addComponent<BoxCollider>()->size = {side * 0.96f, side * 0.96f, side * 0.96f};
+                piece->addComponent<BoxCollider>()->size = {side * 0.96f, side * 0.96f,
+                                                            side * 0.96f};
                 piece->addComponent<Rigidbody>()->setMass(6.0f / (n * n * n));
             }
     return root;

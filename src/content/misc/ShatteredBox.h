@@ -11,7 +11,7 @@ class ShatteredBox {
 public:
     static constexpr const char* kPointBox = "Misc/PointBoxRigidbody";
     static constexpr const char* kAntiBox = "Misc/AntiBoxRigidbody";
-    static constexpr int kPiecesPerSide = 2;      // pieces along each axis of the unit box
+    static constexpr int kPiecesPerSide = 2;        // pieces along each axis of the unit box
     static constexpr float kDebrisLifetime = 8.0f;  // seconds until the pieces are removed
 
     static Node* pointBox();

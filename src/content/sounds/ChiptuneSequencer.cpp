@@ -9,9 +9,11 @@ template <class F>
 void forEachStep(std::string_view pattern, F&& fn) {
     size_t i = 0;
     while (i < pattern.size()) {
-        while (i < pattern.size() && (pattern[i] == ' ' || pattern[i] == '\n' || pattern[i] == '|')) ++i;
+        while (i < pattern.size() && (pattern[i] == ' ' || pattern[i] == '\n' || pattern[i] == '|'))
+            ++i;
         size_t j = i;
-        while (j < pattern.size() && pattern[j] != ' ' && pattern[j] != '\n' && pattern[j] != '|') ++j;
+        while (j < pattern.size() && pattern[j] != ' ' && pattern[j] != '\n' && pattern[j] != '|')
+            ++j;
         if (j > i) fn(pattern.substr(i, j - i));
         i = j;
     }
@@ -25,8 +27,13 @@ int ChiptuneSequencer::parseNote(std::string_view t) {
     if (letter < 'A' || letter > 'G') return kNotANote;
     int semis = kFromA[letter - 'A'];
     size_t i = 1;
-    if (t[i] == '#') { ++semis; ++i; }
-    else if (t[i] == 'b') { --semis; ++i; }
+    if (t[i] == '#') {
+        ++semis;
+        ++i;
+    } else if (t[i] == 'b') {
+        --semis;
+        ++i;
+    }
     if (i + 1 != t.size() || t[i] < '0' || t[i] > '8') return kNotANote;
     return semis + (t[i] - '4') * 12;
 }
@@ -67,12 +74,16 @@ int ChiptuneSequencer::drums(std::string_view pattern, float volume, int startSt
         const float t = step * step_;
         for (char c : tok) {
             if (c == 'k') {
-                synth_.tone(Wave::Sine, t, 0.16f, 150.0f, 45.0f, volume, Envelope{0.001f, 0.05f, 0.0f, 0.02f});
+                synth_.tone(Wave::Sine, t, 0.16f, 150.0f, 45.0f, volume,
+                            Envelope{0.001f, 0.05f, 0.0f, 0.02f});
             } else if (c == 's') {
-                synth_.noise(t, 0.14f, volume * 0.55f, Envelope{0.001f, 0.04f, 0.0f, 0.02f}, 7000.0f, 900.0f);
-                synth_.tone(Wave::Triangle, t, 0.06f, 220.0f, 160.0f, volume * 0.35f, Envelope{0.001f, 0.02f, 0.0f, 0.01f});
+                synth_.noise(t, 0.14f, volume * 0.55f, Envelope{0.001f, 0.04f, 0.0f, 0.02f},
+                             7000.0f, 900.0f);
+                synth_.tone(Wave::Triangle, t, 0.06f, 220.0f, 160.0f, volume * 0.35f,
+                            Envelope{0.001f, 0.02f, 0.0f, 0.01f});
             } else if (c == 'h') {
-                synth_.noise(t, 0.04f, volume * 0.25f, Envelope{0.0005f, 0.012f, 0.0f, 0.005f}, 0.0f, 6000.0f);
+                synth_.noise(t, 0.04f, volume * 0.25f, Envelope{0.0005f, 0.012f, 0.0f, 0.005f},
+                             0.0f, 6000.0f);
             }
         }
         ++step;

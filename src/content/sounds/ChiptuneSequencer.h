@@ -11,11 +11,11 @@ namespace mc {
 struct Instrument {
     Wave wave = Wave::Square;
     float volume = 0.2f;
-    float duty = 0.5f;          // square waves only
+    float duty = 0.5f;  // square waves only
     Envelope envelope{0.005f, 0.15f, 0.6f, 0.03f};
     float vibratoHz = 0.0f;
     float vibratoDepth = 0.0f;
-    float gate = 0.9f;          // fraction of the held steps that sounds
+    float gate = 0.9f;  // fraction of the held steps that sounds
 };
 
 class ChiptuneSequencer {

@@ -36,7 +36,8 @@ Clip turboBlowOff() {
     SoundSynth s(0.7f, 107);
     s.noise(0, 0.6f, 0.7f, Envelope{0.004f, 0.16f, 0.0f, 0.05f}, 9000.0f, 1500.0f);
     for (int i = 0; i < 5; ++i)
-        s.noise(0.12f + i * 0.045f, 0.03f, 0.45f * (1.0f - i * 0.15f), Envelope{0.002f, 0.01f, 0.0f, 0.005f}, 4000.0f, 800.0f);
+        s.noise(0.12f + i * 0.045f, 0.03f, 0.45f * (1.0f - i * 0.15f),
+                Envelope{0.002f, 0.01f, 0.0f, 0.005f}, 4000.0f, 800.0f);
     s.normalize(0.65f);
     return s.toClip();
 }
@@ -67,8 +68,8 @@ Clip offroadRolling() {
     s.noise(0, s.duration(), 1.0f, kHold, 320.0f, 25.0f);
     for (int i = 0; i < 90; ++i) {
         const float t = s.random() * (s.duration() - 0.02f);
-        s.noise(t, 0.006f + 0.012f * s.random(), 0.15f + 0.35f * s.random(), Envelope{0.0005f, 0.003f, 0.0f, 0.002f},
-                6000.0f, 1200.0f);
+        s.noise(t, 0.006f + 0.012f * s.random(), 0.15f + 0.35f * s.random(),
+                Envelope{0.0005f, 0.003f, 0.0f, 0.002f}, 6000.0f, 1200.0f);
     }
     s.makeLoop(0.15f);
     s.normalize(0.6f);
@@ -79,16 +80,20 @@ Clip offroadRolling() {
 Clip crash(float size, unsigned seed) {
     size = std::clamp(size, 0.1f, 1.0f);
     SoundSynth s(0.35f + 1.0f * size, seed);
-    s.tone(Wave::Sine, 0, 0.3f, 110.0f, 38.0f, 0.9f, Envelope{0.001f, 0.06f + 0.08f * size, 0.0f, 0.03f});
-    s.noise(0, 0.25f + 0.3f * size, 0.8f, Envelope{0.001f, 0.04f + 0.1f * size, 0.0f, 0.03f}, 6000.0f, 150.0f);
+    s.tone(Wave::Sine, 0, 0.3f, 110.0f, 38.0f, 0.9f,
+           Envelope{0.001f, 0.06f + 0.08f * size, 0.0f, 0.03f});
+    s.noise(0, 0.25f + 0.3f * size, 0.8f, Envelope{0.001f, 0.04f + 0.1f * size, 0.0f, 0.03f},
+            6000.0f, 150.0f);
     static constexpr float kMetal[] = {523.0f, 1187.0f, 1740.0f, 2633.0f, 3511.0f};
     const int rings = 2 + static_cast<int>(3 * size);
     for (int i = 0; i < rings; ++i)
-        s.ping(0.002f * i, kMetal[i] * (0.95f + 0.1f * s.random()), 0.25f * size + 0.1f, 0.08f + 0.25f * size * s.random());
+        s.ping(0.002f * i, kMetal[i] * (0.95f + 0.1f * s.random()), 0.25f * size + 0.1f,
+               0.08f + 0.25f * size * s.random());
     const int debris = static_cast<int>(14 * size);
     for (int i = 0; i < debris; ++i) {
         const float t = 0.05f + s.random() * 0.5f * size;
-        s.noise(t, 0.01f, 0.25f * s.random(), Envelope{0.0005f, 0.004f, 0.0f, 0.002f}, 8000.0f, 1500.0f);
+        s.noise(t, 0.01f, 0.25f * s.random(), Envelope{0.0005f, 0.004f, 0.0f, 0.002f}, 8000.0f,
+                1500.0f);
         s.ping(t, 1500.0f + 2500.0f * s.random(), 0.06f, 0.02f);
     }
     s.saturate(1.4f);
@@ -114,7 +119,8 @@ Clip explosion() {
     for (int i = 0; i < 60; ++i) {
         const float u = s.random();
         const float t = 0.05f + u * u * 1.6f;
-        s.noise(t, 0.008f, 0.4f * (1.0f - u), Envelope{0.0005f, 0.003f, 0.0f, 0.002f}, 7000.0f, 1800.0f);
+        s.noise(t, 0.008f, 0.4f * (1.0f - u), Envelope{0.0005f, 0.003f, 0.0f, 0.002f}, 7000.0f,
+                1800.0f);
     }
     s.saturate(2.0f);
     s.lowpass(3500.0f);
@@ -145,7 +151,8 @@ Clip gravityHum() {
 
 Clip gravityUp() {
     SoundSynth s(0.9f, 151);
-    s.tone(Wave::Sine, 0, 0.9f, 120.0f, 620.0f, 0.6f, Envelope{0.05f, 0, 1, 0.15f}, 0.5f, 8.0f, 0.02f);
+    s.tone(Wave::Sine, 0, 0.9f, 120.0f, 620.0f, 0.6f, Envelope{0.05f, 0, 1, 0.15f}, 0.5f, 8.0f,
+           0.02f);
     s.tone(Wave::Triangle, 0, 0.9f, 240.0f, 1240.0f, 0.2f, Envelope{0.1f, 0, 1, 0.15f});
     s.noise(0, 0.9f, 0.1f, Envelope{0.3f, 0, 1, 0.2f}, 5000.0f, 1500.0f);
     s.normalize(0.6f);
@@ -154,7 +161,8 @@ Clip gravityUp() {
 
 Clip gravityDown() {
     SoundSynth s(0.8f, 157);
-    s.tone(Wave::Sine, 0, 0.8f, 560.0f, 80.0f, 0.6f, Envelope{0.01f, 0, 1, 0.2f}, 0.5f, 6.0f, 0.02f);
+    s.tone(Wave::Sine, 0, 0.8f, 560.0f, 80.0f, 0.6f, Envelope{0.01f, 0, 1, 0.2f}, 0.5f, 6.0f,
+           0.02f);
     s.tone(Wave::Triangle, 0, 0.8f, 1120.0f, 160.0f, 0.18f, Envelope{0.01f, 0.25f, 0.0f, 0.2f});
     s.normalize(0.6f);
     return s.toClip();

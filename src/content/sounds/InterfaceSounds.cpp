@@ -8,7 +8,8 @@ namespace mc::sounds {
 
 namespace {
 // A quick sequence of bell-like notes (sine with an octave partial).
-void bells(SoundSynth& s, std::initializer_list<int> notes, float start, float spacing, float amp, float decay) {
+void bells(SoundSynth& s, std::initializer_list<int> notes, float start, float spacing, float amp,
+           float decay) {
     float t = start;
     for (int n : notes) {
         const float f = noteHz(n);
@@ -23,8 +24,10 @@ void bells(SoundSynth& s, std::initializer_list<int> notes, float start, float s
 // Coin: two bright square notes, B5 then E6, over a short metallic ping.
 Clip cashChime() {
     SoundSynth s(0.55f, 201);
-    s.tone(Wave::Square, 0.0f, 0.07f, noteHz(14), noteHz(14), 0.25f, Envelope{0.002f, 0, 1, 0.01f}, 0.25f);
-    s.tone(Wave::Square, 0.07f, 0.45f, noteHz(19), noteHz(19), 0.25f, Envelope{0.002f, 0.12f, 0.0f, 0.05f}, 0.25f);
+    s.tone(Wave::Square, 0.0f, 0.07f, noteHz(14), noteHz(14), 0.25f, Envelope{0.002f, 0, 1, 0.01f},
+           0.25f);
+    s.tone(Wave::Square, 0.07f, 0.45f, noteHz(19), noteHz(19), 0.25f,
+           Envelope{0.002f, 0.12f, 0.0f, 0.05f}, 0.25f);
     s.ping(0.07f, noteHz(31), 0.12f, 0.08f);
     s.normalize(0.7f);
     return s.toClip();
@@ -34,15 +37,18 @@ Clip cashChime() {
 Clip diamondChime() {
     SoundSynth s(1.1f, 203);
     bells(s, {19, 23, 26, 31, 35}, 0.0f, 0.055f, 0.35f, 0.22f);
-    s.tone(Wave::Sine, 0.25f, 0.8f, noteHz(38), noteHz(38), 0.06f, Envelope{0.01f, 0.2f, 0.0f, 0.2f}, 0.5f, 11.0f, 0.01f);
+    s.tone(Wave::Sine, 0.25f, 0.8f, noteHz(38), noteHz(38), 0.06f,
+           Envelope{0.01f, 0.2f, 0.0f, 0.2f}, 0.5f, 11.0f, 0.01f);
     s.normalize(0.7f);
     return s.toClip();
 }
 
 Clip checkpoint() {
     SoundSynth s(0.5f, 205);
-    s.tone(Wave::Triangle, 0.0f, 0.12f, noteHz(10), noteHz(10), 0.5f, Envelope{0.003f, 0, 1, 0.02f});
-    s.tone(Wave::Triangle, 0.1f, 0.35f, noteHz(15), noteHz(15), 0.5f, Envelope{0.003f, 0.12f, 0.0f, 0.05f});
+    s.tone(Wave::Triangle, 0.0f, 0.12f, noteHz(10), noteHz(10), 0.5f,
+           Envelope{0.003f, 0, 1, 0.02f});
+    s.tone(Wave::Triangle, 0.1f, 0.35f, noteHz(15), noteHz(15), 0.5f,
+           Envelope{0.003f, 0.12f, 0.0f, 0.05f});
     s.normalize(0.7f);
     return s.toClip();
 }
@@ -53,8 +59,10 @@ Clip levelUp() {
     ChiptuneSequencer seq(s, 0.08f);
     const Instrument lead{Wave::Square, 0.22f, 0.25f, Envelope{0.003f, 0.2f, 0.6f, 0.05f}};
     seq.melody("C5 E5 G5 C6 - - - - - - - - - - - -", lead);
-    seq.melody(". . . E5 - - - - - - - - - - - -", Instrument{Wave::Square, 0.14f, 0.5f, Envelope{0.003f, 0.3f, 0.5f, 0.1f}});
-    seq.melody(". . . G4 - - - - - - - - - - - -", Instrument{Wave::Triangle, 0.3f, 0.5f, Envelope{0.003f, 0.3f, 0.6f, 0.1f}});
+    seq.melody(". . . E5 - - - - - - - - - - - -",
+               Instrument{Wave::Square, 0.14f, 0.5f, Envelope{0.003f, 0.3f, 0.5f, 0.1f}});
+    seq.melody(". . . G4 - - - - - - - - - - - -",
+               Instrument{Wave::Triangle, 0.3f, 0.5f, Envelope{0.003f, 0.3f, 0.6f, 0.1f}});
     s.normalize(0.7f);
     return s.toClip();
 }
@@ -70,7 +78,8 @@ Clip countdownBeep() {
 Clip countdownGo() {
     SoundSynth s(0.7f, 211);
     s.tone(Wave::Square, 0, 0.6f, 1760.0f, 1760.0f, 0.25f, Envelope{0.003f, 0.35f, 0.5f, 0.12f});
-    s.tone(Wave::Square, 0, 0.6f, 880.0f, 880.0f, 0.2f, Envelope{0.003f, 0.35f, 0.5f, 0.12f}, 0.25f);
+    s.tone(Wave::Square, 0, 0.6f, 880.0f, 880.0f, 0.2f, Envelope{0.003f, 0.35f, 0.5f, 0.12f},
+           0.25f);
     s.lowpass(7000.0f);
     s.normalize(0.7f);
     return s.toClip();
@@ -86,7 +95,8 @@ Clip buttonClick() {
 
 Clip selectorClick() {
     SoundSynth s(0.05f, 215);
-    s.tone(Wave::Triangle, 0, 0.045f, 2400.0f, 2200.0f, 0.5f, Envelope{0.0005f, 0.008f, 0.0f, 0.005f});
+    s.tone(Wave::Triangle, 0, 0.045f, 2400.0f, 2200.0f, 0.5f,
+           Envelope{0.0005f, 0.008f, 0.0f, 0.005f});
     s.noise(0, 0.004f, 0.3f, Envelope{0.0002f, 0.001f, 0.0f, 0.001f}, 0.0f, 3000.0f);
     s.normalize(0.55f);
     return s.toClip();
@@ -94,8 +104,10 @@ Clip selectorClick() {
 
 Clip upgradeClick() {
     SoundSynth s(0.25f, 217);
-    s.tone(Wave::Square, 0.0f, 0.08f, 660.0f, 660.0f, 0.3f, Envelope{0.002f, 0.03f, 0.3f, 0.01f}, 0.25f);
-    s.tone(Wave::Square, 0.08f, 0.15f, 990.0f, 990.0f, 0.3f, Envelope{0.002f, 0.05f, 0.0f, 0.03f}, 0.25f);
+    s.tone(Wave::Square, 0.0f, 0.08f, 660.0f, 660.0f, 0.3f, Envelope{0.002f, 0.03f, 0.3f, 0.01f},
+           0.25f);
+    s.tone(Wave::Square, 0.08f, 0.15f, 990.0f, 990.0f, 0.3f, Envelope{0.002f, 0.05f, 0.0f, 0.03f},
+           0.25f);
     s.normalize(0.6f);
     return s.toClip();
 }
@@ -122,7 +134,8 @@ Clip installPart(int variant) {
             s.ping(0.26f, 720.0f, 0.25f, 0.03f);
             break;
         case 1:  // impact wrench: a pneumatic buzz and a hiss of air
-            s.tone(Wave::Square, 0.0f, 0.45f, 85.0f, 95.0f, 0.35f, Envelope{0.005f, 0, 1, 0.03f}, 0.3f, 22.0f, 0.15f);
+            s.tone(Wave::Square, 0.0f, 0.45f, 85.0f, 95.0f, 0.35f, Envelope{0.005f, 0, 1, 0.03f},
+                   0.3f, 22.0f, 0.15f);
             s.noise(0.0f, 0.55f, 0.25f, Envelope{0.005f, 0.2f, 0.3f, 0.1f}, 9000.0f, 3000.0f);
             s.lowpass(5000.0f);
             break;

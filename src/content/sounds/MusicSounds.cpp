@@ -59,8 +59,8 @@ using ChordCycle = const char* [4][5];
 
 // Fills the song's arpeggio, bass and drum tracks bar by bar over its chord cycle.
 template <class DrumBar>
-void accompany(Song& song, const ChordCycle& chords, std::string (*bassPattern)(const char*, const char*),
-               DrumBar drumBar) {
+void accompany(Song& song, const ChordCycle& chords,
+               std::string (*bassPattern)(const char*, const char*), DrumBar drumBar) {
     for (int bar = 0; bar < song.bars; ++bar) {
         const auto& c = chords[bar % 4];
         song.arp += arpBar(c[0], c[1], c[2]);
@@ -69,9 +69,12 @@ void accompany(Song& song, const ChordCycle& chords, std::string (*bassPattern)(
     }
 }
 
-const Instrument kLead{Wave::Square, 0.2f, 0.25f, Envelope{0.004f, 0.18f, 0.65f, 0.03f}, 5.5f, 0.004f, 0.92f};
-const Instrument kBass{Wave::Triangle, 0.42f, 0.5f, Envelope{0.003f, 0.1f, 0.8f, 0.02f}, 0.0f, 0.0f, 0.85f};
-const Instrument kArp{Wave::Square, 0.06f, 0.125f, Envelope{0.002f, 0.05f, 0.3f, 0.01f}, 0.0f, 0.0f, 0.8f};
+const Instrument kLead{Wave::Square, 0.2f,   0.25f, Envelope{0.004f, 0.18f, 0.65f, 0.03f},
+                       5.5f,         0.004f, 0.92f};
+const Instrument kBass{Wave::Triangle, 0.42f, 0.5f, Envelope{0.003f, 0.1f, 0.8f, 0.02f},
+                       0.0f,           0.0f,  0.85f};
+const Instrument kArp{Wave::Square, 0.06f, 0.125f, Envelope{0.002f, 0.05f, 0.3f, 0.01f},
+                      0.0f,         0.0f,  0.8f};
 
 }  // namespace
 
@@ -112,16 +115,20 @@ Clip freeroamMusic() {
                                {"C5", "E5", "G5", "C2", "C3"},
                                {"G4", "B4", "D5", "G1", "G2"}};
     accompany(song, chords, bassBar, [](int bar) {
-        return bar % 4 == 3 ? "k . h k s . h . k k h . s s s s " : "k . h k s . h . k k h . s . h s ";
+        return bar % 4 == 3 ? "k . h k s . h . k k h . s s s s "
+                            : "k . h k s . h . k k h . s . h s ";
     });
     return render(song);
 }
 
 // Garage music: relaxed, 100 bpm, four bars: Dm G C Am, a triangle lead with vibrato.
 Clip garageMusic() {
-    Instrument lead{Wave::Triangle, 0.4f, 0.5f, Envelope{0.01f, 0.3f, 0.7f, 0.06f}, 5.0f, 0.006f, 0.95f};
-    Instrument arp{Wave::Square, 0.05f, 0.5f, Envelope{0.003f, 0.08f, 0.3f, 0.02f}, 0.0f, 0.0f, 0.7f};
-    Instrument bass{Wave::Triangle, 0.4f, 0.5f, Envelope{0.005f, 0.2f, 0.7f, 0.04f}, 0.0f, 0.0f, 0.9f};
+    Instrument lead{Wave::Triangle, 0.4f,   0.5f, Envelope{0.01f, 0.3f, 0.7f, 0.06f},
+                    5.0f,           0.006f, 0.95f};
+    Instrument arp{Wave::Square, 0.05f, 0.5f, Envelope{0.003f, 0.08f, 0.3f, 0.02f},
+                   0.0f,         0.0f,  0.7f};
+    Instrument bass{Wave::Triangle, 0.4f, 0.5f, Envelope{0.005f, 0.2f, 0.7f, 0.04f},
+                    0.0f,           0.0f, 0.9f};
     Song song{100.0f, {}, {}, {}, {}, lead, bass, arp, 0.3f, 4, 305, 0.55f};
     song.lead =
         "F5 - - - A5 - - - D5 - - - E5 - F5 - "
@@ -141,8 +148,10 @@ Clip winSting() {
     SoundSynth s(2.2f, 307);
     ChiptuneSequencer seq(s, 0.1f);
     seq.melody("G4 C5 E5 G5 - E5 G5 - C6 - - - - - - - - - - -", kLead);
-    seq.melody(". . . . . . . . E5 - - - - - - - - - - -", Instrument{Wave::Square, 0.14f, 0.5f, Envelope{0.004f, 0.4f, 0.5f, 0.2f}});
-    seq.melody(". . . . . . . . G5 - - - - - - - - - - -", Instrument{Wave::Square, 0.1f, 0.125f, Envelope{0.004f, 0.4f, 0.5f, 0.2f}});
+    seq.melody(". . . . . . . . E5 - - - - - - - - - - -",
+               Instrument{Wave::Square, 0.14f, 0.5f, Envelope{0.004f, 0.4f, 0.5f, 0.2f}});
+    seq.melody(". . . . . . . . G5 - - - - - - - - - - -",
+               Instrument{Wave::Square, 0.1f, 0.125f, Envelope{0.004f, 0.4f, 0.5f, 0.2f}});
     seq.melody("C3 - G2 - C3 - G2 - C3 - - - - - - - - - - -", kBass);
     seq.drums("k . . . s . s s k . . . . . . . . . . .", 0.5f);
     s.noise(0.8f, 1.3f, 0.12f, Envelope{0.002f, 0.4f, 0.0f, 0.3f}, 0.0f, 5000.0f);
@@ -155,9 +164,12 @@ Clip loseSting() {
     SoundSynth s(2.4f, 309);
     const float f[4] = {noteHz(-2), noteHz(-3), noteHz(-4), noteHz(-5)};  // G4 F#4 F4 E4
     for (int i = 0; i < 3; ++i)
-        s.tone(Wave::Square, i * 0.38f, 0.34f, f[i], f[i] * 0.985f, 0.22f, Envelope{0.04f, 0.2f, 0.6f, 0.06f}, 0.35f, 5.0f, 0.01f);
-    s.tone(Wave::Square, 3 * 0.38f, 1.2f, f[3], f[3] * 0.94f, 0.22f, Envelope{0.04f, 0.5f, 0.5f, 0.3f}, 0.35f, 5.5f, 0.02f);
-    s.tone(Wave::Triangle, 0.0f, 2.3f, noteHz(-33), noteHz(-33) * 0.97f, 0.3f, Envelope{0.02f, 0.8f, 0.4f, 0.4f});
+        s.tone(Wave::Square, i * 0.38f, 0.34f, f[i], f[i] * 0.985f, 0.22f,
+               Envelope{0.04f, 0.2f, 0.6f, 0.06f}, 0.35f, 5.0f, 0.01f);
+    s.tone(Wave::Square, 3 * 0.38f, 1.2f, f[3], f[3] * 0.94f, 0.22f,
+           Envelope{0.04f, 0.5f, 0.5f, 0.3f}, 0.35f, 5.5f, 0.02f);
+    s.tone(Wave::Triangle, 0.0f, 2.3f, noteHz(-33), noteHz(-33) * 0.97f, 0.3f,
+           Envelope{0.02f, 0.8f, 0.4f, 0.4f});
     s.lowpass(3500.0f);
     s.normalize(0.65f);
     return s.toClip();

@@ -16,7 +16,8 @@ constexpr int kSineSize = 4096;
 const float* sineTable() {
     static const std::vector<float> table = [] {
         std::vector<float> t(kSineSize + 1);
-        for (int i = 0; i <= kSineSize; ++i) t[i] = static_cast<float>(std::sin(kTwoPi * i / kSineSize));
+        for (int i = 0; i <= kSineSize; ++i)
+            t[i] = static_cast<float>(std::sin(kTwoPi * i / kSineSize));
         return t;
     }();
     return table.data();
@@ -36,10 +37,14 @@ float onePole(float hz, int rate) {
 
 float waveAt(Wave w, float phase, float shape) {  // phase in [0, 1)
     switch (w) {
-        case Wave::Sine: return sine01(phase);
-        case Wave::Square: return phase < shape ? 1.0f : -1.0f;
-        case Wave::Saw: return 2.0f * phase - 1.0f;
-        case Wave::Triangle: return phase < 0.5f ? 4.0f * phase - 1.0f : 3.0f - 4.0f * phase;
+        case Wave::Sine:
+            return sine01(phase);
+        case Wave::Square:
+            return phase < shape ? 1.0f : -1.0f;
+        case Wave::Saw:
+            return 2.0f * phase - 1.0f;
+        case Wave::Triangle:
+            return phase < 0.5f ? 4.0f * phase - 1.0f : 3.0f - 4.0f * phase;
     }
     return 0.0f;
 }
@@ -115,8 +120,8 @@ float SoundSynth::random() {
 namespace {
 // The inner loop of tone() for one waveform (a template so the wave choice is not made per sample).
 template <Wave W>
-void toneLoop(float* out, int count, int rate, double f0, double glide, float amp, EnvelopeWalker& e,
-              float shape, float vibratoHz, float vibratoDepth) {
+void toneLoop(float* out, int count, int rate, double f0, double glide, float amp,
+              EnvelopeWalker& e, float shape, float vibratoHz, float vibratoDepth) {
     const float dt = 1.0f / static_cast<float>(rate);
     const float vibInc = vibratoHz * dt;
     float phase = 0, vibPhase = 0;
@@ -136,24 +141,36 @@ void toneLoop(float* out, int count, int rate, double f0, double glide, float am
 }
 }  // namespace
 
-void SoundSynth::tone(Wave w, float t0, float dur, float f0, float f1, float amp, const Envelope& env,
-                      float shape, float vibratoHz, float vibratoDepth) {
+void SoundSynth::tone(Wave w, float t0, float dur, float f0, float f1, float amp,
+                      const Envelope& env, float shape, float vibratoHz, float vibratoDepth) {
     const int begin = index(t0), end = index(t0 + dur);
     if (dur <= 0 || f0 <= 0 || f1 <= 0 || end <= begin) return;
     // Exponential glide as a constant ratio per sample.
-    const double glide = std::exp(std::log(static_cast<double>(f1) / f0) / (static_cast<double>(dur) * rate_));
+    const double glide =
+        std::exp(std::log(static_cast<double>(f1) / f0) / (static_cast<double>(dur) * rate_));
     EnvelopeWalker e(env, dur, rate_);
     float* out = samples_.data() + begin;
     const int n = end - begin;
     switch (w) {
-        case Wave::Sine: toneLoop<Wave::Sine>(out, n, rate_, f0, glide, amp, e, shape, vibratoHz, vibratoDepth); break;
-        case Wave::Square: toneLoop<Wave::Square>(out, n, rate_, f0, glide, amp, e, shape, vibratoHz, vibratoDepth); break;
-        case Wave::Saw: toneLoop<Wave::Saw>(out, n, rate_, f0, glide, amp, e, shape, vibratoHz, vibratoDepth); break;
-        case Wave::Triangle: toneLoop<Wave::Triangle>(out, n, rate_, f0, glide, amp, e, shape, vibratoHz, vibratoDepth); break;
+        case Wave::Sine:
+            toneLoop<Wave::Sine>(out, n, rate_, f0, glide, amp, e, shape, vibratoHz, vibratoDepth);
+            break;
+        case Wave::Square:
+            toneLoop<Wave::Square>(out, n, rate_, f0, glide, amp, e, shape, vibratoHz,
+                                   vibratoDepth);
+            break;
+        case Wave::Saw:
+            toneLoop<Wave::Saw>(out, n, rate_, f0, glide, amp, e, shape, vibratoHz, vibratoDepth);
+            break;
+        case Wave::Triangle:
+            toneLoop<Wave::Triangle>(out, n, rate_, f0, glide, amp, e, shape, vibratoHz,
+                                     vibratoDepth);
+            break;
     }
 }
 
-void SoundSynth::noise(float t0, float dur, float amp, const Envelope& env, float lowHz, float highHz) {
+void SoundSynth::noise(float t0, float dur, float amp, const Envelope& env, float lowHz,
+                       float highHz) {
     const int begin = index(t0), end = index(t0 + dur);
     const float lo = lowHz > 0 ? onePole(lowHz, rate_) : 1.0f;
     const float hi = highHz > 0 ? onePole(highHz, rate_) : 0.0f;

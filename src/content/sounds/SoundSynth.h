@@ -39,7 +39,8 @@ public:
     void tone(Wave w, float t0, float dur, float f0, float f1, float amp, const Envelope& env,
               float shape = 0.5f, float vibratoHz = 0.0f, float vibratoDepth = 0.0f);
     // Adds white noise through a one-pole low-pass (lowHz, 0 = off) and high-pass (highHz).
-    void noise(float t0, float dur, float amp, const Envelope& env, float lowHz = 0.0f, float highHz = 0.0f);
+    void noise(float t0, float dur, float amp, const Envelope& env, float lowHz = 0.0f,
+               float highHz = 0.0f);
     // Adds a decaying resonant ping (struck metal, drum bodies): a sine with exponential decay.
     void ping(float t0, float freq, float amp, float decay);
 

@@ -9,7 +9,9 @@ class AudioClip final : public Asset {
 public:
     int sampleRate = 44100;
     std::vector<float> samples;  // -1..1
-    float length() const { return sampleRate > 0 ? static_cast<float>(samples.size()) / sampleRate : 0.0f; }
+    float length() const {
+        return sampleRate > 0 ? static_cast<float>(samples.size()) / sampleRate : 0.0f;
+    }
 };
 
 }  // namespace mc

@@ -21,8 +21,8 @@ struct VoiceDesc {
     float gainLeft = 0, gainRight = 0;
     float pitch = 1;
     bool loop = false;
-    bool held = false;   // paused: keeps its position, makes no sound
-    int owner = -1;      // caller's bookkeeping, ignored by the mixer
+    bool held = false;  // paused: keeps its position, makes no sound
+    int owner = -1;     // caller's bookkeeping, ignored by the mixer
     int slot = -1;
 };
 
@@ -57,8 +57,8 @@ private:
         uint32_t id = 0;
         std::shared_ptr<AudioClip> clip;
         double pos = 0;
-        float gainL = 0, gainR = 0;   // target gains
-        float curL = 0, curR = 0;     // gains reached by the ramp (avoids clicks)
+        float gainL = 0, gainR = 0;  // target gains
+        float curL = 0, curR = 0;    // gains reached by the ramp (avoids clicks)
         float pitch = 1;
         bool loop = false;
         bool held = false;

@@ -27,7 +27,8 @@ struct Gains {
 
 Gains spatialGains(const AudioSource& s, float gain, const AudioListener* listener) {
     if (!s.spatial || !listener) return {gain, gain};
-    const Vec3 offset = s.node() ? s.transform().position() - listener->transform().position() : Vec3{};
+    const Vec3 offset =
+        s.node() ? s.transform().position() - listener->transform().position() : Vec3{};
     const float d = offset.magnitude();
     const float lo = std::max(0.0f, s.minDistance);
     const float hi = std::max(lo + 0.01f, s.maxDistance);
@@ -39,7 +40,8 @@ Gains spatialGains(const AudioSource& s, float gain, const AudioListener* listen
         att = (1.0f - t) * (1.0f - t);
     }
     // Pan by the side the source is on; never louder than the centre.
-    const float pan = d > 1e-4f ? clampf(dot(offset / d, listener->transform().right()), -1, 1) : 0.0f;
+    const float pan =
+        d > 1e-4f ? clampf(dot(offset / d, listener->transform().right()), -1, 1) : 0.0f;
     const float g = gain * att;
     return {g * (1.0f - 0.6f * std::max(pan, 0.0f)), g * (1.0f - 0.6f * std::max(-pan, 0.0f))};
 }
@@ -55,7 +57,9 @@ AudioService::~AudioService() {
     if (device_) device_->stop();
 }
 
-void AudioService::setMasterVolume(float v) { masterVolume_ = std::isfinite(v) ? clamp01(v) : 1.0f; }
+void AudioService::setMasterVolume(float v) {
+    masterVolume_ = std::isfinite(v) ? clamp01(v) : 1.0f;
+}
 
 const char* AudioService::deviceName() const { return device_->name(); }
 bool AudioService::realtimeDevice() const { return device_->realtime(); }
@@ -135,7 +139,8 @@ void AudioService::collect() {
             descs_.push_back(d);
         }
     }
-    std::sort(descs_.begin(), descs_.end(), [](const VoiceDesc& a, const VoiceDesc& b) { return a.id < b.id; });
+    std::sort(descs_.begin(), descs_.end(),
+              [](const VoiceDesc& a, const VoiceDesc& b) { return a.id < b.id; });
 }
 
 void AudioService::applyReports() {

@@ -49,7 +49,8 @@ void AudioSource::unPause() { paused_ = false; }
 
 void AudioSource::playOneShot(std::shared_ptr<AudioClip> c, float volumeScale) {
     if (!c) return;
-    oneShots_.push_back(OneShot{std::move(c), std::max(0.0f, volumeScale), 0.0, AudioService::newVoiceId()});
+    oneShots_.push_back(
+        OneShot{std::move(c), std::max(0.0f, volumeScale), 0.0, AudioService::newVoiceId()});
 }
 
 void AudioSource::setTime(double seconds) {

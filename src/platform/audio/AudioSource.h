@@ -18,7 +18,7 @@ public:
     bool loop = false;
     bool mute = false;
     bool playOnAwake = false;
-    bool spatial = false;   // attenuated by distance to the listener
+    bool spatial = false;  // attenuated by distance to the listener
     float maxDistance = 60.0f;
     float minDistance = 2.0f;  // full volume up to this distance from the listener
     bool ignorePause = false;  // keeps playing while the audio service is paused (menus)
@@ -46,10 +46,15 @@ public:
     double position_ = 0;
     bool playing_ = false;
     bool paused_ = false;
-    struct OneShot { std::shared_ptr<AudioClip> clip; float volume; double pos; uint32_t voice = 0; };
+    struct OneShot {
+        std::shared_ptr<AudioClip> clip;
+        float volume;
+        double pos;
+        uint32_t voice = 0;
+    };
     std::vector<OneShot> oneShots_;
-    uint32_t voice_ = 0;          // mixer voice of the main clip (new on every play)
-    int registryIndex_ = -1;      // slot in the audio service's list of enabled sources
+    uint32_t voice_ = 0;      // mixer voice of the main clip (new on every play)
+    int registryIndex_ = -1;  // slot in the audio service's list of enabled sources
 };
 
 }  // namespace mc

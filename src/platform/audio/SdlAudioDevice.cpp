@@ -12,7 +12,8 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open() {
     std::unique_ptr<SdlAudioDevice> dev(new SdlAudioDevice());
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            Log::info(std::string("audio: no audio subsystem (") + SDL_GetError() + "), sound is off");
+            Log::info(std::string("audio: no audio subsystem (") + SDL_GetError() +
+                      "), sound is off");
             return nullptr;
         }
         dev->ownsSubsystem_ = true;
@@ -30,10 +31,12 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open() {
     want.samples = 1024;
     want.callback = &SdlAudioDevice::callback;
     want.userdata = dev.get();
-    dev->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
-                                       SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    dev->device_ =
+        SDL_OpenAudioDevice(nullptr, 0, &want, &have,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
     if (dev->device_ == 0 || have.format != AUDIO_F32SYS || have.channels < 1) {
-        Log::info(std::string("audio: cannot open an output device (") + SDL_GetError() + "), sound is off");
+        Log::info(std::string("audio: cannot open an output device (") + SDL_GetError() +
+                  "), sound is off");
         return nullptr;
     }
     dev->rate_ = have.freq;

@@ -15,9 +15,15 @@ public:
     bool interactable = true;
     void start() override;
     void update() override;
-    bool screenRect(Rect& r) const override { r = rect; return true; }
+    bool screenRect(Rect& r) const override {
+        r = rect;
+        return true;
+    }
     bool readText(std::string& t) const override;
-    bool readInteractable(bool& b) const override { b = interactable; return true; }
+    bool readInteractable(bool& b) const override {
+        b = interactable;
+        return true;
+    }
     void declareOperations(Operations& ops) override;
     void toggleBox();
     void moveMover(float x);

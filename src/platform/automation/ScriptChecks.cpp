@@ -11,8 +11,10 @@ namespace mc {
 
 std::string ScriptChecks::format(double v) {
     char buf[48];
-    if (v == std::floor(v) && std::fabs(v) < 1e15) std::snprintf(buf, sizeof buf, "%.0f", v);
-    else std::snprintf(buf, sizeof buf, "%.6g", v);
+    if (v == std::floor(v) && std::fabs(v) < 1e15)
+        std::snprintf(buf, sizeof buf, "%.0f", v);
+    else
+        std::snprintf(buf, sizeof buf, "%.6g", v);
     return buf;
 }
 
@@ -25,10 +27,14 @@ std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
 std::string describeKey(const std::string& key) {
     switch (Prefs::kind(key)) {
-        case PrefKind::None: return "missing";
-        case PrefKind::Int: return "int " + ScriptChecks::format(Prefs::getInt(key));
-        case PrefKind::Float: return "float " + ScriptChecks::format(Prefs::getFloat(key));
-        case PrefKind::String: return "string " + quoted(Prefs::getString(key));
+        case PrefKind::None:
+            return "missing";
+        case PrefKind::Int:
+            return "int " + ScriptChecks::format(Prefs::getInt(key));
+        case PrefKind::Float:
+            return "float " + ScriptChecks::format(Prefs::getFloat(key));
+        case PrefKind::String:
+            return "string " + quoted(Prefs::getString(key));
     }
     return "missing";
 }
@@ -47,7 +53,8 @@ bool ScriptChecks::profile(const ScriptStep& s, std::string& expected, std::stri
         expected = subject + "= " + format(static_cast<double>(*s.intValue));
         int64_t v = Prefs::getInt(key);
         got = describeKey(key);
-        return v == *s.intValue && Prefs::kind(key) != PrefKind::Float && Prefs::kind(key) != PrefKind::String;
+        return v == *s.intValue && Prefs::kind(key) != PrefKind::Float &&
+               Prefs::kind(key) != PrefKind::String;
     }
     if (s.floatValue) {
         double tol = s.tol.value_or(1e-4);
@@ -58,7 +65,8 @@ bool ScriptChecks::profile(const ScriptStep& s, std::string& expected, std::stri
     if (s.str) {
         expected = subject + "= " + quoted(*s.str);
         got = describeKey(key);
-        return Prefs::getString(key) == *s.str && Prefs::kind(key) != PrefKind::Int && Prefs::kind(key) != PrefKind::Float;
+        return Prefs::getString(key) == *s.str && Prefs::kind(key) != PrefKind::Int &&
+               Prefs::kind(key) != PrefKind::Float;
     }
     if (s.color) {
         double tol = s.tol.value_or(0.002);
@@ -129,7 +137,8 @@ bool ScriptChecks::target(const ScriptStep& s, std::string& expected, std::strin
         Vec3 p = n->transform().position();
         Vec3 e = *s.position;
         if (distance(p, e) > tol) {
-            expected = subject + "at [" + format(e.x) + "," + format(e.y) + "," + format(e.z) + "] (tol " + format(tol) + ")";
+            expected = subject + "at [" + format(e.x) + "," + format(e.y) + "," + format(e.z) +
+                       "] (tol " + format(tol) + ")";
             got = "[" + format(p.x) + "," + format(p.y) + "," + format(p.z) + "]";
             return false;
         }

@@ -46,10 +46,14 @@ public:
     }
     std::vector<double> numbers(const char* k, size_t n) const {
         const json& v = at(k);
-        if (!v.is_array() || v.size() != n) throw Bad{std::string("\"") + k + "\" must be an array of " + std::to_string(n) + " numbers"};
+        if (!v.is_array() || v.size() != n)
+            throw Bad{std::string("\"") + k + "\" must be an array of " + std::to_string(n) +
+                      " numbers"};
         std::vector<double> out;
         for (auto& e : v) {
-            if (!e.is_number()) throw Bad{std::string("\"") + k + "\" must be an array of " + std::to_string(n) + " numbers"};
+            if (!e.is_number())
+                throw Bad{std::string("\"") + k + "\" must be an array of " + std::to_string(n) +
+                          " numbers"};
             out.push_back(e.get<double>());
         }
         return out;
@@ -84,26 +88,38 @@ void readProfileValue(const Fields& f, ScriptStep& s, bool expect) {
     int kinds = 0;
     if (f.has("int")) {
         double d = f.num("int");
-        if (d != static_cast<double>(static_cast<int64_t>(d))) throw Bad{"\"int\" must be a whole number"};
+        if (d != static_cast<double>(static_cast<int64_t>(d)))
+            throw Bad{"\"int\" must be a whole number"};
         s.intValue = static_cast<int64_t>(d);
         ++kinds;
     }
-    if (f.has("float")) { s.floatValue = f.num("float"); ++kinds; }
-    if (f.has("string")) { s.str = f.str("string"); ++kinds; }
+    if (f.has("float")) {
+        s.floatValue = f.num("float");
+        ++kinds;
+    }
+    if (f.has("string")) {
+        s.str = f.str("string");
+        ++kinds;
+    }
     if (f.has("color")) {
         auto c = f.numbers("color", 4);
         s.color = Color{float(c[0]), float(c[1]), float(c[2]), float(c[3])};
         ++kinds;
     }
     if (expect) {
-        if (f.has("missing")) { s.missing = f.boolean("missing"); ++kinds; }
+        if (f.has("missing")) {
+            s.missing = f.boolean("missing");
+            ++kinds;
+        }
         if (f.has("min")) s.min = f.num("min");
         if (f.has("max")) s.max = f.num("max");
         if (f.has("tol")) s.tol = f.num("tol");
         if (s.min || s.max) ++kinds;
     }
-    if (kinds == 0) throw Bad{expect ? "expect on a profile key needs int, float, string, color, missing, min or max"
-                                     : "set needs int, float, string or color"};
+    if (kinds == 0)
+        throw Bad{
+            expect ? "expect on a profile key needs int, float, string, color, missing, min or max"
+                   : "set needs int, float, string or color"};
     if (kinds > 1) throw Bad{"give one kind of value"};
 }
 
@@ -135,25 +151,35 @@ ScriptStep parseStep(const json& j) {
     } else if (what == "wait") {
         s.kind = ScriptStep::Kind::Wait;
         int n = 0;
-        if (f.has("seconds")) { s.seconds = f.num("seconds"); ++n; }
-        if (f.has("real")) { s.real = f.num("real"); ++n; }
+        if (f.has("seconds")) {
+            s.seconds = f.num("seconds");
+            ++n;
+        }
+        if (f.has("real")) {
+            s.real = f.num("real");
+            ++n;
+        }
         if (f.has("frames")) {
             double d = f.num("frames");
-            if (d < 0 || d != static_cast<double>(static_cast<int>(d))) throw Bad{"\"frames\" must be a whole number >= 0"};
+            if (d < 0 || d != static_cast<double>(static_cast<int>(d)))
+                throw Bad{"\"frames\" must be a whole number >= 0"};
             s.frames = static_cast<int>(d);
             ++n;
         }
         if (n != 1) throw Bad{"wait needs exactly one of \"seconds\", \"real\", \"frames\""};
-        if ((s.seconds && *s.seconds < 0) || (s.real && *s.real < 0)) throw Bad{"a wait cannot be negative"};
+        if ((s.seconds && *s.seconds < 0) || (s.real && *s.real < 0))
+            throw Bad{"a wait cannot be negative"};
     } else if (what == "wait_until") {
         s.kind = ScriptStep::Kind::WaitUntil;
         if (f.has("scene")) s.scene = f.requiredStr("scene");
         if (f.has("target")) s.target = f.requiredStr("target");
-        if (s.scene.empty() == s.target.empty()) throw Bad{"wait_until needs either \"scene\" or \"target\""};
+        if (s.scene.empty() == s.target.empty())
+            throw Bad{"wait_until needs either \"scene\" or \"target\""};
         if (!s.target.empty()) {
             readTargetConditions(f, s);
             if (!s.active && !s.enabled && !s.missing && !s.text && !s.position)
-                throw Bad{"wait_until on a target needs active, enabled, missing, text or position"};
+                throw Bad{
+                    "wait_until on a target needs active, enabled, missing, text or position"};
         }
         if (f.has("timeout")) s.timeout = f.num("timeout");
         if (!(s.timeout > 0)) throw Bad{"\"timeout\" must be > 0"};
@@ -167,11 +193,15 @@ ScriptStep parseStep(const json& j) {
     } else if (what == "drag") {
         s.kind = ScriptStep::Kind::Drag;
         if (f.has("target")) s.target = f.requiredStr("target");
-        if (f.has("from")) { auto v = f.numbers("from", 2); s.from = Vec2{float(v[0]), float(v[1])}; }
+        if (f.has("from")) {
+            auto v = f.numbers("from", 2);
+            s.from = Vec2{float(v[0]), float(v[1])};
+        }
         if (!f.has("to")) throw Bad{"missing field \"to\""};
         auto v = f.numbers("to", 2);
         s.to = Vec2{float(v[0]), float(v[1])};
-        if (!s.from && s.target.empty()) throw Bad{"drag needs \"from\" or a \"target\" to start at"};
+        if (!s.from && s.target.empty())
+            throw Bad{"drag needs \"from\" or a \"target\" to start at"};
         s.seconds = f.has("seconds") ? f.num("seconds") : 0.2;
         if (*s.seconds < 0) throw Bad{"\"seconds\" cannot be negative"};
     } else if (what == "key") {
@@ -198,8 +228,10 @@ ScriptStep parseStep(const json& j) {
         readProfileValue(f, s, false);
     } else if (what == "expect") {
         s.kind = ScriptStep::Kind::Expect;
-        int subjects = f.has("profile") + f.has("target") + f.has("scene") + f.has("time_scale") + f.has("log");
-        if (subjects != 1) throw Bad{"expect needs exactly one of profile, target, scene, time_scale, log"};
+        int subjects = f.has("profile") + f.has("target") + f.has("scene") + f.has("time_scale") +
+                       f.has("log");
+        if (subjects != 1)
+            throw Bad{"expect needs exactly one of profile, target, scene, time_scale, log"};
         if (f.has("profile")) {
             s.profile = f.requiredStr("profile");
             readProfileValue(f, s, true);
@@ -229,7 +261,8 @@ ScriptStep parseStep(const json& j) {
 }
 }  // namespace
 
-bool ScriptParser::parse(const std::string& text, std::vector<ScriptStep>& steps, std::string& error) {
+bool ScriptParser::parse(const std::string& text, std::vector<ScriptStep>& steps,
+                         std::string& error) {
     steps.clear();
     std::istringstream in(text);
     std::string line;

@@ -68,8 +68,8 @@ void ScriptRunner::finish(int code) {
 }
 
 void ScriptRunner::fail(const ScriptStep& s, const std::string& expected, const std::string& got) {
-    message_ = "step " + std::to_string(s.number) + " (line " + std::to_string(s.line) + "): expected " + expected +
-               ", got " + got;
+    message_ = "step " + std::to_string(s.number) + " (line " + std::to_string(s.line) +
+               "): expected " + expected + ", got " + got;
     std::cerr << message_ << std::endl;
     finish(1);
 }
@@ -118,9 +118,11 @@ bool ScriptRunner::runWaitUntil(ScriptStep& s) {
     std::string expected, got;
     bool holds;
     if (!s.scene.empty()) {
-        holds = SceneManager::activeScene() == s.scene && SceneManager::sceneStarted() && !SceneManager::loadPending();
+        holds = SceneManager::activeScene() == s.scene && SceneManager::sceneStarted() &&
+                !SceneManager::loadPending();
         expected = "scene " + s.scene + " started";
-        got = "scene " + (SceneManager::activeScene().empty() ? std::string("(none)") : SceneManager::activeScene());
+        got = "scene " + (SceneManager::activeScene().empty() ? std::string("(none)")
+                                                              : SceneManager::activeScene());
     } else {
         holds = ScriptChecks::target(s, expected, got);
     }
@@ -142,7 +144,9 @@ bool ScriptRunner::runPointer(ScriptStep& s) {
             } else {
                 Node* n = TargetResolver::resolve(s.target);
                 if (!n) return fail(s, "target " + s.target + " present", "missing"), false;
-                if (!screenCenter(n, dragFrom_)) return fail(s, "target " + s.target + " on screen", "no screen rectangle"), false;
+                if (!screenCenter(n, dragFrom_))
+                    return fail(s, "target " + s.target + " on screen", "no screen rectangle"),
+                           false;
             }
             dragFinger_ = -1;
             dragFinger_ = fingerFor("\x01drag", true);
@@ -168,7 +172,9 @@ bool ScriptRunner::runPointer(ScriptStep& s) {
     Node* n = TargetResolver::resolve(s.target);
     if (s.kind == K::Press && s.down && !*s.down) {
         int finger = fingerFor(s.target, false);
-        if (finger < 0) return fail(s, "target " + s.target + " pressed before its release", "not pressed"), false;
+        if (finger < 0)
+            return fail(s, "target " + s.target + " pressed before its release", "not pressed"),
+                   false;
         Vec2 at;
         if (!n || !screenCenter(n, at)) at = {};
         Input::injectPointer(PointerEvent::Up, finger, at);
@@ -186,7 +192,8 @@ bool ScriptRunner::runPointer(ScriptStep& s) {
     }
     if (!n) return fail(s, "target " + s.target + " present", "missing"), false;
     Vec2 at;
-    if (!screenCenter(n, at)) return fail(s, "target " + s.target + " on screen", "no screen rectangle"), false;
+    if (!screenCenter(n, at))
+        return fail(s, "target " + s.target + " on screen", "no screen rectangle"), false;
     if (s.kind == K::Press && fingerFor(s.target, false) >= 0) return true;  // already held
     int finger = fingerFor(s.target, true);
     held_[s.target] = finger;
@@ -207,17 +214,21 @@ bool ScriptRunner::runStep(ScriptStep& s) {
     switch (s.kind) {
         case K::Scene:
             if (first) {
-                if (!SceneManager::isRegistered(s.name)) return fail(s, "scene " + s.name + " registered", "unknown scene"), false;
+                if (!SceneManager::isRegistered(s.name))
+                    return fail(s, "scene " + s.name + " registered", "unknown scene"), false;
                 sceneLoadsAtStart_ = SceneManager::loadCount();
                 SceneManager::load(s.name);
                 return false;
             }
-            if (SceneManager::loadCount() > sceneLoadsAtStart_ && SceneManager::activeScene() == s.name &&
-                SceneManager::sceneStarted() && !SceneManager::loadPending())
+            if (SceneManager::loadCount() > sceneLoadsAtStart_ &&
+                SceneManager::activeScene() == s.name && SceneManager::sceneStarted() &&
+                !SceneManager::loadPending())
                 return true;
             if (Time::realTimeExact() - stepStartReal_ >= s.timeout)
-                fail(s, "scene " + s.name + " started within " + ScriptChecks::format(s.timeout) + " s",
-                     "scene " + SceneManager::activeScene());
+                fail(
+                    s,
+                    "scene " + s.name + " started within " + ScriptChecks::format(s.timeout) + " s",
+                    "scene " + SceneManager::activeScene());
             return false;
 
         case K::Wait:
@@ -229,33 +240,47 @@ bool ScriptRunner::runStep(ScriptStep& s) {
             if (s.frames) return Time::frameCount() >= stepFrame_;
             if (s.real) return Time::realTimeExact() >= stepEndReal_ - 1e-9;
             if (Time::timeExact() >= stepEndGame_ - 1e-9) return true;
-            if (Time::realTimeExact() - stepStartReal_ > std::max(kStillTimeLimit, *s.seconds * 100) )
+            if (Time::realTimeExact() - stepStartReal_ >
+                std::max(kStillTimeLimit, *s.seconds * 100))
                 fail(s, "a wait of " + ScriptChecks::format(*s.seconds) + " game seconds to end",
-                     "game time standing still (time scale " + ScriptChecks::format(Time::timeScale()) + ")");
+                     "game time standing still (time scale " +
+                         ScriptChecks::format(Time::timeScale()) + ")");
             return false;
 
-        case K::WaitUntil: return runWaitUntil(s);
+        case K::WaitUntil:
+            return runWaitUntil(s);
 
         case K::Click:
         case K::Press:
-        case K::Drag: return runPointer(s);
+        case K::Drag:
+            return runPointer(s);
 
-        case K::Key: Input::injectKey(keyFromName(s.key), s.down.value_or(true)); return true;
+        case K::Key:
+            Input::injectKey(keyFromName(s.key), s.down.value_or(true));
+            return true;
 
-        case K::Tilt: Input::setAcceleration({s.tiltX, 0, 0}); return true;
+        case K::Tilt:
+            Input::setAcceleration({s.tiltX, 0, 0});
+            return true;
 
         case K::Call: {
             Node* n = TargetResolver::resolve(s.target);
             if (!n) return fail(s, "target " + s.target + " present", "missing"), false;
-            if (!n->call(s.op, s.args)) return fail(s, "operation " + s.op + " on " + s.target, "no such operation"), false;
+            if (!n->call(s.op, s.args))
+                return fail(s, "operation " + s.op + " on " + s.target, "no such operation"), false;
             return true;
         }
 
         case K::Set:
-            if (s.intValue) Prefs::setInt(s.profile, static_cast<int32_t>(std::clamp<int64_t>(*s.intValue, INT32_MIN, INT32_MAX)));
-            else if (s.floatValue) Prefs::setFloat(s.profile, static_cast<float>(*s.floatValue));
-            else if (s.str) Prefs::setString(s.profile, *s.str);
-            else if (s.color) Prefs::setColor(s.profile, *s.color);
+            if (s.intValue)
+                Prefs::setInt(s.profile, static_cast<int32_t>(std::clamp<int64_t>(
+                                             *s.intValue, INT32_MIN, INT32_MAX)));
+            else if (s.floatValue)
+                Prefs::setFloat(s.profile, static_cast<float>(*s.floatValue));
+            else if (s.str)
+                Prefs::setString(s.profile, *s.str);
+            else if (s.color)
+                Prefs::setColor(s.profile, *s.color);
             return true;
 
         case K::Expect: {
@@ -291,7 +316,8 @@ bool ScriptRunner::runStep(ScriptStep& s) {
 
         case K::Screenshot: {
             bool taken = false;
-            for (auto& svc : Engine::instance().services()) taken = svc->screenshot(s.file) || taken;
+            for (auto& svc : Engine::instance().services())
+                taken = svc->screenshot(s.file) || taken;
             if (!taken) Log::info("screenshot " + s.file + " not taken: nothing draws in this run");
             shotPending_ = shotPending_ || taken;
             return true;

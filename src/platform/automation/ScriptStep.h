@@ -10,10 +10,24 @@
 namespace mc {
 
 struct ScriptStep {
-    enum class Kind { Scene, Wait, WaitUntil, Click, Press, Drag, Key, Tilt, Call, Set, Expect, Screenshot, Quit };
+    enum class Kind {
+        Scene,
+        Wait,
+        WaitUntil,
+        Click,
+        Press,
+        Drag,
+        Key,
+        Tilt,
+        Call,
+        Set,
+        Expect,
+        Screenshot,
+        Quit
+    };
     Kind kind = Kind::Quit;
-    int line = 0;      // line in the script file
-    int number = 0;    // 1-based step number
+    int line = 0;    // line in the script file
+    int number = 0;  // 1-based step number
 
     std::string name;     // scene step: scene name
     std::string target;   // node name, slash path or component type

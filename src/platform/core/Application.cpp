@@ -24,8 +24,10 @@ AppState& app() {
 }
 
 std::string defaultDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/motocity";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/motocity";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/motocity";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/motocity";
     return "motocity-data";
 }
 bool isDir(const std::string& p) {
@@ -43,7 +45,10 @@ std::string Application::defaultAssetsFolder() {
 #endif
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) return (exe.parent_path() / ".." / "share" / "motocity" / "assets").lexically_normal().string();
+    if (!ec)
+        return (exe.parent_path() / ".." / "share" / "motocity" / "assets")
+            .lexically_normal()
+            .string();
     return "assets";
 }
 

@@ -20,7 +20,8 @@ struct Color {
     static Color lerp(Color a, Color b, float t) { return a + (b - a) * t; }
     // From 0xRRGGBB.
     static constexpr Color hex(unsigned rgb, float alpha = 1.0f) {
-        return {((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f, alpha};
+        return {((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f,
+                alpha};
     }
 };
 

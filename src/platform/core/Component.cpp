@@ -23,7 +23,9 @@ void Component::setEnabled(bool e) {
     Lifecycle::enabledChanged(this);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && node_ && node_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && node_ && node_->activeInHierarchy();
+}
 
 const Operations& Component::operations() const {
     static auto& tables = *new std::map<std::string, std::unique_ptr<Operations>, std::less<>>;
@@ -35,7 +37,9 @@ const Operations& Component::operations() const {
     return *tables.emplace(type, std::move(ops)).first->second;
 }
 
-CoroutineHandle Component::startCoroutine(Coroutine c) { return Scheduler::start(this, std::move(c)); }
+CoroutineHandle Component::startCoroutine(Coroutine c) {
+    return Scheduler::start(this, std::move(c));
+}
 void Component::stopCoroutine(CoroutineHandle h) { Scheduler::stop(this, h); }
 void Component::stopAllCoroutines() { Scheduler::stopCoroutines(this); }
 

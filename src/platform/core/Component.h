@@ -116,20 +116,25 @@ template <class T>
 constexpr unsigned hooksOf() {
     unsigned h = 0;
     if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)()>) h |= HookUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>) h |= HookFixedUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>) h |= HookLateUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>)
+        h |= HookFixedUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>)
+        h |= HookLateUpdate;
     return h;
 }
 
 }  // namespace mc
 
-#define MC_COMPONENT(T)                                                                        \
-public:                                                                                        \
-    static constexpr const char* kTypeName = #T;                                               \
-    const char* typeName() const override { return #T; }                                       \
-    static const void* staticTypeId() { static const char id = 0; return &id; }               \
-    const void* typeId() const override { return staticTypeId(); }                            \
+#define MC_COMPONENT(T)                                                                            \
+public:                                                                                            \
+    static constexpr const char* kTypeName = #T;                                                   \
+    const char* typeName() const override { return #T; }                                           \
+    static const void* staticTypeId() {                                                            \
+        static const char id = 0;                                                                  \
+        return &id;                                                                                \
+    }                                                                                              \
+    const void* typeId() const override { return staticTypeId(); }                                 \
     std::unique_ptr<::mc::Component> clone() const override { return std::make_unique<T>(*this); } \
-    unsigned frameHooks() const override { return ::mc::hooksOf<T>(); }                       \
-                                                                                               \
+    unsigned frameHooks() const override { return ::mc::hooksOf<T>(); }                            \
+                                                                                                   \
 private:

@@ -15,24 +15,36 @@
 
 namespace mc {
 
-enum class WaitKind : uint8_t { None, GameSeconds, RealSeconds, NextFrame, EndOfFrame, Until, Nested };
+enum class WaitKind : uint8_t {
+    None,
+    GameSeconds,
+    RealSeconds,
+    NextFrame,
+    EndOfFrame,
+    Until,
+    Nested
+};
 
 class Coroutine {
 public:
     struct promise_type {
         WaitKind wait = WaitKind::None;
-        double wakeAt = 0;             // game or real time to resume at
-        std::function<bool()> until;   // for WaitKind::Until
+        double wakeAt = 0;                           // game or real time to resume at
+        std::function<bool()> until;                 // for WaitKind::Until
         std::coroutine_handle<promise_type> nested;  // child being awaited
         std::coroutine_handle<promise_type> parent;  // who awaits us
         bool done = false;
-        bool failed = false;           // ended by an exception (logged)
+        bool failed = false;  // ended by an exception (logged)
 
-        Coroutine get_return_object() { return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Coroutine get_return_object() {
+            return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            void await_suspend(std::coroutine_handle<promise_type> h) noexcept { h.promise().done = true; }
+            void await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+                h.promise().done = true;
+            }
             void await_resume() noexcept {}
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
@@ -45,7 +57,10 @@ public:
     explicit Coroutine(Handle h) : h_(h) {}
     Coroutine(Coroutine&& o) noexcept : h_(std::exchange(o.h_, {})) {}
     Coroutine& operator=(Coroutine&& o) noexcept {
-        if (this != &o) { reset(); h_ = std::exchange(o.h_, {}); }
+        if (this != &o) {
+            reset();
+            h_ = std::exchange(o.h_, {});
+        }
         return *this;
     }
     Coroutine(const Coroutine&) = delete;
@@ -87,7 +102,9 @@ inline WaitAwaiter seconds(float s) { return {WaitKind::GameSeconds, s, {}}; }
 inline WaitAwaiter real_seconds(float s) { return {WaitKind::RealSeconds, s, {}}; }
 inline WaitAwaiter next_frame() { return {WaitKind::NextFrame, 0, {}}; }
 inline WaitAwaiter end_of_frame() { return {WaitKind::EndOfFrame, 0, {}}; }
-inline WaitAwaiter until(std::function<bool()> pred) { return {WaitKind::Until, 0, std::move(pred)}; }
+inline WaitAwaiter until(std::function<bool()> pred) {
+    return {WaitKind::Until, 0, std::move(pred)};
+}
 
 // Identifies a running sequence; stale once it ends or is stopped.
 struct CoroutineHandle {

@@ -45,8 +45,9 @@ Engine& Engine::instance() {
 void Engine::addService(std::unique_ptr<EngineService> s) {
     if (!s) return;
     int order = s->serviceOrder();
-    auto it = std::upper_bound(services_.begin(), services_.end(), order,
-                               [](int o, const std::unique_ptr<EngineService>& x) { return o < x->serviceOrder(); });
+    auto it = std::upper_bound(
+        services_.begin(), services_.end(), order,
+        [](int o, const std::unique_ptr<EngineService>& x) { return o < x->serviceOrder(); });
     services_.insert(it, std::move(s));
 }
 
@@ -67,7 +68,8 @@ void Engine::runFrame(float realDelta) {
     int steps = 0;
     while (fixedAccumulator_ >= Time::kFixedDeltaTime - 1e-7) {
         if (steps == kMaxStepsPerFrame) {
-            fixedAccumulator_ = std::fmod(fixedAccumulator_, static_cast<double>(Time::kFixedDeltaTime));
+            fixedAccumulator_ =
+                std::fmod(fixedAccumulator_, static_cast<double>(Time::kFixedDeltaTime));
             break;
         }
         if (steps == 0) Lifecycle::runPendingStarts();  // starts come before the first fixedUpdate

@@ -34,7 +34,9 @@ public:
     virtual void visit(ObjectId& id) = 0;
 
     template <class T>
-    void operator()(Handle<T>& h) { visit(h.rawId()); }
+    void operator()(Handle<T>& h) {
+        visit(h.rawId());
+    }
     template <class T>
     void operator()(std::vector<Handle<T>>& list) {
         for (auto& h : list) visit(h.rawId());
@@ -44,7 +46,9 @@ public:
         for (auto& h : arr) visit(h.rawId());
     }
     template <class... F>
-    void all(F&... fields) { ((*this)(fields), ...); }
+    void all(F&... fields) {
+        ((*this)(fields), ...);
+    }
 };
 
 }  // namespace mc

@@ -17,7 +17,9 @@ struct Entry {
     int order;
     uint64_t serial;
     Component* c;
-    bool operator<(const Entry& o) const { return order != o.order ? order < o.order : serial < o.serial; }
+    bool operator<(const Entry& o) const {
+        return order != o.order ? order < o.order : serial < o.serial;
+    }
 };
 
 struct PhaseList {
@@ -41,7 +43,9 @@ struct PhaseList {
     // Snapshot for one phase: components added during the phase wait for the next one.
     std::vector<Component*>& snapshot() {
         if (holes) {
-            items.erase(std::remove_if(items.begin(), items.end(), [](const Entry& e) { return !e.c; }), items.end());
+            items.erase(
+                std::remove_if(items.begin(), items.end(), [](const Entry& e) { return !e.c; }),
+                items.end());
             holes = false;
         }
         scratch.clear();
@@ -86,7 +90,6 @@ void Lifecycle::beginBatch() { ++st().batchDepth; }
 
 uint64_t Lifecycle::nextSerial() { return ++st().serial; }
 
-
 void Lifecycle::endBatch() {
     State& s = st();
     if (s.batchDepth == 0 || --s.batchDepth > 0) return;
@@ -121,7 +124,9 @@ void Lifecycle::activate(std::vector<Component*> list) {
     }
     for (size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
-        if (!alive(i) || !c->awoken_ || !c->enabled_ || c->enabledCalled_ || !c->node()->activeInHierarchy()) continue;
+        if (!alive(i) || !c->awoken_ || !c->enabled_ || c->enabledCalled_ ||
+            !c->node()->activeInHierarchy())
+            continue;
         c->enabledCalled_ = true;
         c->onEnable();
         if (!c->started_ && !c->startQueued_) {
@@ -214,7 +219,9 @@ void Lifecycle::requestDestroy(Component* c) {
     st().destroyComponents.push_back(c->id());
 }
 
-bool Lifecycle::destroyPending() { return !st().destroyNodes.empty() || !st().destroyComponents.empty(); }
+bool Lifecycle::destroyPending() {
+    return !st().destroyNodes.empty() || !st().destroyComponents.empty();
+}
 
 void Lifecycle::destroyComponentNow(Component* c) {
     if (c->enabledCalled_) {
@@ -238,7 +245,8 @@ void Lifecycle::destroyNow(Node* n) {
     auto each = [&](auto&& fn) {
         for (ObjectId id : ids)
             if (auto* node = static_cast<Node*>(Object::lookup(id)))
-                for (size_t i = 0; i < node->components().size(); ++i) fn(node->components()[i].get());
+                for (size_t i = 0; i < node->components().size(); ++i)
+                    fn(node->components()[i].get());
     };
     each([](Component* c) {
         Scheduler::stopOwner(c);
@@ -295,8 +303,10 @@ void Lifecycle::runPendingStarts() {
     for (size_t i = 0; i < s.startScratch.size(); ++i) {
         Component* c = s.startScratch[i];
         if (!c || c->started_) continue;
-        if (!c->enabledCalled_) continue;  // disabled by an earlier start: queued again when enabled
-        if (c->destroyRequested_ || c->node()->destroyRequested_) continue;  // goes before it starts
+        if (!c->enabledCalled_)
+            continue;  // disabled by an earlier start: queued again when enabled
+        if (c->destroyRequested_ || c->node()->destroyRequested_)
+            continue;  // goes before it starts
         c->started_ = true;
         c->start();
     }
@@ -310,9 +320,12 @@ void Lifecycle::runPhase(int phase) {
     for (size_t i = 0; i < snap.size(); ++i) {
         Component* c = snap[i];
         if (!c || !c->started_ || !c->enabledCalled_) continue;
-        if (phase == 0) c->fixedUpdate();
-        else if (phase == 1) c->update();
-        else c->lateUpdate();
+        if (phase == 0)
+            c->fixedUpdate();
+        else if (phase == 1)
+            c->update();
+        else
+            c->lateUpdate();
     }
 }
 

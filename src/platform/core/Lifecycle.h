@@ -19,17 +19,17 @@ public:
     static void endBatch();
 
     static uint64_t nextSerial();
-    static void attached(Component* c);              // a component was added to a node
-    static void nodeActivated(Node* n);              // n's subtree became active in hierarchy
-    static void nodeDeactivated(Node* n);            // n's subtree stopped being active
-    static void enabledChanged(Component* c);        // setEnabled changed the flag
-    static void componentGone(Component* c);         // from ~Component
+    static void attached(Component* c);        // a component was added to a node
+    static void nodeActivated(Node* n);        // n's subtree became active in hierarchy
+    static void nodeDeactivated(Node* n);      // n's subtree stopped being active
+    static void enabledChanged(Component* c);  // setEnabled changed the flag
+    static void componentGone(Component* c);   // from ~Component
 
     static void requestDestroy(Node* n);
     static void requestDestroy(Component* c);
     static bool destroyPending();
-    static void flushDestroyed();                    // end of frame
-    static void destroyNow(Node* n);                 // onDisable, onDestroy, free (scene unload)
+    static void flushDestroyed();     // end of frame
+    static void destroyNow(Node* n);  // onDisable, onDestroy, free (scene unload)
 
     static bool hasPendingStarts();
     static void runPendingStarts();

@@ -5,8 +5,14 @@
 namespace mc {
 
 namespace {
-std::vector<std::string>& allLines() { static auto& v = *new std::vector<std::string>; return v; }
-std::vector<std::string>& missLines() { static auto& v = *new std::vector<std::string>; return v; }
+std::vector<std::string>& allLines() {
+    static auto& v = *new std::vector<std::string>;
+    return v;
+}
+std::vector<std::string>& missLines() {
+    static auto& v = *new std::vector<std::string>;
+    return v;
+}
 bool g_echo = true;
 
 void emit(std::string line) {

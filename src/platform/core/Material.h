@@ -18,7 +18,10 @@ public:
     explicit Material(std::string shader) : shader_(std::move(shader)) {}
 
     const std::string& shader() const { return shader_; }
-    void setShader(std::string s) { shader_ = std::move(s); ++revision_; }
+    void setShader(std::string s) {
+        shader_ = std::move(s);
+        ++revision_;
+    }
 
     // "_Color" is the main colour.
     Color color() const { return getColor("_Color"); }
@@ -26,13 +29,22 @@ public:
     std::shared_ptr<Texture> mainTexture() const { return getTexture("_MainTex"); }
     void setMainTexture(std::shared_ptr<Texture> t) { setTexture("_MainTex", std::move(t)); }
 
-    void setFloat(const std::string& name, float v) { floats_[name] = v; ++revision_; }
+    void setFloat(const std::string& name, float v) {
+        floats_[name] = v;
+        ++revision_;
+    }
     float getFloat(const std::string& name) const;  // 0 when unset
     bool hasFloat(const std::string& name) const { return floats_.count(name) != 0; }
-    void setColor(const std::string& name, Color c) { colors_[name] = c; ++revision_; }
+    void setColor(const std::string& name, Color c) {
+        colors_[name] = c;
+        ++revision_;
+    }
     Color getColor(const std::string& name) const;  // (0,0,0,0) when unset
     bool hasColor(const std::string& name) const { return colors_.count(name) != 0; }
-    void setTexture(const std::string& name, std::shared_ptr<Texture> t) { textures_[name] = std::move(t); ++revision_; }
+    void setTexture(const std::string& name, std::shared_ptr<Texture> t) {
+        textures_[name] = std::move(t);
+        ++revision_;
+    }
     std::shared_ptr<Texture> getTexture(const std::string& name) const;
 
     const std::map<std::string, float>& floats() const { return floats_; }

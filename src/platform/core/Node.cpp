@@ -59,8 +59,10 @@ void Node::setActive(bool active) {
 
 void Node::onActiveChanged(bool wasActive) {
     bool now = activeInHierarchy();
-    if (wasActive && !now) Lifecycle::nodeDeactivated(this);
-    else if (!wasActive && now) Lifecycle::nodeActivated(this);
+    if (wasActive && !now)
+        Lifecycle::nodeDeactivated(this);
+    else if (!wasActive && now)
+        Lifecycle::nodeActivated(this);
 }
 
 void Node::setPersistent(bool p) {
@@ -79,7 +81,8 @@ Node* Node::child(int i) const {
 }
 
 int Node::siblingIndex() const {
-    const auto& list = parent_ ? parent_->children_ : (isTemplate_ ? World::templates() : World::roots());
+    const auto& list =
+        parent_ ? parent_->children_ : (isTemplate_ ? World::templates() : World::roots());
     auto it = std::find(list.begin(), list.end(), this);
     return it == list.end() ? 0 : static_cast<int>(it - list.begin());
 }
@@ -115,8 +118,10 @@ void Node::setParent(Node* newParent, bool worldPositionStays) {
         World::removeRoot(this);
     }
     parent_ = newParent;
-    if (newParent) newParent->children_.push_back(this);
-    else World::addRoot(this);
+    if (newParent)
+        newParent->children_.push_back(this);
+    else
+        World::addRoot(this);
     transform_.markDirty();
     if (worldPositionStays) {
         transform_.setPosition(pos);

@@ -81,7 +81,8 @@ public:
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (T* t = componentAs<T>(c.get()); t && !isDestroyedComponent(c.get())) out.push_back(t);
+            if (T* t = componentAs<T>(c.get()); t && !isDestroyedComponent(c.get()))
+                out.push_back(t);
         return out;
     }
     // Depth first, this node first; inactive nodes are skipped unless includeInactive.
@@ -131,14 +132,14 @@ public:
     }
 
     // Scene-wide queries (current scene and persistent nodes; templates never match).
-    static Node* findByName(std::string_view name);        // first active match, else any
+    static Node* findByName(std::string_view name);  // first active match, else any
     // The first node, depth first from the roots, that matches and is active in the hierarchy,
     // else the first inactive match, else null.
     static Node* findMatching(const std::function<bool(const Node&)>& match);
-    static Node* findByPath(std::string_view slashPath);   // from a root
-    static Node* findWithTag(std::string_view tag);        // first active
+    static Node* findByPath(std::string_view slashPath);             // from a root
+    static Node* findWithTag(std::string_view tag);                  // first active
     static std::vector<Node*> findAllWithTag(std::string_view tag);  // active only
-    static std::vector<Node*> roots();                      // scene roots, then persistent roots
+    static std::vector<Node*> roots();  // scene roots, then persistent roots
 
     template <class T>
     static T* findObjectOfType() {
@@ -168,7 +169,8 @@ private:
     // dynamic cast for base types.
     template <class T>
     static T* componentAs(Component* c) {
-        if constexpr (std::is_final_v<T> && std::is_same_v<decltype(&T::typeId), const void* (T::*)() const>)
+        if constexpr (std::is_final_v<T> &&
+                      std::is_same_v<decltype(&T::typeId), const void* (T::*)() const>)
             return typeIdOf(c) == T::staticTypeId() ? static_cast<T*>(c) : nullptr;
         else
             return dynamic_cast<T*>(c);

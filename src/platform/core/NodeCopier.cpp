@@ -77,7 +77,9 @@ Node* instantiateImpl(const Node* original, Node* parent, const Vec3* pos, const
 }
 }  // namespace
 
-Node* instantiate(const Node* original, Node* parent) { return instantiateImpl(original, parent, nullptr, nullptr); }
+Node* instantiate(const Node* original, Node* parent) {
+    return instantiateImpl(original, parent, nullptr, nullptr);
+}
 
 Node* instantiate(const Node* original, Vec3 pos, Quat rot, Node* parent) {
     return instantiateImpl(original, parent, &pos, &rot);
@@ -91,7 +93,12 @@ void destroy(Node* node, float delaySeconds) {
     }
     if (delaySeconds > 0) {
         Handle<Node> h(node);
-        Scheduler::invoke(nullptr, [h] { if (Node* n = h.get()) Lifecycle::requestDestroy(n); }, delaySeconds, false);
+        Scheduler::invoke(
+            nullptr,
+            [h] {
+                if (Node* n = h.get()) Lifecycle::requestDestroy(n);
+            },
+            delaySeconds, false);
         return;
     }
     Lifecycle::requestDestroy(node);
@@ -101,7 +108,12 @@ void destroy(Component* component, float delaySeconds) {
     if (!component || !component->node() || component->node()->isTemplate()) return;
     if (delaySeconds > 0) {
         Handle<Component> h(component);
-        Scheduler::invoke(nullptr, [h] { if (Component* c = h.get()) Lifecycle::requestDestroy(c); }, delaySeconds, false);
+        Scheduler::invoke(
+            nullptr,
+            [h] {
+                if (Component* c = h.get()) Lifecycle::requestDestroy(c);
+            },
+            delaySeconds, false);
         return;
     }
     Lifecycle::requestDestroy(component);

@@ -6,7 +6,7 @@
 namespace mc {
 
 struct ObjectId {
-    uint32_t index = 0;       // 0 means "none"
+    uint32_t index = 0;  // 0 means "none"
     uint32_t generation = 0;
     constexpr bool operator==(const ObjectId&) const = default;
     constexpr explicit operator bool() const { return index != 0; }

@@ -40,11 +40,16 @@ public:
 
     template <class X>
     static X convert(const Value& v) {
-        if constexpr (std::is_same_v<X, bool>) return v.asBool();
-        else if constexpr (std::is_integral_v<X>) return static_cast<X>(v.asInt());
-        else if constexpr (std::is_floating_point_v<X>) return static_cast<X>(v.asFloat());
-        else if constexpr (std::is_same_v<X, std::string>) return v.asString();
-        else return X{};
+        if constexpr (std::is_same_v<X, bool>)
+            return v.asBool();
+        else if constexpr (std::is_integral_v<X>)
+            return static_cast<X>(v.asInt());
+        else if constexpr (std::is_floating_point_v<X>)
+            return static_cast<X>(v.asFloat());
+        else if constexpr (std::is_same_v<X, std::string>)
+            return v.asString();
+        else
+            return X{};
     }
 
 private:

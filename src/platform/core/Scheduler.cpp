@@ -84,12 +84,18 @@ void resume(Sequence& s) {
 
 bool ready(const Coroutine::promise_type& p) {
     switch (p.wait) {
-        case WaitKind::GameSeconds: return Time::timeExact() >= p.wakeAt;
-        case WaitKind::RealSeconds: return Time::realTimeExact() >= p.wakeAt;
-        case WaitKind::NextFrame: return static_cast<double>(Time::frameCount()) > p.wakeAt;
-        case WaitKind::Until: return !p.until || p.until();
-        case WaitKind::None: return true;
-        default: return false;
+        case WaitKind::GameSeconds:
+            return Time::timeExact() >= p.wakeAt;
+        case WaitKind::RealSeconds:
+            return Time::realTimeExact() >= p.wakeAt;
+        case WaitKind::NextFrame:
+            return static_cast<double>(Time::frameCount()) > p.wakeAt;
+        case WaitKind::Until:
+            return !p.until || p.until();
+        case WaitKind::None:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -108,14 +114,18 @@ void resumeWaiting(State& s, Due due) {
 void compact() {
     State& s = st();
     if (s.depth > 0) return;
-    s.seqs.erase(std::remove_if(s.seqs.begin(), s.seqs.end(), [](auto& q) { return q->dead; }), s.seqs.end());
-    s.timers.erase(std::remove_if(s.timers.begin(), s.timers.end(), [](auto& t) { return t.dead; }), s.timers.end());
+    s.seqs.erase(std::remove_if(s.seqs.begin(), s.seqs.end(), [](auto& q) { return q->dead; }),
+                 s.seqs.end());
+    s.timers.erase(std::remove_if(s.timers.begin(), s.timers.end(), [](auto& t) { return t.dead; }),
+                   s.timers.end());
 }
 
 void cancel(Sequence& q) {
     if (q.dead) return;
-    if (q.running) q.dead = true;  // the chain is freed when its resume returns
-    else destroyChain(q);
+    if (q.running)
+        q.dead = true;  // the chain is freed when its resume returns
+    else
+        destroyChain(q);
 }
 }  // namespace
 
@@ -123,11 +133,20 @@ void WaitAwaiter::await_suspend(Coroutine::Handle h) noexcept {
     auto& p = h.promise();
     p.wait = kind;
     switch (kind) {
-        case WaitKind::GameSeconds: p.wakeAt = Time::timeExact() + amount; break;
-        case WaitKind::RealSeconds: p.wakeAt = Time::realTimeExact() + amount; break;
-        case WaitKind::NextFrame: p.wakeAt = static_cast<double>(Time::frameCount()); break;
-        case WaitKind::Until: p.until = std::move(pred); break;
-        default: break;
+        case WaitKind::GameSeconds:
+            p.wakeAt = Time::timeExact() + amount;
+            break;
+        case WaitKind::RealSeconds:
+            p.wakeAt = Time::realTimeExact() + amount;
+            break;
+        case WaitKind::NextFrame:
+            p.wakeAt = static_cast<double>(Time::frameCount());
+            break;
+        case WaitKind::Until:
+            p.until = std::move(pred);
+            break;
+        default:
+            break;
     }
 }
 
@@ -145,7 +164,8 @@ void Coroutine::promise_type::unhandled_exception() {
 CoroutineHandle Scheduler::start(Component* owner, Coroutine c) {
     Coroutine::Handle h = c.release();
     if (!h) return {};
-    if (!owner || !owner->node() || owner->node()->isTemplate() || !owner->node()->activeInHierarchy()) {
+    if (!owner || !owner->node() || owner->node()->isTemplate() ||
+        !owner->node()->activeInHierarchy()) {
         Log::info(std::string("timed sequence not started: ") + (owner ? owner->typeName() : "?") +
                   " is not active");
         h.destroy();
@@ -229,7 +249,8 @@ void Scheduler::runTimed() {
 void Scheduler::runEndOfFrame() {
     State& s = st();
     ++s.depth;
-    resumeWaiting(s, [](const Coroutine::promise_type& p) { return p.wait == WaitKind::EndOfFrame; });
+    resumeWaiting(s,
+                  [](const Coroutine::promise_type& p) { return p.wait == WaitKind::EndOfFrame; });
     --s.depth;
     compact();
 }

@@ -13,7 +13,9 @@ public:
     ~Template() override;
     const Node* root() const { return root_; }
     template <class T>
-    const T* getComponent() const { return root_ ? root_->getComponent<T>() : nullptr; }
+    const T* getComponent() const {
+        return root_ ? root_->getComponent<T>() : nullptr;
+    }
 
 private:
     Node* root_;

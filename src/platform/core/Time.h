@@ -8,15 +8,15 @@ class Time {
 public:
     static constexpr float kFixedDeltaTime = 0.02f;  // physics step in game seconds
 
-    static float time() { return static_cast<float>(gameTime_); }          // game seconds
+    static float time() { return static_cast<float>(gameTime_); }  // game seconds
     static double timeExact() { return gameTime_; }
-    static float deltaTime();            // game seconds of this frame; fixed step inside fixedUpdate
+    static float deltaTime();  // game seconds of this frame; fixed step inside fixedUpdate
     static float fixedDeltaTime() { return kFixedDeltaTime; }
     static float unscaledDeltaTime() { return realDelta_; }
     static float realtimeSinceStartup() { return static_cast<float>(realTime_); }
     static double realTimeExact() { return realTime_; }
     static float timeScale() { return timeScale_; }
-    static void setTimeScale(float s);   // clamped to >= 0; non-finite reads as 1
+    static void setTimeScale(float s);  // clamped to >= 0; non-finite reads as 1
     static uint64_t frameCount() { return frame_; }
     static bool inFixedStep() { return inFixed_; }
     // Interpolation factor between the last two physics steps, for drawing.

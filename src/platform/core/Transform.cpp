@@ -75,14 +75,18 @@ void Transform::setPositionAndRotation(Vec3 p, Quat q) {
 }
 
 void Transform::translate(Vec3 delta, bool worldSpace) {
-    if (worldSpace) setPosition(position() + delta);
-    else setLocalPosition(localPosition_ + localRotation_ * delta);
+    if (worldSpace)
+        setPosition(position() + delta);
+    else
+        setLocalPosition(localPosition_ + localRotation_ * delta);
 }
 
 void Transform::rotate(Vec3 eulerDeg, bool worldSpace) {
     Quat r = Quat::euler(eulerDeg);
-    if (worldSpace) setRotation(r * rotation());
-    else setLocalRotation(localRotation_ * r);
+    if (worldSpace)
+        setRotation(r * rotation());
+    else
+        setLocalRotation(localRotation_ * r);
 }
 
 void Transform::lookAt(Vec3 target, Vec3 up) {
@@ -91,6 +95,8 @@ void Transform::lookAt(Vec3 target, Vec3 up) {
     setRotation(Quat::lookRotation(dir, up));
 }
 
-Vec3 Transform::inverseTransformPoint(Vec3 p) const { return localToWorld().inverse().transformPoint(p); }
+Vec3 Transform::inverseTransformPoint(Vec3 p) const {
+    return localToWorld().inverse().transformPoint(p);
+}
 
 }  // namespace mc

@@ -15,8 +15,8 @@ struct Running {
     Handle<Node> target;
     std::vector<TweenSpec> steps;
     size_t index = 0;
-    float elapsed = 0;   // in the current leg, after the delay
-    float waited = 0;    // of the current step's delay
+    float elapsed = 0;  // in the current leg, after the delay
+    float waited = 0;   // of the current step's delay
     int legsDone = 0;
     bool began = false;  // the current step captured its start value
     bool reversed = false;
@@ -35,13 +35,15 @@ State& st() {
 }
 
 Vec4 lerp4(Vec4 a, Vec4 b, float t) {
-    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
+            a.w + (b.w - a.w) * t};
 }
 
 void compact() {
     State& s = st();
     if (s.depth > 0) return;
-    s.list.erase(std::remove_if(s.list.begin(), s.list.end(), [](auto& r) { return r->dead; }), s.list.end());
+    s.list.erase(std::remove_if(s.list.begin(), s.list.end(), [](auto& r) { return r->dead; }),
+                 s.list.end());
 }
 
 void cancelChannel(Node* target, TweenChannel ch) {
@@ -95,10 +97,13 @@ void advance(Running& r, float gameDelta, float realDelta) {
         }
         if (!r.began) {
             r.began = true;
-            if (sp->fromCurrent) r.steps[r.index].from = Tween::readChannel(n, sp->channel, sp->worldSpace);
+            if (sp->fromCurrent)
+                r.steps[r.index].from = Tween::readChannel(n, sp->channel, sp->worldSpace);
             // A sequence step replaces whatever else runs on its channel.
             for (auto& o : st().list)
-                if (o.get() != &r && !o->dead && o->target.get() == n && o->spec().channel == sp->channel) o->dead = true;
+                if (o.get() != &r && !o->dead && o->target.get() == n &&
+                    o->spec().channel == sp->channel)
+                    o->dead = true;
         }
         r.elapsed += dt;
         dt = 0;
@@ -138,7 +143,9 @@ void advance(Running& r, float gameDelta, float realDelta) {
 
 TweenId Tween::start(Node* target, TweenSpec spec) { return add(target, {std::move(spec)}); }
 
-TweenId Tween::sequence(Node* target, std::vector<TweenSpec> steps) { return add(target, std::move(steps)); }
+TweenId Tween::sequence(Node* target, std::vector<TweenSpec> steps) {
+    return add(target, std::move(steps));
+}
 
 void Tween::cancel(Node* target, TweenChannel ch) {
     cancelChannel(target, ch);
@@ -214,9 +221,12 @@ Vec4 Tween::readChannel(Node* n, TweenChannel ch, bool world) {
     if (!n) return {};
     Transform& t = n->transform();
     switch (ch) {
-        case TweenChannel::Position: return {world ? t.position() : t.localPosition(), 0};
-        case TweenChannel::Scale: return {t.localScale(), 0};
-        case TweenChannel::Rotation: return {world ? t.eulerAngles() : t.localEulerAngles(), 0};
+        case TweenChannel::Position:
+            return {world ? t.position() : t.localPosition(), 0};
+        case TweenChannel::Scale:
+            return {t.localScale(), 0};
+        case TweenChannel::Rotation:
+            return {world ? t.eulerAngles() : t.localEulerAngles(), 0};
         case TweenChannel::Alpha:
             for (auto& c : n->components()) {
                 float a;
@@ -238,13 +248,19 @@ void Tween::writeChannel(Node* n, TweenChannel ch, Vec4 v, bool world) {
     Transform& t = n->transform();
     switch (ch) {
         case TweenChannel::Position:
-            if (world) t.setPosition(v.xyz());
-            else t.setLocalPosition(v.xyz());
+            if (world)
+                t.setPosition(v.xyz());
+            else
+                t.setLocalPosition(v.xyz());
             break;
-        case TweenChannel::Scale: t.setLocalScale(v.xyz()); break;
+        case TweenChannel::Scale:
+            t.setLocalScale(v.xyz());
+            break;
         case TweenChannel::Rotation:
-            if (world) t.setEulerAngles(v.xyz());
-            else t.setLocalEulerAngles(v.xyz());
+            if (world)
+                t.setEulerAngles(v.xyz());
+            else
+                t.setLocalEulerAngles(v.xyz());
             break;
         case TweenChannel::Alpha:
             for (size_t i = 0; i < n->components().size(); ++i) n->components()[i]->applyAlpha(v.x);

@@ -19,7 +19,7 @@ enum class Ease { Linear, InOutCubic, OutCubic, InQuad, InOutQuad, OutQuint, Out
 enum class TweenChannel : uint8_t { Alpha, Position, Scale, Rotation, Color };
 enum class TweenLoop : uint8_t { Once, Loop, PingPong };
 
-float applyEase(Ease e, float t);  // t in 0..1
+float applyEase(Ease e, float t);                       // t in 0..1
 bool easeFromName(const std::string& name, Ease& out);  // "easeInOutCubic", "linear", ...
 
 struct TweenSpec {
@@ -32,9 +32,9 @@ struct TweenSpec {
     float delay = 0;
     Ease ease = Ease::InOutCubic;
     TweenLoop loop = TweenLoop::Once;
-    int loops = -1;           // for Loop/PingPong: -1 forever, else number of legs
+    int loops = -1;  // for Loop/PingPong: -1 forever, else number of legs
     bool realTime = false;
-    bool worldSpace = false;  // position/rotation in world space instead of local
+    bool worldSpace = false;           // position/rotation in world space instead of local
     std::function<void()> onComplete;  // runs once at the end (not on replace or destroy)
     // Or a named operation called on completeTarget when it ends.
     std::string completeOp;
@@ -62,10 +62,13 @@ public:
     static TweenSpec spec(TweenChannel ch, Vec4 to, float seconds, Ease e);
 
     // Shorthands.
-    static TweenId moveTo(Node* n, Vec3 to, float seconds, Ease e = Ease::InOutCubic, bool world = true);
-    static TweenId rotateTo(Node* n, Vec3 eulerTo, float seconds, Ease e = Ease::InOutCubic, bool world = false);
+    static TweenId moveTo(Node* n, Vec3 to, float seconds, Ease e = Ease::InOutCubic,
+                          bool world = true);
+    static TweenId rotateTo(Node* n, Vec3 eulerTo, float seconds, Ease e = Ease::InOutCubic,
+                            bool world = false);
     static TweenId scaleTo(Node* n, Vec3 to, float seconds, Ease e = Ease::InOutCubic);
-    static TweenId alphaTo(Node* n, float to, float seconds, Ease e = Ease::Linear, bool realTime = true);
+    static TweenId alphaTo(Node* n, float to, float seconds, Ease e = Ease::Linear,
+                           bool realTime = true);
     static TweenId colorTo(Node* n, Color to, float seconds, Ease e = Ease::Linear);
 
     // Reads / writes a channel's value on a node (alpha and colour through its components).

@@ -9,7 +9,7 @@ namespace mc {
 
 class TweenPlayer : public Component {
 public:
-    TweenSpec spec;           // `from` is used as the start (fromCurrent is ignored by play())
+    TweenSpec spec;  // `from` is used as the start (fromCurrent is ignored by play())
     bool playOnEnable = false;
     // Restart from the beginning (enables the component).
     void play();
@@ -23,7 +23,10 @@ public:
     void visitHandles(HandleVisitor& v) override { v(spec.completeTarget); }
 
 protected:
-    explicit TweenPlayer(TweenChannel ch) { spec.channel = ch; spec.fromCurrent = false; }
+    explicit TweenPlayer(TweenChannel ch) {
+        spec.channel = ch;
+        spec.fromCurrent = false;
+    }
     // A copy does not share the original's running tween.
     TweenPlayer(const TweenPlayer& o) : Component(o), spec(o.spec), playOnEnable(o.playOnEnable) {}
 
@@ -31,11 +34,11 @@ private:
     TweenId running_;
 };
 
-#define MC_TWEEN_PLAYER(T, CH)                               \
-    class T final : public TweenPlayer {                     \
-        MC_COMPONENT(T)                                      \
-    public:                                                  \
-        T() : TweenPlayer(TweenChannel::CH) {}               \
+#define MC_TWEEN_PLAYER(T, CH)                 \
+    class T final : public TweenPlayer {       \
+        MC_COMPONENT(T)                        \
+    public:                                    \
+        T() : TweenPlayer(TweenChannel::CH) {} \
     };
 
 MC_TWEEN_PLAYER(TweenAlpha, Alpha)

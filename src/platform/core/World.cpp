@@ -6,7 +6,8 @@
 namespace mc {
 
 std::vector<Node*>& World::roots() {
-    static std::vector<Node*>& r = *new std::vector<Node*>;  // never freed: assets may free nodes at exit
+    static std::vector<Node*>& r =
+        *new std::vector<Node*>;  // never freed: assets may free nodes at exit
     return r;
 }
 

@@ -12,7 +12,7 @@ public:
     static std::vector<Node*>& roots();      // scene and persistent roots
     static std::vector<Node*>& templates();  // template roots
     static void addRoot(Node* n);
-    static void removeRoot(Node* n);         // from either list
+    static void removeRoot(Node* n);  // from either list
 };
 
 }  // namespace mc

@@ -26,7 +26,8 @@ public:
     const char* name() const override { return "desktop"; }
 
     bool open(const LaunchOptions& o) {
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR | SDL_INIT_EVENTS) != 0) {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR |
+                     SDL_INIT_EVENTS) != 0) {
             Log::info(std::string("Window: SDL could not start: ") + SDL_GetError());
             return false;
         }
@@ -41,7 +42,8 @@ public:
         Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         const int w = std::max(64, o.windowW), h = std::max(64, o.windowH);
-        window_ = SDL_CreateWindow("motocity", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+        window_ = SDL_CreateWindow("motocity", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                   flags);
         if (!window_) {
             Log::info(std::string("Window: could not open: ") + SDL_GetError());
             return false;
@@ -107,17 +109,31 @@ private:
             }
             if (e.type == SDL_WINDOWEVENT) {
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: syncScreenSize(); break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: engine.setApplicationFocus(true); break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: engine.setApplicationFocus(false); break;
-                    case SDL_WINDOWEVENT_MINIMIZED: engine.setApplicationPaused(true); break;
-                    case SDL_WINDOWEVENT_RESTORED: engine.setApplicationPaused(false); break;
-                    case SDL_WINDOWEVENT_CLOSE: engine.requestQuit(0); break;
-                    default: break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        syncScreenSize();
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        engine.setApplicationFocus(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        engine.setApplicationFocus(false);
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        engine.setApplicationPaused(true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        engine.setApplicationPaused(false);
+                        break;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        engine.requestQuit(0);
+                        break;
+                    default:
+                        break;
                 }
                 continue;
             }
-            if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F11) {
+            if (e.type == SDL_KEYDOWN && !e.key.repeat &&
+                e.key.keysym.scancode == SDL_SCANCODE_F11) {
                 bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
                 SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
                 syncScreenSize();
@@ -171,7 +187,8 @@ std::unique_ptr<Driver> makeDesktopDriver(const LaunchOptions& options) {
     if (d->open(options)) return d;
     d.reset();
     Log::info("Window: no usable display; running headless");
-    if (!Engine::instance().service<NullRenderService>()) Engine::instance().addService(std::make_unique<NullRenderService>());
+    if (!Engine::instance().service<NullRenderService>())
+        Engine::instance().addService(std::make_unique<NullRenderService>());
     return std::make_unique<HeadlessDriver>(options);
 }
 

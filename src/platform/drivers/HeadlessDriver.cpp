@@ -8,7 +8,8 @@
 namespace mc {
 
 HeadlessDriver::HeadlessDriver(const LaunchOptions& options)
-    : frameTime_(std::isfinite(options.fixedDt) && options.fixedDt > 0 ? options.fixedDt : 1.0f / 60.0f),
+    : frameTime_(std::isfinite(options.fixedDt) && options.fixedDt > 0 ? options.fixedDt
+                                                                       : 1.0f / 60.0f),
       maxFrames_(options.maxFrames) {
     Application::setHeadless(true);
     Application::setScreenSize(options.windowW, options.windowH);

@@ -9,16 +9,16 @@ namespace mc {
 
 struct LaunchOptions {
     bool headless = false;
-    std::string script;          // automation script (--script FILE)
-    bool strict = false;         // missing resources, nodes or operations fail the script
-    std::string scene;           // first scene (--scene NAME)
-    std::string profilePath;     // profile store file (--profile PATH); empty = data folder
-    std::string assetsDir;       // assets folder (--assets DIR); empty = default
+    std::string script;       // automation script (--script FILE)
+    bool strict = false;      // missing resources, nodes or operations fail the script
+    std::string scene;        // first scene (--scene NAME)
+    std::string profilePath;  // profile store file (--profile PATH); empty = data folder
+    std::string assetsDir;    // assets folder (--assets DIR); empty = default
     uint64_t seed = 0;
     bool seedGiven = false;
-    int maxFrames = 0;           // 0 = no limit
-    std::string lang = "en";     // "en" or "zh"
-    bool langGiven = false;      // --lang was on the command line (else the remembered one)
+    int maxFrames = 0;             // 0 = no limit
+    std::string lang = "en";       // "en" or "zh"
+    bool langGiven = false;        // --lang was on the command line (else the remembered one)
     float fixedDt = 1.0f / 60.0f;  // headless frame time in real seconds
     int windowW = 1280;
     int windowH = 720;
@@ -29,7 +29,7 @@ struct LaunchOptions {
     bool help = false;
     // Values of registered commands ("--cartest" -> "010"); flags without a value map to "".
     std::map<std::string, std::string> extra;
-    std::string command;         // the registered command to run, if any
+    std::string command;  // the registered command to run, if any
 };
 
 }  // namespace mc

@@ -120,8 +120,10 @@ std::string Launcher::usage() {
         "  --help                this text\n";
     for (auto& c : commands()) {
         std::string left = "  " + c.flag + (c.takesValue ? " VALUE" : "");
-        if (left.size() < 24) left.resize(24, ' ');
-        else left += ' ';
+        if (left.size() < 24)
+            left.resize(24, ' ');
+        else
+            left += ' ';
         u += left + c.help + "\n";
     }
     return u;
@@ -162,43 +164,69 @@ bool Launcher::parse(int argc, char** argv, LaunchOptions& o, std::string& error
             return !inlineValue;
         };
         long long n = 0;
-        if (flag == "--headless") { if (!noValue()) return false; o.headless = true; }
-        else if (flag == "--strict") { if (!noValue()) return false; o.strict = true; }
-        else if (flag == "--fullscreen") { if (!noValue()) return false; o.fullscreen = true; }
-        else if (flag == "--bench") { if (!noValue()) return false; o.bench = true; }
-        else if (flag == "--help" || flag == "-h") { o.help = true; }
-        else if (flag == "--script") { if (!need(o.script)) return false; }
-        else if (flag == "--scene") { if (!need(o.scene)) return false; }
-        else if (flag == "--profile") { if (!need(o.profilePath)) return false; }
-        else if (flag == "--assets") { if (!need(o.assetsDir)) return false; }
-        else if (flag == "--seed") {
+        if (flag == "--headless") {
+            if (!noValue()) return false;
+            o.headless = true;
+        } else if (flag == "--strict") {
+            if (!noValue()) return false;
+            o.strict = true;
+        } else if (flag == "--fullscreen") {
+            if (!noValue()) return false;
+            o.fullscreen = true;
+        } else if (flag == "--bench") {
+            if (!noValue()) return false;
+            o.bench = true;
+        } else if (flag == "--help" || flag == "-h") {
+            o.help = true;
+        } else if (flag == "--script") {
+            if (!need(o.script)) return false;
+        } else if (flag == "--scene") {
+            if (!need(o.scene)) return false;
+        } else if (flag == "--profile") {
+            if (!need(o.profilePath)) return false;
+        } else if (flag == "--assets") {
+            if (!need(o.assetsDir)) return false;
+        } else if (flag == "--seed") {
             std::string v;
             if (!need(v)) return false;
-            if (!parseInt(v, 0, 9000000000000000000LL, n)) { error = "--seed needs a number, got \"" + v + "\""; return false; }
+            if (!parseInt(v, 0, 9000000000000000000LL, n)) {
+                error = "--seed needs a number, got \"" + v + "\"";
+                return false;
+            }
             o.seed = static_cast<uint64_t>(n);
             o.seedGiven = true;
         } else if (flag == "--max-frames") {
             std::string v;
             if (!need(v)) return false;
-            if (!parseInt(v, 1, 2000000000, n)) { error = "--max-frames needs a positive number, got \"" + v + "\""; return false; }
+            if (!parseInt(v, 1, 2000000000, n)) {
+                error = "--max-frames needs a positive number, got \"" + v + "\"";
+                return false;
+            }
             o.maxFrames = static_cast<int>(n);
         } else if (flag == "--lang") {
             if (!need(o.lang)) return false;
             o.langGiven = true;
-            if (o.lang != "en" && o.lang != "zh") { error = "--lang takes en or zh, got \"" + o.lang + "\""; return false; }
+            if (o.lang != "en" && o.lang != "zh") {
+                error = "--lang takes en or zh, got \"" + o.lang + "\"";
+                return false;
+            }
         } else if (flag == "--fixed-dt") {
             std::string v;
             if (!need(v)) return false;
             char* end = nullptr;
             double d = std::strtod(v.c_str(), &end);
-            if (*end != '\0' || !(d > 0 && d <= 1)) { error = "--fixed-dt needs seconds in (0, 1], got \"" + v + "\""; return false; }
+            if (*end != '\0' || !(d > 0 && d <= 1)) {
+                error = "--fixed-dt needs seconds in (0, 1], got \"" + v + "\"";
+                return false;
+            }
             o.fixedDt = static_cast<float>(d);
         } else if (flag == "--window") {
             std::string v;
             if (!need(v)) return false;
             auto x = v.find('x');
             long long w = 0, h = 0;
-            if (x == std::string::npos || !parseInt(v.substr(0, x), 16, 16384, w) || !parseInt(v.substr(x + 1), 16, 16384, h)) {
+            if (x == std::string::npos || !parseInt(v.substr(0, x), 16, 16384, w) ||
+                !parseInt(v.substr(x + 1), 16, 16384, h)) {
                 error = "--window needs WxH, got \"" + v + "\"";
                 return false;
             }
@@ -208,7 +236,10 @@ bool Launcher::parse(int argc, char** argv, LaunchOptions& o, std::string& error
         } else if (flag == "--traffic") {
             std::string v;
             if (!need(v)) return false;
-            if (v != "on" && v != "off") { error = "--traffic takes on or off, got \"" + v + "\""; return false; }
+            if (v != "on" && v != "off") {
+                error = "--traffic takes on or off, got \"" + v + "\"";
+                return false;
+            }
             o.traffic = v == "on";
         } else if (const CommandEntry* c = findCommand(flag)) {
             if (c->takesValue && !need(value)) return false;
@@ -216,7 +247,8 @@ bool Launcher::parse(int argc, char** argv, LaunchOptions& o, std::string& error
             o.extra[flag] = c->takesValue ? value : "";
         } else {
             // Not known yet: a command registered with the content may claim it.
-            if (!inlineValue && i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) value = args[++i];
+            if (!inlineValue && i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0)
+                value = args[++i];
             o.extra[flag] = value;
         }
     }
@@ -236,7 +268,8 @@ int Launcher::run(int argc, char** argv, void (*registerContent)()) {
         return 0;
     }
     Application::dataFolder();  // default: $XDG_DATA_HOME/motocity or ~/.local/share/motocity
-    Application::setAssetsFolder(o.assetsDir.empty() ? Application::defaultAssetsFolder() : o.assetsDir);
+    Application::setAssetsFolder(o.assetsDir.empty() ? Application::defaultAssetsFolder()
+                                                     : o.assetsDir);
     if (!o.seedGiven && !o.headless && o.script.empty())
         o.seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Random::seed(o.seed);
@@ -277,12 +310,16 @@ int Launcher::run(int argc, char** argv, void (*registerContent)()) {
         Engine::instance().shutdown();
         return 2;
     }
-    if (scene.empty()) Log::info("no scene registered");
-    else SceneManager::load(scene);
+    if (scene.empty())
+        Log::info("no scene registered");
+    else
+        SceneManager::load(scene);
 
     std::unique_ptr<Driver> driver;
-    if (o.headless) driver = std::make_unique<HeadlessDriver>(o);
-    else driver = makeDesktopDriver(o);
+    if (o.headless)
+        driver = std::make_unique<HeadlessDriver>(o);
+    else
+        driver = makeDesktopDriver(o);
     int rc = driver->run([&] {
         if (runner) runner->tick();
     });

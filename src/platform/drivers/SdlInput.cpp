@@ -11,65 +11,134 @@ namespace mc {
 namespace {
 
 Key keyOf(SDL_Scancode sc) {
-    if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return static_cast<Key>(static_cast<int>(Key::A) + (sc - SDL_SCANCODE_A));
-    if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return static_cast<Key>(static_cast<int>(Key::Num1) + (sc - SDL_SCANCODE_1));
-    if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (sc - SDL_SCANCODE_F1));
+    if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z)
+        return static_cast<Key>(static_cast<int>(Key::A) + (sc - SDL_SCANCODE_A));
+    if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9)
+        return static_cast<Key>(static_cast<int>(Key::Num1) + (sc - SDL_SCANCODE_1));
+    if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12)
+        return static_cast<Key>(static_cast<int>(Key::F1) + (sc - SDL_SCANCODE_F1));
     switch (sc) {
-        case SDL_SCANCODE_0: return Key::Num0;
-        case SDL_SCANCODE_UP: return Key::Up;
-        case SDL_SCANCODE_DOWN: return Key::Down;
-        case SDL_SCANCODE_LEFT: return Key::Left;
-        case SDL_SCANCODE_RIGHT: return Key::Right;
-        case SDL_SCANCODE_SPACE: return Key::Space;
-        case SDL_SCANCODE_RETURN: case SDL_SCANCODE_KP_ENTER: return Key::Return;
-        case SDL_SCANCODE_ESCAPE: return Key::Escape;
-        case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
-        case SDL_SCANCODE_TAB: return Key::Tab;
-        case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
-        case SDL_SCANCODE_RSHIFT: return Key::RightShift;
-        case SDL_SCANCODE_LCTRL: return Key::LeftCtrl;
-        case SDL_SCANCODE_RCTRL: return Key::RightCtrl;
-        case SDL_SCANCODE_LALT: return Key::LeftAlt;
-        case SDL_SCANCODE_RALT: return Key::RightAlt;
-        case SDL_SCANCODE_PAGEUP: return Key::PageUp;
-        case SDL_SCANCODE_PAGEDOWN: return Key::PageDown;
-        case SDL_SCANCODE_HOME: return Key::Home;
-        case SDL_SCANCODE_END: return Key::End;
-        case SDL_SCANCODE_INSERT: return Key::Insert;
-        case SDL_SCANCODE_DELETE: return Key::Delete;
-        default: return Key::None;
+        case SDL_SCANCODE_0:
+            return Key::Num0;
+        case SDL_SCANCODE_UP:
+            return Key::Up;
+        case SDL_SCANCODE_DOWN:
+            return Key::Down;
+        case SDL_SCANCODE_LEFT:
+            return Key::Left;
+        case SDL_SCANCODE_RIGHT:
+            return Key::Right;
+        case SDL_SCANCODE_SPACE:
+            return Key::Space;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+            return Key::Return;
+        case SDL_SCANCODE_ESCAPE:
+            return Key::Escape;
+        case SDL_SCANCODE_BACKSPACE:
+            return Key::Backspace;
+        case SDL_SCANCODE_TAB:
+            return Key::Tab;
+        case SDL_SCANCODE_LSHIFT:
+            return Key::LeftShift;
+        case SDL_SCANCODE_RSHIFT:
+            return Key::RightShift;
+        case SDL_SCANCODE_LCTRL:
+            return Key::LeftCtrl;
+        case SDL_SCANCODE_RCTRL:
+            return Key::RightCtrl;
+        case SDL_SCANCODE_LALT:
+            return Key::LeftAlt;
+        case SDL_SCANCODE_RALT:
+            return Key::RightAlt;
+        case SDL_SCANCODE_PAGEUP:
+            return Key::PageUp;
+        case SDL_SCANCODE_PAGEDOWN:
+            return Key::PageDown;
+        case SDL_SCANCODE_HOME:
+            return Key::Home;
+        case SDL_SCANCODE_END:
+            return Key::End;
+        case SDL_SCANCODE_INSERT:
+            return Key::Insert;
+        case SDL_SCANCODE_DELETE:
+            return Key::Delete;
+        default:
+            return Key::None;
     }
 }
 
 bool padButtonOf(uint8_t b, PadButton& out) {
     switch (b) {
-        case SDL_CONTROLLER_BUTTON_A: out = PadButton::A; return true;
-        case SDL_CONTROLLER_BUTTON_B: out = PadButton::B; return true;
-        case SDL_CONTROLLER_BUTTON_X: out = PadButton::X; return true;
-        case SDL_CONTROLLER_BUTTON_Y: out = PadButton::Y; return true;
-        case SDL_CONTROLLER_BUTTON_BACK: out = PadButton::Back; return true;
-        case SDL_CONTROLLER_BUTTON_START: out = PadButton::Start; return true;
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: out = PadButton::LeftShoulder; return true;
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: out = PadButton::RightShoulder; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: out = PadButton::DpadUp; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: out = PadButton::DpadDown; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: out = PadButton::DpadLeft; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: out = PadButton::DpadRight; return true;
-        case SDL_CONTROLLER_BUTTON_LEFTSTICK: out = PadButton::LeftStick; return true;
-        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: out = PadButton::RightStick; return true;
-        default: return false;
+        case SDL_CONTROLLER_BUTTON_A:
+            out = PadButton::A;
+            return true;
+        case SDL_CONTROLLER_BUTTON_B:
+            out = PadButton::B;
+            return true;
+        case SDL_CONTROLLER_BUTTON_X:
+            out = PadButton::X;
+            return true;
+        case SDL_CONTROLLER_BUTTON_Y:
+            out = PadButton::Y;
+            return true;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            out = PadButton::Back;
+            return true;
+        case SDL_CONTROLLER_BUTTON_START:
+            out = PadButton::Start;
+            return true;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            out = PadButton::LeftShoulder;
+            return true;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            out = PadButton::RightShoulder;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            out = PadButton::DpadUp;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            out = PadButton::DpadDown;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            out = PadButton::DpadLeft;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            out = PadButton::DpadRight;
+            return true;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            out = PadButton::LeftStick;
+            return true;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            out = PadButton::RightStick;
+            return true;
+        default:
+            return false;
     }
 }
 
 bool padAxisOf(uint8_t a, PadAxis& out) {
     switch (a) {
-        case SDL_CONTROLLER_AXIS_LEFTX: out = PadAxis::LeftX; return true;
-        case SDL_CONTROLLER_AXIS_LEFTY: out = PadAxis::LeftY; return true;
-        case SDL_CONTROLLER_AXIS_RIGHTX: out = PadAxis::RightX; return true;
-        case SDL_CONTROLLER_AXIS_RIGHTY: out = PadAxis::RightY; return true;
-        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: out = PadAxis::LeftTrigger; return true;
-        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: out = PadAxis::RightTrigger; return true;
-        default: return false;
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            out = PadAxis::LeftX;
+            return true;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            out = PadAxis::LeftY;
+            return true;
+        case SDL_CONTROLLER_AXIS_RIGHTX:
+            out = PadAxis::RightX;
+            return true;
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+            out = PadAxis::RightY;
+            return true;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+            out = PadAxis::LeftTrigger;
+            return true;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+            out = PadAxis::RightTrigger;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -82,7 +151,8 @@ SdlInput::SdlInput() {
         if (SDL_SensorGetDeviceType(i) != SDL_SENSOR_ACCEL) continue;
         accel_ = SDL_SensorOpen(i);
         if (accel_) {
-            Log::info(std::string("Input: accelerometer ") + (SDL_SensorGetName(accel_) ? SDL_SensorGetName(accel_) : ""));
+            Log::info(std::string("Input: accelerometer ") +
+                      (SDL_SensorGetName(accel_) ? SDL_SensorGetName(accel_) : ""));
             break;
         }
     }
@@ -103,7 +173,8 @@ void SdlInput::openController(int deviceIndex) {
         return;
     }
     pads_[id] = pad;
-    Log::info(std::string("Input: controller ") + (SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "connected"));
+    Log::info(std::string("Input: controller ") +
+              (SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "connected"));
 }
 
 void SdlInput::closeController(int32_t id) {
@@ -112,8 +183,10 @@ void SdlInput::closeController(int32_t id) {
     SDL_GameControllerClose(it->second);
     pads_.erase(it);
     // Release what the unplugged pad held so nothing stays pressed.
-    for (int b = 0; b < static_cast<int>(PadButton::Count); ++b) Input::injectPadButton(static_cast<PadButton>(b), false);
-    for (int a = 0; a < static_cast<int>(PadAxis::Count); ++a) Input::injectPadAxis(static_cast<PadAxis>(a), 0);
+    for (int b = 0; b < static_cast<int>(PadButton::Count); ++b)
+        Input::injectPadButton(static_cast<PadButton>(b), false);
+    for (int a = 0; a < static_cast<int>(PadAxis::Count); ++a)
+        Input::injectPadAxis(static_cast<PadAxis>(a), 0);
 }
 
 void SdlInput::updatePadConnected() { Input::setPadConnected(!pads_.empty()); }
@@ -124,7 +197,9 @@ int SdlInput::fingerSlot(int64_t sdlFinger, bool create) {
     if (!create) return -1;
     // Finger 0 is the mouse; touches take the lowest free id from 1.
     int id = 1;
-    while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& kv) { return kv.second == id; })) ++id;
+    while (std::any_of(fingers_.begin(), fingers_.end(),
+                       [&](const auto& kv) { return kv.second == id; }))
+        ++id;
     fingers_[sdlFinger] = id;
     return id;
 }
@@ -140,9 +215,11 @@ bool SdlInput::handle(const SDL_Event& e, float sx, float sy, int dw, int dh) {
         }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+                return true;
             mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
-            Input::injectPointer(mouseDown_ ? PointerEvent::Down : PointerEvent::Up, 0, {e.button.x * sx, e.button.y * sy});
+            Input::injectPointer(mouseDown_ ? PointerEvent::Down : PointerEvent::Up, 0,
+                                 {e.button.x * sx, e.button.y * sy});
             return true;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID && mouseDown_)
@@ -154,7 +231,10 @@ bool SdlInput::handle(const SDL_Event& e, float sx, float sy, int dw, int dh) {
             int id = fingerSlot(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
             if (id < 0) return true;
             Vec2 p{e.tfinger.x * dw, e.tfinger.y * dh};
-            PointerEvent::Type t = e.type == SDL_FINGERDOWN ? PointerEvent::Down : (e.type == SDL_FINGERUP ? PointerEvent::Up : PointerEvent::Move);
+            PointerEvent::Type t =
+                e.type == SDL_FINGERDOWN
+                    ? PointerEvent::Down
+                    : (e.type == SDL_FINGERUP ? PointerEvent::Up : PointerEvent::Move);
             Input::injectPointer(t, id, p);
             if (e.type == SDL_FINGERUP) fingers_.erase(e.tfinger.fingerId);
             return true;
@@ -170,21 +250,24 @@ bool SdlInput::handle(const SDL_Event& e, float sx, float sy, int dw, int dh) {
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             PadButton b;
-            if (padButtonOf(e.cbutton.button, b)) Input::injectPadButton(b, e.type == SDL_CONTROLLERBUTTONDOWN);
+            if (padButtonOf(e.cbutton.button, b))
+                Input::injectPadButton(b, e.type == SDL_CONTROLLERBUTTONDOWN);
             return true;
         }
         case SDL_CONTROLLERAXISMOTION: {
             PadAxis a;
             if (!padAxisOf(e.caxis.axis, a)) return true;
             float v = e.caxis.value / 32767.0f;
-            if (a == PadAxis::LeftTrigger || a == PadAxis::RightTrigger) v = std::clamp(v, 0.0f, 1.0f);
+            if (a == PadAxis::LeftTrigger || a == PadAxis::RightTrigger)
+                v = std::clamp(v, 0.0f, 1.0f);
             Input::injectPadAxis(a, std::clamp(v, -1.0f, 1.0f));
             return true;
         }
         case SDL_SENSORUPDATE:
             if (accel_ && e.sensor.which == SDL_SensorGetInstanceID(accel_)) {
                 const float g = SDL_STANDARD_GRAVITY;
-                Input::setSensorAcceleration({e.sensor.data[0] / g, e.sensor.data[1] / g, e.sensor.data[2] / g}, true);
+                Input::setSensorAcceleration(
+                    {e.sensor.data[0] / g, e.sensor.data[1] / g, e.sensor.data[2] / g}, true);
             }
             return true;
         default:

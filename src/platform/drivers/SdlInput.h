@@ -19,7 +19,8 @@ public:
     SdlInput& operator=(const SdlInput&) = delete;
 
     // Handles an input event; false when the event is not an input event.
-    bool handle(const SDL_Event& e, float pixelScaleX, float pixelScaleY, int drawableW, int drawableH);
+    bool handle(const SDL_Event& e, float pixelScaleX, float pixelScaleY, int drawableW,
+                int drawableH);
 
 private:
     void openController(int deviceIndex);

@@ -33,7 +33,8 @@ State& st() {
 
 Touch* findTouch(int finger) {
     for (auto& t : st().touches)
-        if (t.fingerId == finger && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) return &t;
+        if (t.fingerId == finger && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
+            return &t;
     return nullptr;
 }
 bool inRange(int i, int n) { return i >= 0 && i < n; }
@@ -159,7 +160,8 @@ void Input::newFrame() {
         if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
             bool stillDown = false;
             for (auto& o : s.touches)
-                if (&o != &t && o.fingerId == t.fingerId && o.phase != TouchPhase::Ended && o.phase != TouchPhase::Canceled)
+                if (&o != &t && o.fingerId == t.fingerId && o.phase != TouchPhase::Ended &&
+                    o.phase != TouchPhase::Canceled)
                     stillDown = true;
             if (!stillDown) {
                 auto it = std::find(s.captured.begin(), s.captured.end(), t.fingerId);
@@ -167,7 +169,10 @@ void Input::newFrame() {
             }
         }
     s.touches.erase(std::remove_if(s.touches.begin(), s.touches.end(),
-                                   [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
+                                   [](const Touch& t) {
+                                       return t.phase == TouchPhase::Ended ||
+                                              t.phase == TouchPhase::Canceled;
+                                   }),
                     s.touches.end());
     for (auto& t : s.touches) {
         t.phase = TouchPhase::Stationary;

@@ -54,10 +54,13 @@ Bounds Collider::bounds() const {
 
 Vec3 Collider::closestPoint(Vec3 p) const {
     Bounds b = bounds();
-    return {std::clamp(p.x, b.min.x, b.max.x), std::clamp(p.y, b.min.y, b.max.y), std::clamp(p.z, b.min.z, b.max.z)};
+    return {std::clamp(p.x, b.min.x, b.max.x), std::clamp(p.y, b.min.y, b.max.y),
+            std::clamp(p.z, b.min.z, b.max.z)};
 }
 
-Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+Rigidbody* RaycastHit::rigidbody() const {
+    return collider ? collider->attachedRigidbody() : nullptr;
+}
 Node* RaycastHit::node() const { return collider ? collider->node() : nullptr; }
 
 }  // namespace mc

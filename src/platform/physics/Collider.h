@@ -45,7 +45,11 @@ private:
         Handle<Rigidbody> body;
         BodyCache() = default;
         BodyCache(const BodyCache&) {}
-        BodyCache& operator=(const BodyCache&) { version = 0; body.reset(); return *this; }
+        BodyCache& operator=(const BodyCache&) {
+            version = 0;
+            body.reset();
+            return *this;
+        }
     };
     mutable BodyCache bodyCache_;
 };

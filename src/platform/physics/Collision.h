@@ -12,8 +12,8 @@ class Rigidbody;
 
 struct ContactPoint {
     Vec3 point{};
-    Vec3 normal{};           // points from the other collider towards this one
-    float separation = 0;    // negative when penetrating
+    Vec3 normal{};         // points from the other collider towards this one
+    float separation = 0;  // negative when penetrating
     Collider* thisCollider = nullptr;
     Collider* otherCollider = nullptr;
 };

@@ -10,7 +10,10 @@ Joint::~Joint() {
     if (PhysicsWorld* w = PhysicsService::installedWorld()) w->removeJoint(this);
 }
 void Joint::onEnable() {
-    if (PhysicsWorld* w = PhysicsService::installedWorld()) { w->addJoint(this); w->pending = true; }
+    if (PhysicsWorld* w = PhysicsService::installedWorld()) {
+        w->addJoint(this);
+        w->pending = true;
+    }
 }
 void Joint::onDisable() {
     if (PhysicsWorld* w = PhysicsService::installedWorld()) w->removeJoint(this);
@@ -24,7 +27,10 @@ void Joint::setConnectedBody(Rigidbody* body) {
 }
 void Joint::rebuild() {
     broken_ = false;
-    if (PhysicsWorld* w = PhysicsService::installedWorld()) { w->jointChanged(this); w->pending = true; }
+    if (PhysicsWorld* w = PhysicsService::installedWorld()) {
+        w->jointChanged(this);
+        w->pending = true;
+    }
 }
 
 }  // namespace mc

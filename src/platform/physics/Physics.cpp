@@ -53,7 +53,8 @@ bool Physics::getIgnoreLayerCollision(int a, int b) {
     return !((w->layerMatrix[a] >> b) & 1u);
 }
 
-bool Physics::raycast(Vec3 o, Vec3 d, RaycastHit& hit, float maxDistance, uint32_t mask, QueryTriggerInteraction q) {
+bool Physics::raycast(Vec3 o, Vec3 d, RaycastHit& hit, float maxDistance, uint32_t mask,
+                      QueryTriggerInteraction q) {
     PhysicsWorld* w = PhysicsService::installedWorld();
     return w && w->raycast(o, d, maxDistance, filterOf(mask, q), hit);
 }
@@ -61,23 +62,27 @@ bool Physics::raycast(Vec3 o, Vec3 d, float maxDistance, uint32_t mask, QueryTri
     RaycastHit h;
     return raycast(o, d, h, maxDistance, mask, q);
 }
-int Physics::raycastAll(Vec3 o, Vec3 d, std::vector<RaycastHit>& out, float maxDistance, uint32_t mask, QueryTriggerInteraction q) {
+int Physics::raycastAll(Vec3 o, Vec3 d, std::vector<RaycastHit>& out, float maxDistance,
+                        uint32_t mask, QueryTriggerInteraction q) {
     out.clear();
     PhysicsWorld* w = PhysicsService::installedWorld();
     return w ? w->raycastAll(o, d, maxDistance, filterOf(mask, q), out) : 0;
 }
-bool Physics::sphereCast(Vec3 o, float r, Vec3 d, RaycastHit& hit, float maxDistance, uint32_t mask, QueryTriggerInteraction q) {
+bool Physics::sphereCast(Vec3 o, float r, Vec3 d, RaycastHit& hit, float maxDistance, uint32_t mask,
+                         QueryTriggerInteraction q) {
     PhysicsWorld* w = PhysicsService::installedWorld();
     return w && w->sphereCast(o, r, d, maxDistance, filterOf(mask, q), hit);
 }
-int Physics::overlapSphere(Vec3 c, float r, std::vector<Collider*>& out, uint32_t mask, QueryTriggerInteraction q) {
+int Physics::overlapSphere(Vec3 c, float r, std::vector<Collider*>& out, uint32_t mask,
+                           QueryTriggerInteraction q) {
     out.clear();
     PhysicsWorld* w = PhysicsService::installedWorld();
     if (!w || r <= 0) return 0;
     btSphereShape s(r);
     return w->overlap(s, btTransform(btQuaternion::getIdentity(), toBt(c)), filterOf(mask, q), out);
 }
-int Physics::overlapBox(Vec3 c, Vec3 h, Quat rot, std::vector<Collider*>& out, uint32_t mask, QueryTriggerInteraction q) {
+int Physics::overlapBox(Vec3 c, Vec3 h, Quat rot, std::vector<Collider*>& out, uint32_t mask,
+                        QueryTriggerInteraction q) {
     out.clear();
     PhysicsWorld* w = PhysicsService::installedWorld();
     if (!w) return 0;

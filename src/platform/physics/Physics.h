@@ -36,7 +36,8 @@ public:
                           QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // A sphere swept along the direction; hit.point is the contact point, distance the sweep.
     static bool sphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit,
-                           float maxDistance = kInfinity, uint32_t layerMask = kDefaultRaycastLayers,
+                           float maxDistance = kInfinity,
+                           uint32_t layerMask = kDefaultRaycastLayers,
                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Colliders overlapping a sphere or an oriented box (out is cleared first).
     static int overlapSphere(Vec3 center, float radius, std::vector<Collider*>& out,

@@ -46,7 +46,10 @@ void PhysicsWorld::collectEvents() {
         int best = -1;
         float bestDist = trig ? 0.0f : 0.01f;
         for (int p = 0; p < np; ++p)
-            if (m->getContactPoint(p).getDistance() <= bestDist) { bestDist = m->getContactPoint(p).getDistance(); best = p; }
+            if (m->getContactPoint(p).getDistance() <= bestDist) {
+                bestDist = m->getContactPoint(p).getDistance();
+                best = p;
+            }
         if (best < 0) continue;
         const btManifoldPoint& bp = m->getContactPoint(best);
         Collider* ca = colliderFromObject(oa, bp.m_index0);
@@ -76,12 +79,15 @@ void PhysicsWorld::collectEvents() {
         if (ps.seenStep == stepTag) {
             if (!trig) {  // add this manifold's points to the queued event of the pair
                 for (auto& e : events_)
-                    if (e.kind != PhysicsEvent::TriggerEnter && e.colliderA == ps.a && e.colliderB == ps.b) {
-                        for (int p = 0; p < np && e.data.contactCount < Collision::kMaxContacts; ++p) {
+                    if (e.kind != PhysicsEvent::TriggerEnter && e.colliderA == ps.a &&
+                        e.colliderB == ps.b) {
+                        for (int p = 0; p < np && e.data.contactCount < Collision::kMaxContacts;
+                             ++p) {
                             const btManifoldPoint& cp = m->getContactPoint(p);
                             bool flip = colliderFromObject(oa, cp.m_index0) != ca;
                             ContactPoint& out = e.data.contacts[e.data.contactCount++];
-                            out.point = toMc(flip ? cp.getPositionWorldOnA() : cp.getPositionWorldOnB());
+                            out.point =
+                                toMc(flip ? cp.getPositionWorldOnA() : cp.getPositionWorldOnB());
                             out.normal = toMc(flip ? -cp.m_normalWorldOnB : cp.m_normalWorldOnB);
                             out.separation = float(cp.getDistance());
                             e.data.impulse += out.normal * float(cp.getAppliedImpulse());
@@ -93,7 +99,10 @@ void PhysicsWorld::collectEvents() {
         }
         ps.seenStep = stepTag;
         ps.trigger = trig;
-        if (fresh) { ps.a = sideA; ps.b = sideB; }
+        if (fresh) {
+            ps.a = sideA;
+            ps.b = sideB;
+        }
         PhysicsEvent ev;
         ev.kind = trig ? (fresh ? PhysicsEvent::TriggerEnter : PhysicsEvent::TriggerStay)
                        : (fresh ? PhysicsEvent::ContactEnter : PhysicsEvent::ContactStay);
@@ -101,7 +110,8 @@ void PhysicsWorld::collectEvents() {
         ev.colliderB = ps.b;
         if (!trig) {
             // Contact data from A's side: B's body half of the manifold normal points B -> A.
-            bool flip = oa != (ra ? static_cast<const btCollisionObject*>(btBodyOf(ra)) : colliderOf(ca)->object.get());
+            bool flip = oa != (ra ? static_cast<const btCollisionObject*>(btBodyOf(ra))
+                                  : colliderOf(ca)->object.get());
             Vec3 relV{};
             Vec3 pointWorld = toMc(bp.getPositionWorldOnB());
             if (ra) relV += ra->getPointVelocity(pointWorld);
@@ -208,9 +218,12 @@ void PhysicsWorld::dispatchEvents() {
                 Collision ca = fromSide(e.data, a, b, false);
                 Collision cb = fromSide(e.data, b, a, true);
                 auto call = [&](Component& c, const Collision& col) {
-                    if (e.kind == PhysicsEvent::ContactEnter) c.onCollisionEnter(col);
-                    else if (e.kind == PhysicsEvent::ContactStay) c.onCollisionStay(col);
-                    else c.onCollisionExit(col);
+                    if (e.kind == PhysicsEvent::ContactEnter)
+                        c.onCollisionEnter(col);
+                    else if (e.kind == PhysicsEvent::ContactStay)
+                        c.onCollisionStay(col);
+                    else
+                        c.onCollisionExit(col);
                 };
                 deliver(na, [&](Component& c) { call(c, ca); });
                 deliver(nb, [&](Component& c) { call(c, cb); });

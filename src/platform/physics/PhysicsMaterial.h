@@ -12,7 +12,10 @@ class PhysicsMaterial final : public Asset {
 public:
     PhysicsMaterial() = default;
     explicit PhysicsMaterial(std::string name, float friction = 0.6f, float bounce = 0.0f)
-        : name_(std::move(name)), dynamicFriction(friction), staticFriction(friction), bounciness(bounce) {}
+        : name_(std::move(name)),
+          dynamicFriction(friction),
+          staticFriction(friction),
+          bounciness(bounce) {}
 
     // The name given at creation, else the last segment of the resource path.
     std::string materialName() const { return name_.empty() ? name() : name_; }

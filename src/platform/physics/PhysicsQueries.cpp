@@ -28,7 +28,8 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     RaycastHit best;
     btScalar bestFrac = 2;
     Vec3 from, to;
-    RayCollector(PhysicsWorld& world, const PhysicsWorld::Filter& filter, bool collectAll, std::vector<RaycastHit>* o, Vec3 a, Vec3 b)
+    RayCollector(PhysicsWorld& world, const PhysicsWorld::Filter& filter, bool collectAll,
+                 std::vector<RaycastHit>* o, Vec3 a, Vec3 b)
         : w(world), f(filter), all(collectAll), out(o), from(a), to(b) {
         // GJK ray casts stay exact against very large boxes (ground slabs).
         m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
@@ -40,12 +41,15 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
         int child = -1;
-        if (r.m_collisionObject->getUserIndex() < 0 && r.m_localShapeInfo) child = r.m_localShapeInfo->m_triangleIndex;
+        if (r.m_collisionObject->getUserIndex() < 0 && r.m_localShapeInfo)
+            child = r.m_localShapeInfo->m_triangleIndex;
         Collider* c = w.colliderFromObject(r.m_collisionObject, child);
         if (!w.passes(c, f)) return all ? btScalar(1) : m_closestHitFraction;
         RaycastHit h;
-        Vec3 n = normalInWorld ? toMc(r.m_hitNormalLocal)
-                               : toMc(r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
+        Vec3 n =
+            normalInWorld
+                ? toMc(r.m_hitNormalLocal)
+                : toMc(r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
         h.normal = n.normalized();
         h.point = lerp(from, to, float(r.m_hitFraction));
         h.distance = (h.point - from).magnitude();
@@ -76,15 +80,19 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
         return true;
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
-        int child = (r.m_hitCollisionObject->getUserIndex() < 0 && r.m_localShapeInfo) ? r.m_localShapeInfo->m_triangleIndex : -1;
+        int child = (r.m_hitCollisionObject->getUserIndex() < 0 && r.m_localShapeInfo)
+                        ? r.m_localShapeInfo->m_triangleIndex
+                        : -1;
         Collider* c = w.colliderFromObject(r.m_hitCollisionObject, child);
         if (!w.passes(c, f)) return m_closestHitFraction;
         if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
         best.collider = c;
         best.point = toMc(r.m_hitPointLocal);
-        Vec3 n = normalInWorld ? toMc(r.m_hitNormalLocal)
-                               : toMc(r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
+        Vec3 n =
+            normalInWorld
+                ? toMc(r.m_hitNormalLocal)
+                : toMc(r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
         best.normal = n.normalized();
         best.distance = float(r.m_hitFraction);  // scaled by the caller
         found = true;
@@ -96,17 +104,21 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     PhysicsWorld& w;
     const PhysicsWorld::Filter& f;
     std::vector<Collider*>& out;
-    OverlapCollector(PhysicsWorld& world, const PhysicsWorld::Filter& filter, std::vector<Collider*>& o) : w(world), f(filter), out(o) {}
+    OverlapCollector(PhysicsWorld& world, const PhysicsWorld::Filter& filter,
+                     std::vector<Collider*>& o)
+        : w(world), f(filter), out(o) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (o->getUserIndex() >= 0) return w.passes(w.colliderFromObject(o, -1), f);
         return true;
     }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int indexA,
-                             const btCollisionObjectWrapper* b, int, int indexB) override {
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int,
+                             int indexA, const btCollisionObjectWrapper* b, int,
+                             int indexB) override {
         if (cp.getDistance() > 0) return 0;
         // Our probe is one side; the world object the other.
-        const btCollisionObjectWrapper* other = a->getCollisionObject()->getUserIndex() == INT32_MIN ? b : a;
+        const btCollisionObjectWrapper* other =
+            a->getCollisionObject()->getUserIndex() == INT32_MIN ? b : a;
         int idx = other == a ? indexA : indexB;
         const btCollisionObject* o = other->getCollisionObject();
         int child = o->getUserIndex() < 0 ? idx : -1;
@@ -131,7 +143,8 @@ bool PhysicsWorld::raycast(Vec3 from, Vec3 dir, float maxDist, const Filter& f, 
     return true;
 }
 
-int PhysicsWorld::raycastAll(Vec3 from, Vec3 dir, float maxDist, const Filter& f, std::vector<RaycastHit>& out) {
+int PhysicsWorld::raycastAll(Vec3 from, Vec3 dir, float maxDist, const Filter& f,
+                             std::vector<RaycastHit>& out) {
     ensureSynced();
     out.clear();
     Vec3 d = dir.normalized();
@@ -139,18 +152,21 @@ int PhysicsWorld::raycastAll(Vec3 from, Vec3 dir, float maxDist, const Filter& f
     float len = std::isfinite(maxDist) ? maxDist : 1e5f;
     RayCollector cb(*this, f, true, &out, from, from + d * len);
     dyn->rayTest(toBt(from), toBt(from + d * len), cb);
-    std::sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::sort(out.begin(), out.end(),
+              [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return int(out.size());
 }
 
-bool PhysicsWorld::sphereCast(Vec3 from, float radius, Vec3 dir, float maxDist, const Filter& f, RaycastHit& hit) {
+bool PhysicsWorld::sphereCast(Vec3 from, float radius, Vec3 dir, float maxDist, const Filter& f,
+                              RaycastHit& hit) {
     ensureSynced();
     Vec3 d = dir.normalized();
     if (d.sqrMagnitude() == 0 || radius <= 0) return false;
     float len = std::isfinite(maxDist) ? maxDist : 1e5f;
     btSphereShape sphere(radius);
     SweepCollector cb(*this, f);
-    btTransform a(btQuaternion::getIdentity(), toBt(from)), b(btQuaternion::getIdentity(), toBt(from + d * len));
+    btTransform a(btQuaternion::getIdentity(), toBt(from)),
+        b(btQuaternion::getIdentity(), toBt(from + d * len));
     dyn->convexSweepTest(&sphere, a, b, cb, 0.0f);
     if (!cb.found) return false;
     hit = cb.best;
@@ -158,7 +174,8 @@ bool PhysicsWorld::sphereCast(Vec3 from, float radius, Vec3 dir, float maxDist, 
     return true;
 }
 
-int PhysicsWorld::overlap(btCollisionShape& shape, const btTransform& at, const Filter& f, std::vector<Collider*>& out) {
+int PhysicsWorld::overlap(btCollisionShape& shape, const btTransform& at, const Filter& f,
+                          std::vector<Collider*>& out) {
     ensureSynced();
     out.clear();
     btCollisionObject probe;

@@ -14,7 +14,8 @@ PhysicsService* gService = nullptr;
 bool PhysicsService::singlePrecision() { return sizeof(btScalar) == sizeof(float); }
 
 PhysicsService::PhysicsService() : world_(std::make_unique<PhysicsWorld>()) {
-    if (!singlePrecision()) Log::info("physics: Bullet is not built in single precision (btScalar is not float)");
+    if (!singlePrecision())
+        Log::info("physics: Bullet is not built in single precision (btScalar is not float)");
     gService = this;
 }
 
@@ -24,7 +25,9 @@ PhysicsService::~PhysicsService() {
 
 PhysicsService* PhysicsService::get() { return gService; }
 
-PhysicsWorld* PhysicsService::installedWorld() { return gService ? gService->world_.get() : nullptr; }
+PhysicsWorld* PhysicsService::installedWorld() {
+    return gService ? gService->world_.get() : nullptr;
+}
 
 void PhysicsService::frameBegin() { world_->restorePoses(); }
 

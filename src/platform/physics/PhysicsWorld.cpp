@@ -23,7 +23,9 @@ namespace mc {
 namespace {
 
 bool staticLike(const btCollisionObject* o) { return o->isStaticOrKinematicObject(); }
-bool isTrigger(const btCollisionObject* o) { return o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE; }
+bool isTrigger(const btCollisionObject* o) {
+    return o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE;
+}
 
 // Broadphase filter: the layer matrix, and never two static objects (the city's static
 // colliders never form pairs among themselves).
@@ -35,9 +37,11 @@ struct LayerFilter final : btOverlapFilterCallback {
         auto* ob = static_cast<const btCollisionObject*>(b->m_clientObject);
         bool sa = oa->isStaticObject(), sb = ob->isStaticObject();
         if (sa && sb) return false;
-        if ((sa || oa->isKinematicObject()) && (sb || ob->isKinematicObject()) && !isTrigger(oa) && !isTrigger(ob))
+        if ((sa || oa->isKinematicObject()) && (sb || ob->isKinematicObject()) && !isTrigger(oa) &&
+            !isTrigger(ob))
             return false;
-        int la = a->m_collisionFilterGroup, lb = b->m_collisionFilterGroup;  // group holds the layer
+        int la = a->m_collisionFilterGroup,
+            lb = b->m_collisionFilterGroup;  // group holds the layer
         if (la < 0 || la > 31 || lb < 0 || lb > 31) return true;
         return (matrix[la] >> lb) & 1u;
     }
@@ -93,14 +97,45 @@ static ColliderSnapshot snapshotOf(ColliderRecord& r) {
         r.scaleVersion = t.version();
     }
     Vec3 sc = r.scale;
-    s.p[0] = c->center.x; s.p[1] = c->center.y; s.p[2] = c->center.z;
-    s.p[3] = sc.x; s.p[4] = sc.y; s.p[5] = sc.z;
+    s.p[0] = c->center.x;
+    s.p[1] = c->center.y;
+    s.p[2] = c->center.z;
+    s.p[3] = sc.x;
+    s.p[4] = sc.y;
+    s.p[5] = sc.z;
     switch (c->shape()) {
-        case ColliderShape::Box: { auto* b = static_cast<const BoxCollider*>(c); s.p[6] = b->size.x; s.p[7] = b->size.y; s.p[8] = b->size.z; break; }
-        case ColliderShape::Sphere: s.p[6] = static_cast<const SphereCollider*>(c)->radius; break;
-        case ColliderShape::Capsule: { auto* k = static_cast<const CapsuleCollider*>(c); s.p[6] = k->radius; s.p[7] = k->height; s.p[8] = float(k->direction); break; }
-        case ColliderShape::Mesh: { auto* m = static_cast<const MeshCollider*>(c); s.mesh = m->mesh.get(); s.meshRevision = m->mesh ? m->mesh->revision() : 0; s.p[6] = m->convex; break; }
-        case ColliderShape::Terrain: { auto* t = static_cast<const TerrainCollider*>(c); s.p[6] = t->size.x; s.p[7] = t->size.y; s.p[8] = t->size.z; s.p[9] = float(t->heights.size()); break; }
+        case ColliderShape::Box: {
+            auto* b = static_cast<const BoxCollider*>(c);
+            s.p[6] = b->size.x;
+            s.p[7] = b->size.y;
+            s.p[8] = b->size.z;
+            break;
+        }
+        case ColliderShape::Sphere:
+            s.p[6] = static_cast<const SphereCollider*>(c)->radius;
+            break;
+        case ColliderShape::Capsule: {
+            auto* k = static_cast<const CapsuleCollider*>(c);
+            s.p[6] = k->radius;
+            s.p[7] = k->height;
+            s.p[8] = float(k->direction);
+            break;
+        }
+        case ColliderShape::Mesh: {
+            auto* m = static_cast<const MeshCollider*>(c);
+            s.mesh = m->mesh.get();
+            s.meshRevision = m->mesh ? m->mesh->revision() : 0;
+            s.p[6] = m->convex;
+            break;
+        }
+        case ColliderShape::Terrain: {
+            auto* t = static_cast<const TerrainCollider*>(c);
+            s.p[6] = t->size.x;
+            s.p[7] = t->size.y;
+            s.p[8] = t->size.z;
+            s.p[9] = float(t->heights.size());
+            break;
+        }
     }
     s.trigger = c->isTrigger;
     s.material = c->material.get();
@@ -116,7 +151,8 @@ PhysicsWorld::PhysicsWorld() {
     dispatcher = std::make_unique<Dispatcher>(config.get());
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    dyn = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
+    dyn = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(),
+                                                    solver.get(), config.get());
     filter = std::make_unique<LayerFilter>(layerMatrix);
     dyn->getPairCache()->setOverlapFilterCallback(filter.get());
     dyn->getSolverInfo().m_numIterations = 12;
@@ -151,10 +187,12 @@ void PhysicsWorld::setGravity(Vec3 g) {
 }
 
 int PhysicsWorld::liveBodies() const {
-    return int(std::count_if(bodies.begin(), bodies.end(), [](const BodyRecord& b) { return b.rb != nullptr; }));
+    return int(std::count_if(bodies.begin(), bodies.end(),
+                             [](const BodyRecord& b) { return b.rb != nullptr; }));
 }
 int PhysicsWorld::liveColliders() const {
-    return int(std::count_if(colliders.begin(), colliders.end(), [](const ColliderRecord& c) { return c.c != nullptr; }));
+    return int(std::count_if(colliders.begin(), colliders.end(),
+                             [](const ColliderRecord& c) { return c.c != nullptr; }));
 }
 
 // ---- registration ----
@@ -198,7 +236,10 @@ void PhysicsWorld::removeBody(Rigidbody* rb) {
     rb->velocity_ = toMc(b->body->getLinearVelocity());
     rb->angularVelocity_ = toMc(b->body->getAngularVelocity());
     for (auto& c : colliders)
-        if (c.c && c.body == bi) { c.body = -1; c.snap.layer = -999; }
+        if (c.c && c.body == bi) {
+            c.body = -1;
+            c.snap.layer = -999;
+        }
     for (auto& j : joints)
         if (j.bodyA == bi || j.bodyB == bi) j.dirty = true;
     releaseBody(bi);
@@ -235,8 +276,10 @@ void PhysicsWorld::removeCollider(Collider* c) {
     int ci = c->slot_.index;
     // Pairs with this collider end silently: a removed collider produces no further events.
     for (auto it = pairs_.begin(); it != pairs_.end();) {
-        if (it->second.a == r->id || it->second.b == r->id) it = pairs_.erase(it);
-        else ++it;
+        if (it->second.a == r->id || it->second.b == r->id)
+            it = pairs_.erase(it);
+        else
+            ++it;
     }
     releaseCollider(ci, false);
     c->slot_.index = -1;
@@ -313,12 +356,14 @@ void PhysicsWorld::buildColliderShape(ColliderRecord& r) {
     switch (c->shape()) {
         case ColliderShape::Box: {
             Vec3 s = scale(static_cast<BoxCollider*>(c)->size, asc) * 0.5f;
-            r.shape = std::make_unique<btBoxShape>(btVector3(std::max(s.x, 0.001f), std::max(s.y, 0.001f), std::max(s.z, 0.001f)));
+            r.shape = std::make_unique<btBoxShape>(
+                btVector3(std::max(s.x, 0.001f), std::max(s.y, 0.001f), std::max(s.z, 0.001f)));
             break;
         }
         case ColliderShape::Sphere: {
             float m = std::max({asc.x, asc.y, asc.z});
-            r.shape = std::make_unique<btSphereShape>(std::max(0.001f, static_cast<SphereCollider*>(c)->radius * m));
+            r.shape = std::make_unique<btSphereShape>(
+                std::max(0.001f, static_cast<SphereCollider*>(c)->radius * m));
             break;
         }
         case ColliderShape::Capsule: {
@@ -327,9 +372,12 @@ void PhysicsWorld::buildColliderShape(ColliderRecord& r) {
             float along = asc[d], across = std::max(asc[(d + 1) % 3], asc[(d + 2) % 3]);
             float rad = std::max(0.001f, k->radius * across);
             float cyl = std::max(0.0f, k->height * along - 2 * rad);
-            if (d == 0) r.shape = std::make_unique<btCapsuleShapeX>(rad, cyl);
-            else if (d == 1) r.shape = std::make_unique<btCapsuleShape>(rad, cyl);
-            else r.shape = std::make_unique<btCapsuleShapeZ>(rad, cyl);
+            if (d == 0)
+                r.shape = std::make_unique<btCapsuleShapeX>(rad, cyl);
+            else if (d == 1)
+                r.shape = std::make_unique<btCapsuleShape>(rad, cyl);
+            else
+                r.shape = std::make_unique<btCapsuleShapeZ>(rad, cyl);
             break;
         }
         case ColliderShape::Mesh: {
@@ -348,9 +396,12 @@ void PhysicsWorld::buildColliderShape(ColliderRecord& r) {
                 for (const auto& sub : mesh.submeshes)
                     for (size_t i = 0; i + 2 < sub.size(); i += 3) {
                         uint32_t a = sub[i], b = sub[i + 1], d = sub[i + 2];
-                        if (a >= mesh.positions.size() || b >= mesh.positions.size() || d >= mesh.positions.size()) continue;
+                        if (a >= mesh.positions.size() || b >= mesh.positions.size() ||
+                            d >= mesh.positions.size())
+                            continue;
                         // No duplicate-vertex search: it is quadratic in the vertex count.
-                        r.triangles->addTriangle(toBt(scale(mesh.positions[a], sc)), toBt(scale(mesh.positions[b], sc)),
+                        r.triangles->addTriangle(toBt(scale(mesh.positions[a], sc)),
+                                                 toBt(scale(mesh.positions[b], sc)),
                                                  toBt(scale(mesh.positions[d], sc)), false);
                     }
                 if (r.triangles->getNumTriangles() > 0)
@@ -360,7 +411,9 @@ void PhysicsWorld::buildColliderShape(ColliderRecord& r) {
         }
         case ColliderShape::Terrain: {
             auto* t = static_cast<TerrainCollider*>(c);
-            if (t->resolutionX < 2 || t->resolutionZ < 2 || int(t->heights.size()) < t->resolutionX * t->resolutionZ) break;
+            if (t->resolutionX < 2 || t->resolutionZ < 2 ||
+                int(t->heights.size()) < t->resolutionX * t->resolutionZ)
+                break;
             r.heightData.resize(size_t(t->resolutionX) * t->resolutionZ);
             float lo = 1e30f, hi = -1e30f;
             for (size_t i = 0; i < r.heightData.size(); ++i) {
@@ -369,9 +422,11 @@ void PhysicsWorld::buildColliderShape(ColliderRecord& r) {
                 hi = std::max(hi, r.heightData[i]);
             }
             if (hi - lo < 0.01f) hi = lo + 0.01f;
-            auto hf = std::make_unique<btHeightfieldTerrainShape>(t->resolutionX, t->resolutionZ, r.heightData.data(),
-                                                                  btScalar(1), btScalar(lo), btScalar(hi), 1, PHY_FLOAT, false);
-            hf->setLocalScaling(btVector3(t->size.x / (t->resolutionX - 1), 1, t->size.z / (t->resolutionZ - 1)));
+            auto hf = std::make_unique<btHeightfieldTerrainShape>(
+                t->resolutionX, t->resolutionZ, r.heightData.data(), btScalar(1), btScalar(lo),
+                btScalar(hi), 1, PHY_FLOAT, false);
+            hf->setLocalScaling(
+                btVector3(t->size.x / (t->resolutionX - 1), 1, t->size.z / (t->resolutionZ - 1)));
             r.shapeOffset = {t->size.x * 0.5f, (lo + hi) * 0.5f, t->size.z * 0.5f};
             r.shape = std::move(hf);
             break;
@@ -387,7 +442,10 @@ static btTransform nodePose(const Node* n) {
 
 static void applySurface(btCollisionObject* o, const Collider* c) {
     float f = 0.6f, b = 0.0f;
-    if (c->material) { f = c->material->dynamicFriction; b = c->material->bounciness; }
+    if (c->material) {
+        f = c->material->dynamicFriction;
+        b = c->material->bounciness;
+    }
     o->setFriction(f);
     o->setRestitution(b);
 }
@@ -407,7 +465,8 @@ void PhysicsWorld::placeStandalone(ColliderRecord& r) {
     r.object->setUserIndex(int(&r - colliders.data()));
     int flags = btCollisionObject::CF_STATIC_OBJECT;
     if (r.c->isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    if (r.body >= 0) flags = btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (r.body >= 0)
+        flags = btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE;
     r.object->setCollisionFlags(flags);
     if (r.body >= 0) r.object->setActivationState(DISABLE_DEACTIVATION);
     applySurface(r.object.get(), r.c);
@@ -451,14 +510,19 @@ void PhysicsWorld::rebuildBody(int bi) {
     Vec3 bpos = bn->transform().position();
     Vec3 comSum{};
     float volSum = 0;
-    struct Child { int ci; Vec3 pos; Quat rot; };
+    struct Child {
+        int ci;
+        Vec3 pos;
+        Quat rot;
+    };
     std::vector<Child> kids;
     for (int ci : b.children) {
         ColliderRecord& r = colliders[ci];
         if (!r.c || !r.shape) continue;
         const Transform& ct = r.c->node()->transform();
         Quat lr = inv * ct.rotation().normalized();
-        Vec3 lp = inv * (ct.position() - bpos) + lr * (scale(r.c->center, ct.lossyScale()) + r.shapeOffset);
+        Vec3 lp = inv * (ct.position() - bpos) +
+                  lr * (scale(r.c->center, ct.lossyScale()) + r.shapeOffset);
         btVector3 mn, mx;
         r.shape->getAabb(btTransform::getIdentity(), mn, mx);
         btVector3 ext = mx - mn;
@@ -486,8 +550,10 @@ void PhysicsWorld::rebuildBody(int bi) {
     float mass = rb->isKinematic_ ? 0.0f : std::max(rb->mass_, 1e-4f);
     btVector3 inertia(0, 0, 0);
     if (mass > 0) {
-        if (kids.empty()) inertia = btVector3(mass / 6, mass / 6, mass / 6);
-        else b.compound->calculateLocalInertia(mass, inertia);
+        if (kids.empty())
+            inertia = btVector3(mass / 6, mass / 6, mass / 6);
+        else
+            b.compound->calculateLocalInertia(mass, inertia);
     }
     btTransform start = bodyTransformFromNode(b);
     b.motion = std::make_unique<btDefaultMotionState>(start);
@@ -532,8 +598,10 @@ void PhysicsWorld::bodyChanged(Rigidbody* rb) {
     body->setDamping(dragToDamping(rb->drag_, dt), dragToDamping(rb->angularDrag_, dt));
     body->setGravity(rb->useGravity_ ? toBt(gravity) : btVector3(0, 0, 0));
     uint32_t c = rb->constraints_;
-    body->setLinearFactor(btVector3(c & FreezePositionX ? 0 : 1, c & FreezePositionY ? 0 : 1, c & FreezePositionZ ? 0 : 1));
-    body->setAngularFactor(btVector3(c & FreezeRotationX ? 0 : 1, c & FreezeRotationY ? 0 : 1, c & FreezeRotationZ ? 0 : 1));
+    body->setLinearFactor(btVector3(c & FreezePositionX ? 0 : 1, c & FreezePositionY ? 0 : 1,
+                                    c & FreezePositionZ ? 0 : 1));
+    body->setAngularFactor(btVector3(c & FreezeRotationX ? 0 : 1, c & FreezeRotationY ? 0 : 1,
+                                     c & FreezeRotationZ ? 0 : 1));
     if (rb->ccd_ == CollisionDetectionMode::Continuous) {
         btVector3 mn, mx;
         body->getCollisionShape()->getAabb(btTransform::getIdentity(), mn, mx);
@@ -588,7 +656,8 @@ void PhysicsWorld::syncFromNodes() {
             } else {
                 placeStandalone(r);
             }
-        } else if (r.object && r.body < 0 && r.c->node()->transform().version() != r.writtenVersion) {
+        } else if (r.object && r.body < 0 &&
+                   r.c->node()->transform().version() != r.writtenVersion) {
             r.object->setWorldTransform(nodePose(r.c->node()) * localShapePose(r));
             dyn->updateSingleAabb(r.object.get());
             r.writtenVersion = r.c->node()->transform().version();
@@ -601,7 +670,8 @@ void PhysicsWorld::syncFromNodes() {
         Transform& t = b.rb->node()->transform();
         if (b.rb->isKinematic_) {
             btTransform target = b.hasKinematicTarget
-                                     ? btTransform(toBt(b.targetRot.normalized()), toBt(b.targetPos + b.targetRot * b.comLocal))
+                                     ? btTransform(toBt(b.targetRot.normalized()),
+                                                   toBt(b.targetPos + b.targetRot * b.comLocal))
                                      : bodyTransformFromNode(b);
             b.motion->setWorldTransform(target);
             b.hasKinematicTarget = false;
@@ -699,21 +769,26 @@ void PhysicsWorld::buildJoint(JointRecord& jr) {
     const Transform& ta = own->node()->transform();
     Vec3 anchorWorld = ta.transformPoint(j->anchor);
     if (j->autoConfigureConnectedAnchor)
-        j->connectedAnchor = b ? other->node()->transform().inverseTransformPoint(anchorWorld) : anchorWorld;
+        j->connectedAnchor =
+            b ? other->node()->transform().inverseTransformPoint(anchorWorld) : anchorWorld;
     // Frames in body (centre-of-mass) space.
-    btTransform frameA(btQuaternion::getIdentity(), toBt(scale(j->anchor, ta.lossyScale()) - a->comLocal));
+    btTransform frameA(btQuaternion::getIdentity(),
+                       toBt(scale(j->anchor, ta.lossyScale()) - a->comLocal));
     btTransform frameB;
     if (b) {
         const Transform& tb = other->node()->transform();
         Quat rel = tb.rotation().normalized().inverse() * ta.rotation().normalized();
         frameA.setRotation(btQuaternion::getIdentity());
-        frameB = btTransform(toBt(rel), toBt(scale(j->connectedAnchor, tb.lossyScale()) - b->comLocal));
+        frameB =
+            btTransform(toBt(rel), toBt(scale(j->connectedAnchor, tb.lossyScale()) - b->comLocal));
     } else {
         frameB = btTransform(toBt(ta.rotation().normalized()), toBt(j->connectedAnchor));
     }
     std::unique_ptr<btGeneric6DofSpring2Constraint> c;
-    if (b) c = std::make_unique<btGeneric6DofSpring2Constraint>(*a->body, *b->body, frameA, frameB);
-    else c = std::make_unique<btGeneric6DofSpring2Constraint>(*a->body, frameA);
+    if (b)
+        c = std::make_unique<btGeneric6DofSpring2Constraint>(*a->body, *b->body, frameA, frameB);
+    else
+        c = std::make_unique<btGeneric6DofSpring2Constraint>(*a->body, frameA);
     if (!b) c->setFrames(frameA, frameB);
     if (auto* s = dynamic_cast<SpringJoint*>(j)) {
         // Linear axes free within [min, max] of the anchor distance, springs pull together.

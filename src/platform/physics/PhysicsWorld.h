@@ -22,7 +22,9 @@ class WheelCollider;
 inline btVector3 toBt(Vec3 v) { return {v.x, v.y, v.z}; }
 inline Vec3 toMc(const btVector3& v) { return {float(v.x()), float(v.y()), float(v.z())}; }
 inline btQuaternion toBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
-inline Quat toMc(const btQuaternion& q) { return {float(q.x()), float(q.y()), float(q.z()), float(q.w())}; }
+inline Quat toMc(const btQuaternion& q) {
+    return {float(q.x()), float(q.y()), float(q.z()), float(q.w())};
+}
 
 struct ColliderSnapshot {
     float p[10] = {};
@@ -81,7 +83,14 @@ struct JointRecord {
 
 // A queued event: kind, the two sides (by id) and the collision data seen from side A.
 struct PhysicsEvent {
-    enum Kind : uint8_t { TriggerEnter, TriggerStay, TriggerExit, ContactEnter, ContactStay, ContactExit } kind;
+    enum Kind : uint8_t {
+        TriggerEnter,
+        TriggerStay,
+        TriggerExit,
+        ContactEnter,
+        ContactStay,
+        ContactExit
+    } kind;
     ObjectId colliderA, colliderB;  // A receives with B as the other
     Collision data;                 // from A's side (pointers refreshed at dispatch)
 };
@@ -104,12 +113,14 @@ public:
     void clear();
 
     // Frame work.
-    void restorePoses();          // undo interpolation, take teleports (frame start)
-    void syncFromNodes();         // teleports, settings, structure (before each step)
-    void ensureSynced() { if (pending) syncFromNodes(); }  // before queries
+    void restorePoses();   // undo interpolation, take teleports (frame start)
+    void syncFromNodes();  // teleports, settings, structure (before each step)
+    void ensureSynced() {
+        if (pending) syncFromNodes();
+    }  // before queries
     bool pending = false;
     void simulateWheels(float dt);
-    void step(float dt);          // world step + write back + collect events
+    void step(float dt);  // world step + write back + collect events
     void dispatchEvents();
     void interpolate(float alpha);
 
@@ -127,9 +138,12 @@ public:
         const Rigidbody* ignoreBody = nullptr;
     };
     bool raycast(Vec3 from, Vec3 dir, float maxDist, const Filter& f, RaycastHit& hit);
-    int raycastAll(Vec3 from, Vec3 dir, float maxDist, const Filter& f, std::vector<RaycastHit>& out);
-    bool sphereCast(Vec3 from, float radius, Vec3 dir, float maxDist, const Filter& f, RaycastHit& hit);
-    int overlap(btCollisionShape& shape, const btTransform& at, const Filter& f, std::vector<Collider*>& out);
+    int raycastAll(Vec3 from, Vec3 dir, float maxDist, const Filter& f,
+                   std::vector<RaycastHit>& out);
+    bool sphereCast(Vec3 from, float radius, Vec3 dir, float maxDist, const Filter& f,
+                    RaycastHit& hit);
+    int overlap(btCollisionShape& shape, const btTransform& at, const Filter& f,
+                std::vector<Collider*>& out);
     bool passes(const Collider* c, const Filter& f) const;
 
     Vec3 gravity{0, -9.81f, 0};
@@ -167,7 +181,12 @@ private:
     static bool isTriggerObject(const btCollisionObject* o);
 
     // Pair state: key (a, b) -> overlapping collider-pair count.
-    struct PairState { int count = 0; int seenStep = -1; ObjectId a, b; bool trigger = false; };
+    struct PairState {
+        int count = 0;
+        int seenStep = -1;
+        ObjectId a, b;
+        bool trigger = false;
+    };
     std::map<std::pair<uint64_t, uint64_t>, PairState> pairs_;
     std::vector<PhysicsEvent> events_;
     std::vector<PhysicsEvent> dispatching_;

@@ -48,8 +48,14 @@ void Rigidbody::setMass(float m) {
     mass_ = std::max(m, 1e-4f);
     markDirty(this);
 }
-void Rigidbody::setDrag(float d) { drag_ = std::max(d, 0.0f); changed(this); }
-void Rigidbody::setAngularDrag(float d) { angularDrag_ = std::max(d, 0.0f); changed(this); }
+void Rigidbody::setDrag(float d) {
+    drag_ = std::max(d, 0.0f);
+    changed(this);
+}
+void Rigidbody::setAngularDrag(float d) {
+    angularDrag_ = std::max(d, 0.0f);
+    changed(this);
+}
 void Rigidbody::setCenterOfMass(Vec3 c) {
     centerOfMass_ = c;
     autoCenterOfMass_ = false;
@@ -72,15 +78,27 @@ Vec3 Rigidbody::inertiaTensor() const {
     return {};
 }
 void Rigidbody::setMaxAngularVelocity(float w) { maxAngularVelocity_ = std::max(w, 0.0f); }
-void Rigidbody::setUseGravity(bool g) { useGravity_ = g; changed(this); }
+void Rigidbody::setUseGravity(bool g) {
+    useGravity_ = g;
+    changed(this);
+}
 void Rigidbody::setIsKinematic(bool k) {
     if (k == isKinematic_) return;
     isKinematic_ = k;
     markDirty(this);
 }
-void Rigidbody::setConstraints(uint32_t c) { constraints_ = c; changed(this); }
-void Rigidbody::setCollisionDetectionMode(CollisionDetectionMode m) { ccd_ = m; changed(this); }
-void Rigidbody::setDetectCollisions(bool d) { detectCollisions_ = d; markDirty(this); }
+void Rigidbody::setConstraints(uint32_t c) {
+    constraints_ = c;
+    changed(this);
+}
+void Rigidbody::setCollisionDetectionMode(CollisionDetectionMode m) {
+    ccd_ = m;
+    changed(this);
+}
+void Rigidbody::setDetectCollisions(bool d) {
+    detectCollisions_ = d;
+    markDirty(this);
+}
 
 Vec3 Rigidbody::velocity() const {
     if (btRigidBody* b = live(this)) return toMc(b->getLinearVelocity());
@@ -114,7 +132,10 @@ void Rigidbody::setRotation(Quat q) { node()->transform().setRotation(q); }
 void Rigidbody::movePosition(Vec3 p) {
     PhysicsWorld* w = PhysicsService::installedWorld();
     BodyRecord* b = w ? w->bodyOf(this) : nullptr;
-    if (!b || !isKinematic_) { setPosition(p); return; }
+    if (!b || !isKinematic_) {
+        setPosition(p);
+        return;
+    }
     if (!b->hasKinematicTarget) b->targetRot = rotation();
     b->targetPos = p;
     b->hasKinematicTarget = true;
@@ -124,7 +145,10 @@ void Rigidbody::movePosition(Vec3 p) {
 void Rigidbody::moveRotation(Quat q) {
     PhysicsWorld* w = PhysicsService::installedWorld();
     BodyRecord* b = w ? w->bodyOf(this) : nullptr;
-    if (!b || !isKinematic_) { setRotation(q); return; }
+    if (!b || !isKinematic_) {
+        setRotation(q);
+        return;
+    }
     if (!b->hasKinematicTarget) b->targetPos = position();
     b->targetRot = q;
     b->hasKinematicTarget = true;
@@ -133,7 +157,8 @@ void Rigidbody::moveRotation(Quat q) {
 }
 
 Vec3 Rigidbody::getPointVelocity(Vec3 p) const {
-    if (btRigidBody* b = live(this)) return toMc(b->getVelocityInLocalPoint(toBt(p) - b->getCenterOfMassPosition()));
+    if (btRigidBody* b = live(this))
+        return toMc(b->getVelocityInLocalPoint(toBt(p) - b->getCenterOfMassPosition()));
     return velocity_ + cross(angularVelocity_, p - worldCenterOfMass());
 }
 Vec3 Rigidbody::getRelativePointVelocity(Vec3 local) const {
@@ -145,14 +170,24 @@ void Rigidbody::addForce(Vec3 f, ForceMode mode) {
     if (!b || isKinematic_) return;
     btVector3 v = toBt(f);
     switch (mode) {
-        case ForceMode::Force: b->applyCentralForce(v); break;
-        case ForceMode::Acceleration: b->applyCentralForce(v * mass_); break;
-        case ForceMode::Impulse: b->applyCentralImpulse(v); break;
-        case ForceMode::VelocityChange: b->applyCentralImpulse(v * mass_); break;
+        case ForceMode::Force:
+            b->applyCentralForce(v);
+            break;
+        case ForceMode::Acceleration:
+            b->applyCentralForce(v * mass_);
+            break;
+        case ForceMode::Impulse:
+            b->applyCentralImpulse(v);
+            break;
+        case ForceMode::VelocityChange:
+            b->applyCentralImpulse(v * mass_);
+            break;
     }
     b->activate(true);
 }
-void Rigidbody::addRelativeForce(Vec3 f, ForceMode mode) { addForce(node()->transform().transformDirection(f), mode); }
+void Rigidbody::addRelativeForce(Vec3 f, ForceMode mode) {
+    addForce(node()->transform().transformDirection(f), mode);
+}
 
 void Rigidbody::addTorque(Vec3 t, ForceMode mode) {
     btRigidBody* b = live(this);
@@ -161,29 +196,48 @@ void Rigidbody::addTorque(Vec3 t, ForceMode mode) {
     // Acceleration and velocity-change modes ignore the inertia: multiply it back in.
     btMatrix3x3 inertia = b->getInvInertiaTensorWorld().inverse();
     switch (mode) {
-        case ForceMode::Force: b->applyTorque(v); break;
-        case ForceMode::Acceleration: b->applyTorque(inertia * v); break;
-        case ForceMode::Impulse: b->applyTorqueImpulse(v); break;
-        case ForceMode::VelocityChange: b->applyTorqueImpulse(inertia * v); break;
+        case ForceMode::Force:
+            b->applyTorque(v);
+            break;
+        case ForceMode::Acceleration:
+            b->applyTorque(inertia * v);
+            break;
+        case ForceMode::Impulse:
+            b->applyTorqueImpulse(v);
+            break;
+        case ForceMode::VelocityChange:
+            b->applyTorqueImpulse(inertia * v);
+            break;
     }
     b->activate(true);
 }
-void Rigidbody::addRelativeTorque(Vec3 t, ForceMode mode) { addTorque(node()->transform().transformDirection(t), mode); }
+void Rigidbody::addRelativeTorque(Vec3 t, ForceMode mode) {
+    addTorque(node()->transform().transformDirection(t), mode);
+}
 
 void Rigidbody::addForceAtPosition(Vec3 f, Vec3 p, ForceMode mode) {
     btRigidBody* b = live(this);
     if (!b || isKinematic_) return;
     btVector3 v = toBt(f), rel = toBt(p) - b->getCenterOfMassPosition();
     switch (mode) {
-        case ForceMode::Force: b->applyForce(v, rel); break;
-        case ForceMode::Acceleration: b->applyForce(v * mass_, rel); break;
-        case ForceMode::Impulse: b->applyImpulse(v, rel); break;
-        case ForceMode::VelocityChange: b->applyImpulse(v * mass_, rel); break;
+        case ForceMode::Force:
+            b->applyForce(v, rel);
+            break;
+        case ForceMode::Acceleration:
+            b->applyForce(v * mass_, rel);
+            break;
+        case ForceMode::Impulse:
+            b->applyImpulse(v, rel);
+            break;
+        case ForceMode::VelocityChange:
+            b->applyImpulse(v * mass_, rel);
+            break;
     }
     b->activate(true);
 }
 
-void Rigidbody::addExplosionForce(float force, Vec3 center, float radius, float upwardsModifier, ForceMode mode) {
+void Rigidbody::addExplosionForce(float force, Vec3 center, float radius, float upwardsModifier,
+                                  ForceMode mode) {
     btRigidBody* b = live(this);
     if (!b || isKinematic_) return;
     Vec3 com = toMc(b->getCenterOfMassPosition());
@@ -192,7 +246,8 @@ void Rigidbody::addExplosionForce(float force, Vec3 center, float radius, float 
     Vec3 closest = com;
     btVector3 mn, mx;
     b->getAabb(mn, mx);
-    closest = {std::clamp(center.x, float(mn.x()), float(mx.x())), std::clamp(center.y, float(mn.y()), float(mx.y())),
+    closest = {std::clamp(center.x, float(mn.x()), float(mx.x())),
+               std::clamp(center.y, float(mn.y()), float(mx.y())),
                std::clamp(center.z, float(mn.z()), float(mx.z()))};
     float dist = (closest - center).magnitude();
     if (radius > 0 && dist > radius) return;

@@ -47,8 +47,8 @@ public:
     void setAngularVelocity(Vec3 w);
     Vec3 position() const;
     Quat rotation() const;
-    void setPosition(Vec3 p);   // teleport
-    void setRotation(Quat q);   // teleport
+    void setPosition(Vec3 p);  // teleport
+    void setRotation(Quat q);  // teleport
     // Kinematic bodies: move to the pose over the next step (pushing what they touch).
     void movePosition(Vec3 p);
     void moveRotation(Quat q);

@@ -12,6 +12,7 @@ public:
     float damper = 0.2f;
     float minDistance = 0.0f;
     float maxDistance = 0.0f;
+
 protected:
     Kind kind() const override { return Kind::Spring; }
 };

@@ -39,18 +39,23 @@ bool TerrainCollider::sampleHeight(Vec3 worldPos, float& worldY) const {
 std::vector<float> TerrainCollider::terrainTextureWeights(Vec3 worldPos) const {
     std::vector<float> out;
     float u, v;
-    if (textureCount <= 0 || weightResolutionX <= 0 || weightResolutionZ <= 0 || !gridUV(*this, worldPos, u, v)) return out;
+    if (textureCount <= 0 || weightResolutionX <= 0 || weightResolutionZ <= 0 ||
+        !gridUV(*this, worldPos, u, v))
+        return out;
     if (weights.size() < size_t(weightResolutionX) * weightResolutionZ * textureCount) return out;
     float fx = u * (weightResolutionX - 1), fz = v * (weightResolutionZ - 1);
     int ix = std::clamp(int(std::floor(fx)), 0, weightResolutionX - 1);
     int iz = std::clamp(int(std::floor(fz)), 0, weightResolutionZ - 1);
     int jx = std::min(ix + 1, weightResolutionX - 1), jz = std::min(iz + 1, weightResolutionZ - 1);
     float ax = fx - ix, az = fz - iz;
-    auto w = [&](int x, int z, int l) { return weights[(size_t(z) * weightResolutionX + x) * textureCount + l]; };
+    auto w = [&](int x, int z, int l) {
+        return weights[(size_t(z) * weightResolutionX + x) * textureCount + l];
+    };
     out.resize(textureCount);
     float sum = 0;
     for (int l = 0; l < textureCount; ++l) {
-        out[l] = (w(ix, iz, l) * (1 - ax) + w(jx, iz, l) * ax) * (1 - az) + (w(ix, jz, l) * (1 - ax) + w(jx, jz, l) * ax) * az;
+        out[l] = (w(ix, iz, l) * (1 - ax) + w(jx, iz, l) * ax) * (1 - az) +
+                 (w(ix, jz, l) * (1 - ax) + w(jx, jz, l) * ax) * az;
         sum += out[l];
     }
     if (sum > 0)

@@ -10,15 +10,15 @@ namespace mc {
 class TerrainCollider final : public Collider {
     MC_COMPONENT(TerrainCollider)
 public:
-    int resolutionX = 0;          // height samples along x
-    int resolutionZ = 0;          // height samples along z
-    Vec3 size{100, 10, 100};      // world width, height scale, length
-    std::vector<float> heights;   // resolutionX * resolutionZ, row by row along z
+    int resolutionX = 0;         // height samples along x
+    int resolutionZ = 0;         // height samples along z
+    Vec3 size{100, 10, 100};     // world width, height scale, length
+    std::vector<float> heights;  // resolutionX * resolutionZ, row by row along z
 
-    int textureCount = 0;         // painted textures (layers)
-    int weightResolutionX = 0;    // splat map samples along x
+    int textureCount = 0;       // painted textures (layers)
+    int weightResolutionX = 0;  // splat map samples along x
     int weightResolutionZ = 0;
-    std::vector<float> weights;   // per sample: textureCount weights, row by row along z
+    std::vector<float> weights;  // per sample: textureCount weights, row by row along z
 
     ColliderShape shape() const override { return ColliderShape::Terrain; }
 

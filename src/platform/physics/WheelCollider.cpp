@@ -65,12 +65,15 @@ bool WheelCollider::getGroundHit(WheelHit& hit) const {
 
 void WheelCollider::getWorldPose(Vec3& pos, Quat& rot) const {
     if (!poseValid_) {
-        pos = node()->transform().transformPoint(center) - node()->transform().up() * (suspensionDistance * (1 - suspensionSpring.targetPosition));
+        pos =
+            node()->transform().transformPoint(center) -
+            node()->transform().up() * (suspensionDistance * (1 - suspensionSpring.targetPosition));
         rot = node()->transform().rotation() * Quat::euler(spinAngle_, steerAngle, camber);
         return;
     }
     pos = castOrigin_ + castDown_ * suspensionLength_;
-    rot = castFrame_ * Quat::euler(0, steerAngle, 0) * Quat::euler(spinAngle_, 0, 0) * Quat::euler(0, 0, camber);
+    rot = castFrame_ * Quat::euler(0, steerAngle, 0) * Quat::euler(spinAngle_, 0, 0) *
+          Quat::euler(0, 0, camber);
 }
 
 void WheelCollider::suspensionPass(float dt) {
@@ -80,7 +83,10 @@ void WheelCollider::suspensionPass(float dt) {
     wasGrounded_ = grounded_;
     grounded_ = false;
     suspensionForce_ = 0;
-    if (!body) { poseValid_ = false; return; }
+    if (!body) {
+        poseValid_ = false;
+        return;
+    }
     const Transform& bt = rb->node()->transform();
     Quat bodyRot = bt.rotation().normalized();
     Vec3 anchorLocal = bt.inverseTransformPoint(node()->transform().transformPoint(center));
@@ -112,7 +118,8 @@ void WheelCollider::suspensionPass(float dt) {
     suspensionLength_ = std::clamp(h.distance - radius, 0.0f, suspensionDistance);
     float travel = suspensionDistance - suspensionLength_;  // 0 extended .. distance compressed
     compression_ = suspensionDistance > 0 ? travel / suspensionDistance : 1.0f;
-    float compressSpeed = lastSuspensionLength_ >= 0 ? (lastSuspensionLength_ - suspensionLength_) / dt : 0.0f;
+    float compressSpeed =
+        lastSuspensionLength_ >= 0 ? (lastSuspensionLength_ - suspensionLength_) / dt : 0.0f;
     lastSuspensionLength_ = suspensionLength_;
     Vec3 up = -castDown_;
     // The sprung weight along the suspension, the spring about the target, the damper, and a
@@ -142,7 +149,9 @@ void WheelCollider::frictionPass(float dt) {
         float t = motorTorque - wheelDampingRate * angularVelocity_;
         angularVelocity_ += t / inertia * h;
         float b = brakeTorque / inertia * h;
-        angularVelocity_ = std::fabs(angularVelocity_) <= b ? 0.0f : angularVelocity_ - std::copysign(b, angularVelocity_);
+        angularVelocity_ = std::fabs(angularVelocity_) <= b
+                               ? 0.0f
+                               : angularVelocity_ - std::copysign(b, angularVelocity_);
     };
     if (!body) return;
     if (!grounded_) {
@@ -174,14 +183,18 @@ void WheelCollider::frictionPass(float dt) {
         float t = motorTorque - fl * radius - wheelDampingRate * angularVelocity_;
         angularVelocity_ += t / inertia * h;
         float b = brakeTorque / inertia * h;
-        angularVelocity_ = std::fabs(angularVelocity_) <= b ? 0.0f : angularVelocity_ - std::copysign(b, angularVelocity_);
+        angularVelocity_ = std::fabs(angularVelocity_) <= b
+                               ? 0.0f
+                               : angularVelocity_ - std::copysign(b, angularVelocity_);
         fLongSum += fl;
     }
     float fLong = fLongSum / steps;
-    float peakLong = std::max(forwardFriction.extremumValue, forwardFriction.asymptoteValue) * forwardFriction.stiffness * load;
+    float peakLong = std::max(forwardFriction.extremumValue, forwardFriction.asymptoteValue) *
+                     forwardFriction.stiffness * load;
     // Held by the brake at low speed: exactly the force that stops the contact and holds the
     // weight, within the grip and the brake's torque.
-    if (std::fabs(vLong) < 1.0f && brakeTorque > std::fabs(motorTorque) && std::fabs(angularVelocity_) * radius < 0.5f) {
+    if (std::fabs(vLong) < 1.0f && brakeTorque > std::fabs(motorTorque) &&
+        std::fabs(angularVelocity_) * radius < 0.5f) {
         float hold = -sprungMass_ * (0.5f * vLong / dt + dot(g, fwd));
         float limit = std::min(peakLong, brakeTorque / std::max(radius, 0.01f));
         fLong = std::clamp(hold, -limit, limit);
@@ -193,7 +206,8 @@ void WheelCollider::frictionPass(float dt) {
     float slipLat = vLat / std::max(std::fabs(vLong), 1.0f);
     float fLat = -sidewaysFriction.evaluate(slipLat) * load;
     float stop = -sprungMass_ * (0.5f * vLat / dt + dot(g, side));
-    float peakLat = std::max(sidewaysFriction.extremumValue, sidewaysFriction.asymptoteValue) * sidewaysFriction.stiffness * load;
+    float peakLat = std::max(sidewaysFriction.extremumValue, sidewaysFriction.asymptoteValue) *
+                    sidewaysFriction.stiffness * load;
     float speed = v.magnitude();
     if (speed < 1.0f) {
         fLat = std::clamp(stop, -peakLat, peakLat);
@@ -210,7 +224,8 @@ void WheelCollider::frictionPass(float dt) {
 
     Vec3 force = n * 0.0f + (-castDown_) * suspensionForce_ + fwd * fLong + side * fLat;
     bool asleep = body->getActivationState() == ISLAND_SLEEPING;
-    bool driving = std::fabs(motorTorque) > 1e-3f || std::fabs(vLong) > 0.05f || std::fabs(vLat) > 0.05f;
+    bool driving =
+        std::fabs(motorTorque) > 1e-3f || std::fabs(vLong) > 0.05f || std::fabs(vLat) > 0.05f;
     if (!asleep || driving) {
         btVector3 rel = toBt(forcePoint_) - body->getCenterOfMassPosition();
         body->applyForce(toBt(force), rel);
@@ -233,7 +248,10 @@ void PhysicsWorld::simulateWheels(float dt) {
     live.reserve(wheels.size());
     for (size_t i = 0; i < wheels.size();) {
         auto* wc = static_cast<WheelCollider*>(Object::lookup(wheels[i]));
-        if (!wc) { wheels.erase(wheels.begin() + long(i)); continue; }
+        if (!wc) {
+            wheels.erase(wheels.begin() + long(i));
+            continue;
+        }
         if (wc->isActiveAndEnabled()) live.push_back(wc);
         ++i;
     }
@@ -243,7 +261,10 @@ void PhysicsWorld::simulateWheels(float dt) {
         Rigidbody* rb = live[i]->attachedRigidbody();
         std::vector<size_t> group;
         for (size_t j = i; j < live.size(); ++j)
-            if (!done[j] && live[j]->attachedRigidbody() == rb) { group.push_back(j); done[j] = 1; }
+            if (!done[j] && live[j]->attachedRigidbody() == rb) {
+                group.push_back(j);
+                done[j] = 1;
+            }
         float mass = rb ? rb->mass() : 0;
         size_t k = group.size();
         std::vector<float> share(k, 1.0f / k);
@@ -254,7 +275,9 @@ void PhysicsWorld::simulateWheels(float dt) {
             std::vector<float> x(k), z(k);
             for (size_t a = 0; a < k; ++a) {
                 WheelCollider* wc = live[group[a]];
-                Vec3 p = bt.inverseTransformPoint(wc->node()->transform().transformPoint(wc->center)) - com;
+                Vec3 p =
+                    bt.inverseTransformPoint(wc->node()->transform().transformPoint(wc->center)) -
+                    com;
                 x[a] = p.x;
                 z[a] = p.z;
             }
@@ -262,7 +285,9 @@ void PhysicsWorld::simulateWheels(float dt) {
                 // Rows: 1, z, (x). M = A A^T, w = A^T M^-1 b with b = (1, 0, 0).
                 int r = useX ? 3 : 2;
                 double M[3][3] = {};
-                auto row = [&](int q, size_t a) { return q == 0 ? 1.0 : (q == 1 ? double(z[a]) : double(x[a])); };
+                auto row = [&](int q, size_t a) {
+                    return q == 0 ? 1.0 : (q == 1 ? double(z[a]) : double(x[a]));
+                };
                 for (int p = 0; p < r; ++p)
                     for (int q = 0; q < r; ++q)
                         for (size_t a = 0; a < k; ++a) M[p][q] += row(p, a) * row(q, a);

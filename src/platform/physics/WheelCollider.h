@@ -26,9 +26,9 @@ struct WheelFrictionCurve {
 };
 
 struct JointSpring {
-    float spring = 35000.0f;       // N/m
-    float damper = 4500.0f;        // N*s/m
-    float targetPosition = 0.5f;   // rest point, 0 = fully extended .. 1 = fully compressed
+    float spring = 35000.0f;      // N/m
+    float damper = 4500.0f;       // N*s/m
+    float targetPosition = 0.5f;  // rest point, 0 = fully extended .. 1 = fully compressed
 };
 
 struct WheelHit {
@@ -46,7 +46,7 @@ struct WheelHit {
 class WheelCollider final : public Component {
     MC_COMPONENT(WheelCollider)
 public:
-    Vec3 center{};                    // local position of the wheel's suspension top
+    Vec3 center{};  // local position of the wheel's suspension top
     float radius = 0.5f;
     float mass = 20.0f;               // kg, for the wheel's spin
     float wheelDampingRate = 0.25f;   // spin damping
@@ -56,9 +56,9 @@ public:
     JointSpring suspensionSpring;
     WheelFrictionCurve forwardFriction{0.4f, 1.0f, 0.8f, 0.5f, 1.0f};
     WheelFrictionCurve sidewaysFriction{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
-    float motorTorque = 0;            // N*m, positive drives forward
-    float brakeTorque = 0;            // N*m, >= 0
-    float steerAngle = 0;             // degrees about the suspension axis, positive right
+    float motorTorque = 0;  // N*m, positive drives forward
+    float brakeTorque = 0;  // N*m, >= 0
+    float steerAngle = 0;   // degrees about the suspension axis, positive right
     bool castWithoutRoll = false;
     uint32_t layerMask = kDefaultRaycastLayers;  // what the wheel stands on (triggers never)
 

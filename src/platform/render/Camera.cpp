@@ -40,10 +40,22 @@ Mat4 Camera::viewMatrixFor(Vec3 e, Quat rotation) {
     Quat q = rotation.normalized();
     Vec3 r = q * Vec3::right(), u = q * Vec3::up(), f = q * Vec3::forward();
     Mat4 v;
-    v.at(0, 0) = r.x; v.at(0, 1) = r.y; v.at(0, 2) = r.z; v.at(0, 3) = -dot(r, e);
-    v.at(1, 0) = u.x; v.at(1, 1) = u.y; v.at(1, 2) = u.z; v.at(1, 3) = -dot(u, e);
-    v.at(2, 0) = -f.x; v.at(2, 1) = -f.y; v.at(2, 2) = -f.z; v.at(2, 3) = dot(f, e);
-    v.at(3, 0) = 0; v.at(3, 1) = 0; v.at(3, 2) = 0; v.at(3, 3) = 1;
+    v.at(0, 0) = r.x;
+    v.at(0, 1) = r.y;
+    v.at(0, 2) = r.z;
+    v.at(0, 3) = -dot(r, e);
+    v.at(1, 0) = u.x;
+    v.at(1, 1) = u.y;
+    v.at(1, 2) = u.z;
+    v.at(1, 3) = -dot(u, e);
+    v.at(2, 0) = -f.x;
+    v.at(2, 1) = -f.y;
+    v.at(2, 2) = -f.z;
+    v.at(2, 3) = dot(f, e);
+    v.at(3, 0) = 0;
+    v.at(3, 1) = 0;
+    v.at(3, 2) = 0;
+    v.at(3, 3) = 1;
     return v;
 }
 
@@ -76,10 +88,13 @@ Mat4 Camera::orthoMatrix(float w, float h, float n, float f) {
     return p;
 }
 
-Mat4 Camera::viewMatrix() const { return viewMatrixFor(transform().position(), transform().rotation()); }
+Mat4 Camera::viewMatrix() const {
+    return viewMatrixFor(transform().position(), transform().rotation());
+}
 
 Mat4 Camera::projectionMatrix() const {
-    if (orthographic) return orthoMatrix(orthographicSize * aspect(), orthographicSize, nearClip, farClip);
+    if (orthographic)
+        return orthoMatrix(orthographicSize * aspect(), orthographicSize, nearClip, farClip);
     return perspectiveMatrix(fieldOfView, aspect(), nearClip, farClip);
 }
 

@@ -16,13 +16,13 @@ public:
     bool orthographic = false;
     float orthographicSize = 5.0f;
     uint32_t cullingMask = 0xFFFFFFFFu;  // bit per layer
-    float depth = 0;                      // lower draws first
+    float depth = 0;                     // lower draws first
     Color clearColor = Color(0.45f, 0.62f, 0.85f, 1);
-    bool clearDepthOnly = false;          // draw over what earlier cameras drew
+    bool clearDepthOnly = false;  // draw over what earlier cameras drew
     // What the camera clears to before drawing (clearDepthOnly wins when set).
     enum class Clear : uint8_t { Sky, SolidColor, DepthOnly, Nothing };
     Clear clearFlags = Clear::Sky;
-    Rect viewport{0, 0, 1, 1};            // normalised
+    Rect viewport{0, 0, 1, 1};  // normalised
     std::shared_ptr<Texture> targetTexture;
 
     // The main camera: the enabled camera tagged "MainCamera", else the first enabled one.

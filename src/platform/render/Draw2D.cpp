@@ -15,7 +15,10 @@ struct State {
     std::vector<Vertex2D> vertices;
     std::vector<Rect> clips;
     std::vector<uint32_t> codepoints;  // scratch for text
-    struct Line { size_t begin, end; float width; };
+    struct Line {
+        size_t begin, end;
+        float width;
+    };
     std::vector<Line> lines;
 };
 
@@ -47,7 +50,8 @@ Vertex2D* reserve(size_t n, const std::shared_ptr<Texture>& tex, bool glyphs) {
     return &s.vertices[s.vertices.size() - n];
 }
 
-void emitQuad(const Vec2 p[4], const Vec2 uv[4], Color c, const std::shared_ptr<Texture>& tex, bool glyphs) {
+void emitQuad(const Vec2 p[4], const Vec2 uv[4], Color c, const std::shared_ptr<Texture>& tex,
+              bool glyphs) {
     // p and uv: top-left, top-right, bottom-right, bottom-left.
     Vertex2D* v = reserve(6, tex, glyphs);
     static constexpr int order[6] = {0, 1, 2, 0, 2, 3};
@@ -60,11 +64,16 @@ void decodeUtf8(std::string_view s, std::vector<uint32_t>& out) {
         unsigned char c = static_cast<unsigned char>(s[i]);
         uint32_t cp = 0xFFFD;
         int len = 1;
-        if (c < 0x80) cp = c;
-        else if ((c >> 5) == 0x6) len = 2, cp = c & 0x1F;
-        else if ((c >> 4) == 0xE) len = 3, cp = c & 0x0F;
-        else if ((c >> 3) == 0x1E) len = 4, cp = c & 0x07;
-        else len = 0;
+        if (c < 0x80)
+            cp = c;
+        else if ((c >> 5) == 0x6)
+            len = 2, cp = c & 0x1F;
+        else if ((c >> 4) == 0xE)
+            len = 3, cp = c & 0x0F;
+        else if ((c >> 3) == 0x1E)
+            len = 4, cp = c & 0x07;
+        else
+            len = 0;
         if (len == 0 || i + len > s.size()) {
             out.push_back(0xFFFD);
             ++i;
@@ -73,7 +82,10 @@ void decodeUtf8(std::string_view s, std::vector<uint32_t>& out) {
         bool ok = true;
         for (int k = 1; k < len; ++k) {
             unsigned char cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc >> 6) != 0x2) { ok = false; break; }
+            if ((cc >> 6) != 0x2) {
+                ok = false;
+                break;
+            }
             cp = (cp << 6) | (cc & 0x3F);
         }
         if (!ok) {
@@ -97,8 +109,8 @@ void layoutLines(int px, float wrapWidth) {
     const auto& cps = s.codepoints;
     size_t lineStart = 0;
     float width = 0;
-    size_t breakAt = 0;       // index of the first char of the next line when breaking there
-    float widthAtBreak = 0;   // line width up to the break (trailing space excluded)
+    size_t breakAt = 0;      // index of the first char of the next line when breaking there
+    float widthAtBreak = 0;  // line width up to the break (trailing space excluded)
     bool haveBreak = false;
     for (size_t i = 0; i < cps.size(); ++i) {
         uint32_t cp = cps[i];
@@ -167,7 +179,8 @@ void Draw2D::quad(Rect r, Color c, std::shared_ptr<Texture> tex, Rect uv, float 
             q = {o.x + d.x * cs - d.y * sn, o.y + d.x * sn + d.y * cs};
         }
     }
-    Vec2 t[4] = {{uv.x, uv.y + uv.h}, {uv.x + uv.w, uv.y + uv.h}, {uv.x + uv.w, uv.y}, {uv.x, uv.y}};
+    Vec2 t[4] = {
+        {uv.x, uv.y + uv.h}, {uv.x + uv.w, uv.y + uv.h}, {uv.x + uv.w, uv.y}, {uv.x, uv.y}};
     emitQuad(p, t, c, tex, false);
 }
 
@@ -178,7 +191,8 @@ void Draw2D::triangles(const Vertex2D* v, size_t n, std::shared_ptr<Texture> tex
     std::copy(v, v + n, dst);
 }
 
-void Draw2D::text(std::string_view utf8, Vec2 pos, float sizePx, Color c, TextAlign align, float wrapWidth) {
+void Draw2D::text(std::string_view utf8, Vec2 pos, float sizePx, Color c, TextAlign align,
+                  float wrapWidth) {
     if (utf8.empty()) return;
     State& s = state();
     GlyphAtlas& atlas = GlyphAtlas::instance();
@@ -191,7 +205,9 @@ void Draw2D::text(std::string_view utf8, Vec2 pos, float sizePx, Color c, TextAl
     for (size_t li = 0; li < s.lines.size(); ++li) {
         const auto& line = s.lines[li];
         float w = line.width * k;
-        float x = align == TextAlign::Left ? pos.x : (align == TextAlign::Center ? pos.x - w * 0.5f : pos.x - w);
+        float x = align == TextAlign::Left
+                      ? pos.x
+                      : (align == TextAlign::Center ? pos.x - w * 0.5f : pos.x - w);
         x = std::round(x);
         float baseline = std::round(pos.y + asc + lineH * static_cast<float>(li));
         for (size_t i = line.begin; i < line.end; ++i) {
@@ -200,7 +216,8 @@ void Draw2D::text(std::string_view utf8, Vec2 pos, float sizePx, Color c, TextAl
                 float x0 = x + g.left * k, y0 = baseline - g.top * k;
                 float x1 = x0 + g.w * k, y1 = y0 + g.h * k;
                 Vec2 p[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-                Vec2 t[4] = {{g.uv0.x, g.uv1.y}, {g.uv1.x, g.uv1.y}, {g.uv1.x, g.uv0.y}, {g.uv0.x, g.uv0.y}};
+                Vec2 t[4] = {
+                    {g.uv0.x, g.uv1.y}, {g.uv1.x, g.uv1.y}, {g.uv1.x, g.uv0.y}, {g.uv0.x, g.uv0.y}};
                 emitQuad(p, t, c, nullptr, true);
             }
             x += g.advance * k;

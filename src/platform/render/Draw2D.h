@@ -15,7 +15,7 @@ class Texture;
 enum class TextAlign : uint8_t { Left, Center, Right };
 
 struct Vertex2D {
-    Vec2 pos;    // screen pixels
+    Vec2 pos;  // screen pixels
     Vec2 uv;
     Color color;
 };
@@ -26,18 +26,20 @@ public:
         enum Kind : uint8_t { Triangles, PushClip, PopClip } kind = Triangles;
         std::shared_ptr<Texture> texture;  // null: untextured; text uses the glyph atlas
         bool glyphAtlas = false;
-        uint32_t first = 0, count = 0;     // into vertices()
+        uint32_t first = 0, count = 0;  // into vertices()
         Rect clip;
     };
 
     // A filled or textured quad; rotation in degrees about its centre, counter-clockwise on
     // screen. uv is in texture space (v up: uv.y is the bottom edge of the quad).
-    static void quad(Rect r, Color c, std::shared_ptr<Texture> tex = nullptr, Rect uv = {0, 0, 1, 1}, float rotationDeg = 0);
+    static void quad(Rect r, Color c, std::shared_ptr<Texture> tex = nullptr,
+                     Rect uv = {0, 0, 1, 1}, float rotationDeg = 0);
     // Arbitrary triangles (radial fills, rings, 9-slice).
     static void triangles(const Vertex2D* v, size_t n, std::shared_ptr<Texture> tex = nullptr);
     // Text at pos (top-left of the first line for Left; the box's centre x for Center; right
     // edge for Right), size in pixels; wraps at wrapWidth when > 0.
-    static void text(std::string_view utf8, Vec2 pos, float sizePx, Color c, TextAlign align = TextAlign::Left, float wrapWidth = 0);
+    static void text(std::string_view utf8, Vec2 pos, float sizePx, Color c,
+                     TextAlign align = TextAlign::Left, float wrapWidth = 0);
     static Vec2 measureText(std::string_view utf8, float sizePx, float wrapWidth = 0);
     static void pushClip(Rect r);
     static void popClip();

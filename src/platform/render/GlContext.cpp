@@ -11,10 +11,13 @@ namespace mc {
 
 GlContext::GlContext() {
     using namespace shaders;
-    const char* const sceneDefines[kShaderKinds] = {"", "#define UNLIT", "#define SELFILLUM", "#define DAYNIGHT"};
-    const char* const sceneNames[kShaderKinds] = {"Standard", "Unlit", "SelfIllumin", "DayNightAtlas"};
+    const char* const sceneDefines[kShaderKinds] = {"", "#define UNLIT", "#define SELFILLUM",
+                                                    "#define DAYNIGHT"};
+    const char* const sceneNames[kShaderKinds] = {"Standard", "Unlit", "SelfIllumin",
+                                                  "DayNightAtlas"};
     ok_ = true;
-    for (int i = 0; i < kShaderKinds; ++i) ok_ &= scene[i].build(sceneNames[i], sceneDefines[i], kSceneVertex, kSceneFragment);
+    for (int i = 0; i < kShaderKinds; ++i)
+        ok_ &= scene[i].build(sceneNames[i], sceneDefines[i], kSceneVertex, kSceneFragment);
     ok_ &= depth.build("Depth", "", kDepthVertex, kDepthFragment);
     ok_ &= sky.build("Sky", "", kSkyVertex, kSkyFragment);
     ok_ &= effect.build("Effect", "", kEffectVertex, kEffectFragment);
@@ -30,11 +33,14 @@ GlContext::GlContext() {
     glBindVertexArray(streamVao_);
     glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(StreamVertex), reinterpret_cast<void*>(offsetof(StreamVertex, pos)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(StreamVertex),
+                          reinterpret_cast<void*>(offsetof(StreamVertex, pos)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(StreamVertex), reinterpret_cast<void*>(offsetof(StreamVertex, uv)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(StreamVertex),
+                          reinterpret_cast<void*>(offsetof(StreamVertex, uv)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(StreamVertex), reinterpret_cast<void*>(offsetof(StreamVertex, col)));
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(StreamVertex),
+                          reinterpret_cast<void*>(offsetof(StreamVertex, col)));
     glGenVertexArrays(1, &vao2D_);
     glGenBuffers(1, &vbo2D_);
     glBindVertexArray(vao2D_);
@@ -43,9 +49,11 @@ GlContext::GlContext() {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(2 * sizeof(float)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(4 * sizeof(float)));
     glBindVertexArray(0);
 
     // Soft round sprite: alpha falls off smoothly from the centre.
@@ -82,7 +90,8 @@ void GlContext::drawStream(const StreamVertex* v, size_t n) {
     glBindVertexArray(streamVao_);
     glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
     // Orphan the buffer each time so the driver never waits for the previous draw.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(StreamVertex)), v, GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(StreamVertex)), v,
+                 GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(n));
     countDraw(static_cast<int64_t>(n / 3));
 }
@@ -90,7 +99,8 @@ void GlContext::drawStream(const StreamVertex* v, size_t n) {
 void GlContext::upload2D(const float* v, size_t n) {
     glBindVertexArray(vao2D_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo2D_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * 8 * sizeof(float)), n ? v : nullptr, GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * 8 * sizeof(float)), n ? v : nullptr,
+                 GL_STREAM_DRAW);
 }
 
 void GlContext::draw2D(unsigned first, unsigned count) {

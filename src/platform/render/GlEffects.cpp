@@ -45,7 +45,8 @@ bool additive(const Material* m) {
 
 }  // namespace
 
-void GlEffects::useEffect(const SceneCollector::View& v, const std::shared_ptr<Texture>& tex, Color tint) {
+void GlEffects::useEffect(const SceneCollector::View& v, const std::shared_ptr<Texture>& tex,
+                          Color tint) {
     const GlProgram& p = gl_.effect;
     p.use();
     p.set(Uniform::ViewProj, v.viewProj);
@@ -59,14 +60,17 @@ void GlEffects::useEffect(const SceneCollector::View& v, const std::shared_ptr<T
 }
 
 void GlEffects::billboard(Vec3 c, Vec3 r, Vec3 u, float half, Color col) {
-    Vec3 a = c - r * half - u * half, b = c - r * half + u * half, d = c + r * half + u * half, e = c + r * half - u * half;
+    Vec3 a = c - r * half - u * half, b = c - r * half + u * half, d = c + r * half + u * half,
+         e = c + r * half - u * half;
     const Vec3 p[6] = {a, b, d, a, d, e};
     const Vec2 t[6] = {{0, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 1}, {1, 0}};
     for (int i = 0; i < 6; ++i)
-        verts_.push_back(StreamVertex{{p[i].x, p[i].y, p[i].z}, {t[i].x, t[i].y}, {col.r, col.g, col.b, col.a}});
+        verts_.push_back(
+            StreamVertex{{p[i].x, p[i].y, p[i].z}, {t[i].x, t[i].y}, {col.r, col.g, col.b, col.a}});
 }
 
-void GlEffects::drawProjectors(const SceneCollector& scene, const Camera& cam, const SceneCollector::View& v) {
+void GlEffects::drawProjectors(const SceneCollector& scene, const Camera& cam,
+                               const SceneCollector::View& v) {
     if (scene.projectors.empty()) return;
     const GlProgram& p = gl_.projector;
     p.use();
@@ -82,14 +86,21 @@ void GlEffects::drawProjectors(const SceneCollector& scene, const Camera& cam, c
         if (!pr->material || !inMask(cam, pr->node())) continue;
         const Transform& t = pr->transform();
         Mat4 view = Camera::viewMatrixFor(t.position(), t.rotation());
-        Mat4 proj = pr->orthographic ? Camera::orthoMatrix(pr->orthographicSize * pr->aspectRatio, pr->orthographicSize, pr->nearClipPlane, pr->farClipPlane)
-                                     : Camera::perspectiveMatrix(pr->fieldOfView, pr->aspectRatio, pr->nearClipPlane, pr->farClipPlane);
+        Mat4 proj =
+            pr->orthographic
+                ? Camera::orthoMatrix(pr->orthographicSize * pr->aspectRatio, pr->orthographicSize,
+                                      pr->nearClipPlane, pr->farClipPlane)
+                : Camera::perspectiveMatrix(pr->fieldOfView, pr->aspectRatio, pr->nearClipPlane,
+                                            pr->farClipPlane);
         Mat4 pvp = proj * view;
         Frustum pf = Frustum::fromMatrix(pvp);
         const Material* m = pr->material.get();
-        const bool multiply = m->shader().find("Multiply") != std::string::npos || m->shader().find("Shadow") != std::string::npos;
-        if (multiply) glBlendFunc(GL_DST_COLOR, GL_ZERO);
-        else glBlendFunc(GL_ONE, GL_ONE);
+        const bool multiply = m->shader().find("Multiply") != std::string::npos ||
+                              m->shader().find("Shadow") != std::string::npos;
+        if (multiply)
+            glBlendFunc(GL_DST_COLOR, GL_ZERO);
+        else
+            glBlendFunc(GL_ONE, GL_ONE);
         p.set(Uniform::ProjMat, pvp);
         p.set(Uniform::ProjDir, t.forward());
         p.set(Uniform::ProjMultiply, multiply ? 1.0f : 0.0f);
@@ -110,8 +121,9 @@ void GlEffects::drawProjectors(const SceneCollector& scene, const Camera& cam, c
             if (!gpu || it.submesh >= static_cast<int>(gpu->submeshes.size())) continue;
             glBindVertexArray(gpu->vao);
             p.set(Uniform::Model, *it.model);
-            float nm[9] = {it.model->at(0, 0), it.model->at(1, 0), it.model->at(2, 0), it.model->at(0, 1), it.model->at(1, 1),
-                           it.model->at(2, 1), it.model->at(0, 2), it.model->at(1, 2), it.model->at(2, 2)};
+            float nm[9] = {it.model->at(0, 0), it.model->at(1, 0), it.model->at(2, 0),
+                           it.model->at(0, 1), it.model->at(1, 1), it.model->at(2, 1),
+                           it.model->at(0, 2), it.model->at(1, 2), it.model->at(2, 2)};
             p.setMat3(Uniform::NormalMat, nm);
             const auto& r = gpu->submeshes[it.submesh];
             gl_.drawElements(r.count, r.first);
@@ -121,7 +133,8 @@ void GlEffects::drawProjectors(const SceneCollector& scene, const Camera& cam, c
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void GlEffects::drawSkidMarks(const SceneCollector& scene, const Camera& cam, const SceneCollector::View& v) {
+void GlEffects::drawSkidMarks(const SceneCollector& scene, const Camera& cam,
+                              const SceneCollector::View& v) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -2.0f);
@@ -137,15 +150,18 @@ void GlEffects::drawSkidMarks(const SceneCollector& scene, const Camera& cam, co
             verts_.push_back(StreamVertex{{p.x, p.y, p.z}, {t.x, t.y}, {c.r, c.g, c.b, c.a}});
         }
         const Material* mat = s->material.get();
-        useEffect(v, mat ? mat->getTexture("_MainTex") : nullptr, mat ? tintOf(mat, "_Color") : Color::white());
-        if (!mat || !mat->getTexture("_MainTex")) glBindTexture(GL_TEXTURE_2D, gl_.textures.white());
+        useEffect(v, mat ? mat->getTexture("_MainTex") : nullptr,
+                  mat ? tintOf(mat, "_Color") : Color::white());
+        if (!mat || !mat->getTexture("_MainTex"))
+            glBindTexture(GL_TEXTURE_2D, gl_.textures.white());
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         gl_.drawStream(verts_.data(), verts_.size());
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void GlEffects::drawParticles(const SceneCollector& scene, const Camera& cam, const SceneCollector::View& v) {
+void GlEffects::drawParticles(const SceneCollector& scene, const Camera& cam,
+                              const SceneCollector::View& v) {
     Vec3 right{v.view.at(0, 0), v.view.at(0, 1), v.view.at(0, 2)};
     Vec3 up{v.view.at(1, 0), v.view.at(1, 1), v.view.at(1, 2)};
     for (ParticleSystem* ps : scene.particles) {
@@ -165,7 +181,8 @@ void GlEffects::drawParticles(const SceneCollector& scene, const Camera& cam, co
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void GlEffects::drawFlares(const SceneCollector& scene, const Camera& cam, const SceneCollector::View& v, int viewportH) {
+void GlEffects::drawFlares(const SceneCollector& scene, const Camera& cam,
+                           const SceneCollector::View& v, int viewportH) {
     if (scene.flares.empty()) return;
     Vec3 right{v.view.at(0, 0), v.view.at(0, 1), v.view.at(0, 2)};
     Vec3 up{v.view.at(1, 0), v.view.at(1, 1), v.view.at(1, 2)};
@@ -179,7 +196,8 @@ void GlEffects::drawFlares(const SceneCollector& scene, const Camera& cam, const
         if (dot(p - v.eye, v.forward) <= cam.nearClip) continue;
         // A glow of constant screen size (a tenth of the view height per unit brightness),
         // pulled a little towards the eye so the lamp's own geometry does not hide it.
-        float worldPerPixel = cam.orthographic ? 2 * cam.orthographicSize / std::max(1, viewportH) : 2 * d * tanHalf / std::max(1, viewportH);
+        float worldPerPixel = cam.orthographic ? 2 * cam.orthographicSize / std::max(1, viewportH)
+                                               : 2 * d * tanHalf / std::max(1, viewportH);
         float half = 0.05f * viewportH * f->brightness * worldPerPixel;
         Vec3 c = p + toEye.normalized() * std::min(0.5f, d * 0.5f);
         billboard(c, right, up, half, f->color);

@@ -9,10 +9,14 @@ namespace mc {
 class GlEffects {
 public:
     explicit GlEffects(GlContext& gl) : gl_(gl) {}
-    void drawProjectors(const SceneCollector& scene, const Camera& cam, const SceneCollector::View& v);
-    void drawSkidMarks(const SceneCollector& scene, const Camera& cam, const SceneCollector::View& v);
-    void drawParticles(const SceneCollector& scene, const Camera& cam, const SceneCollector::View& v);
-    void drawFlares(const SceneCollector& scene, const Camera& cam, const SceneCollector::View& v, int viewportH);
+    void drawProjectors(const SceneCollector& scene, const Camera& cam,
+                        const SceneCollector::View& v);
+    void drawSkidMarks(const SceneCollector& scene, const Camera& cam,
+                       const SceneCollector::View& v);
+    void drawParticles(const SceneCollector& scene, const Camera& cam,
+                       const SceneCollector::View& v);
+    void drawFlares(const SceneCollector& scene, const Camera& cam, const SceneCollector::View& v,
+                    int viewportH);
 
 private:
     void useEffect(const SceneCollector::View& v, const std::shared_ptr<Texture>& tex, Color tint);

@@ -20,7 +20,9 @@ struct GpuVertex {
 };
 static_assert(sizeof(GpuVertex) == 36);
 
-uint8_t byteOf(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint8_t byteOf(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 void release(GlMeshCache::Gpu& g) {
     if (g.vao) glDeleteVertexArrays(1, &g.vao);
@@ -54,13 +56,17 @@ void GlMeshCache::upload(Gpu& g, const Mesh& m) {
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), reinterpret_cast<void*>(offsetof(GpuVertex, pos)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
+                              reinterpret_cast<void*>(offsetof(GpuVertex, pos)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), reinterpret_cast<void*>(offsetof(GpuVertex, nrm)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
+                              reinterpret_cast<void*>(offsetof(GpuVertex, nrm)));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), reinterpret_cast<void*>(offsetof(GpuVertex, uv)));
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
+                              reinterpret_cast<void*>(offsetof(GpuVertex, uv)));
         glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex), reinterpret_cast<void*>(offsetof(GpuVertex, col)));
+        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex),
+                              reinterpret_cast<void*>(offsetof(GpuVertex, col)));
     } else {
         glBindVertexArray(g.vao);
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
@@ -73,9 +79,13 @@ void GlMeshCache::upload(Gpu& g, const Mesh& m) {
         Vec3 nr = i < m.normals.size() ? m.normals[i] : Vec3::up();
         Vec2 uv = i < m.uvs.size() ? m.uvs[i] : Vec2{};
         Color c = i < m.colors.size() ? m.colors[i] : Color::white();
-        v[i] = GpuVertex{{p.x, p.y, p.z}, {nr.x, nr.y, nr.z}, {uv.x, uv.y}, {byteOf(c.r), byteOf(c.g), byteOf(c.b), byteOf(c.a)}};
+        v[i] = GpuVertex{{p.x, p.y, p.z},
+                         {nr.x, nr.y, nr.z},
+                         {uv.x, uv.y},
+                         {byteOf(c.r), byteOf(c.g), byteOf(c.b), byteOf(c.a)}};
     }
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size()), scratch_.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size()), scratch_.data(),
+                 GL_STATIC_DRAW);
 
     size_t total = 0;
     for (const auto& s : m.submeshes) total += s.size() - s.size() % 3;
@@ -92,7 +102,8 @@ void GlMeshCache::upload(Gpu& g, const Mesh& m) {
         r.count = static_cast<unsigned>(indices.size()) - r.first;
         g.submeshes.push_back(r);
     }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4), indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4),
+                 indices.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
     g.revision = m.revision();
 }

@@ -14,7 +14,9 @@ public:
     struct Gpu {
         unsigned vao = 0, vbo = 0, ibo = 0;
         unsigned revision = 0;
-        struct Range { unsigned first = 0, count = 0; };
+        struct Range {
+            unsigned first = 0, count = 0;
+        };
         std::vector<Range> submeshes;
         std::weak_ptr<Mesh> source;
     };

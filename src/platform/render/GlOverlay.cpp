@@ -40,8 +40,10 @@ void GlOverlay::draw(int w, int h) {
                 } else {
                     // Clip rectangles are top-left based; the scissor box is bottom-left based.
                     glEnable(GL_SCISSOR_TEST);
-                    int x0 = static_cast<int>(std::floor(c.clip.x)), y0 = static_cast<int>(std::floor(c.clip.y));
-                    int x1 = static_cast<int>(std::ceil(c.clip.x + c.clip.w)), y1 = static_cast<int>(std::ceil(c.clip.y + c.clip.h));
+                    int x0 = static_cast<int>(std::floor(c.clip.x)),
+                        y0 = static_cast<int>(std::floor(c.clip.y));
+                    int x1 = static_cast<int>(std::ceil(c.clip.x + c.clip.w)),
+                        y1 = static_cast<int>(std::ceil(c.clip.y + c.clip.h));
                     glScissor(x0, h - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
                 }
                 break;

@@ -53,7 +53,8 @@ void GlPostProcess::ensure(int w, int h) {
     // The main target keeps its depth as a texture for ambient occlusion.
     glGenTextures(1, &main_.depth);
     glBindTexture(GL_TEXTURE_2D, main_.depth);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, w, h, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, w, h, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -68,7 +69,8 @@ void GlPostProcess::begin(int w, int h) {
     glViewport(0, 0, w_, h_);
 }
 
-void GlPostProcess::finish(const Camera& cam, const AmbientOcclusion* ao, const BlurEffect* blur, unsigned dst, int x, int y, int w, int h) {
+void GlPostProcess::finish(const Camera& cam, const AmbientOcclusion* ao, const BlurEffect* blur,
+                           unsigned dst, int x, int y, int w, int h) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);

@@ -17,10 +17,13 @@ public:
     // Binds an offscreen colour + depth target of w x h (viewport set to it).
     void begin(int w, int h);
     // Runs the effects and draws the result into framebuffer dst at the given pixel rectangle.
-    void finish(const Camera& cam, const AmbientOcclusion* ao, const BlurEffect* blur, unsigned dst, int x, int y, int w, int h);
+    void finish(const Camera& cam, const AmbientOcclusion* ao, const BlurEffect* blur, unsigned dst,
+                int x, int y, int w, int h);
 
 private:
-    struct Target { unsigned fbo = 0, color = 0, depth = 0; };
+    struct Target {
+        unsigned fbo = 0, color = 0, depth = 0;
+    };
     void ensure(int w, int h);
     void release();
     GlContext& gl_;

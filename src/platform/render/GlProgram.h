@@ -11,12 +11,48 @@ struct Color;
 struct Vec3;
 
 enum class Uniform : uint8_t {
-    Model, ViewProj, NormalMat, ShadowMat, MainTexST,
-    Color, MainTex, NightTex, NightBlend, Glossiness, Metallic, Intensity, Alpha, Tint,
-    Ambient, SunDir, SunColor, Eye, LightCount, LightPosRange, LightColor, LightDirCos,
-    ShadowMap, ShadowOn, ShadowTexel, ReceiveShadow, Fog, FogColor, SkyTop, SkyHorizon, SkyGround,
-    Exposure, InvViewProj, ProjMat, ProjDir, ProjMultiply, Texture0, Texture1, TexelStep,
-    AoParams, Screen, Count
+    Model,
+    ViewProj,
+    NormalMat,
+    ShadowMat,
+    MainTexST,
+    Color,
+    MainTex,
+    NightTex,
+    NightBlend,
+    Glossiness,
+    Metallic,
+    Intensity,
+    Alpha,
+    Tint,
+    Ambient,
+    SunDir,
+    SunColor,
+    Eye,
+    LightCount,
+    LightPosRange,
+    LightColor,
+    LightDirCos,
+    ShadowMap,
+    ShadowOn,
+    ShadowTexel,
+    ReceiveShadow,
+    Fog,
+    FogColor,
+    SkyTop,
+    SkyHorizon,
+    SkyGround,
+    Exposure,
+    InvViewProj,
+    ProjMat,
+    ProjDir,
+    ProjMultiply,
+    Texture0,
+    Texture1,
+    TexelStep,
+    AoParams,
+    Screen,
+    Count
 };
 
 class GlProgram {
@@ -27,7 +63,8 @@ public:
     GlProgram& operator=(const GlProgram&) = delete;
 
     // Compiles "#version 330 core" + defines + source for each stage; false (logged) on error.
-    bool build(const char* name, const std::string& defines, const char* vertexSrc, const char* fragmentSrc);
+    bool build(const char* name, const std::string& defines, const char* vertexSrc,
+               const char* fragmentSrc);
     void use() const;
     unsigned id() const { return program_; }
     int loc(Uniform u) const { return locs_[static_cast<int>(u)]; }

@@ -30,15 +30,23 @@ void normalMatrix(const Mat4& m, float out[9]) {
     float det = a * A + b * B + c * C;
     float s = std::fabs(det) > 1e-12f ? 1.0f / det : 0.0f;
     // Inverse transpose = cofactor matrix / det, stored column-major.
-    float cof[9] = {A, B, C,
-                    -(b * i - c * h), a * i - c * g, -(a * h - b * g),
-                    b * f - c * e, -(a * f - c * d), a * e - b * d};
+    float cof[9] = {A,
+                    B,
+                    C,
+                    -(b * i - c * h),
+                    a * i - c * g,
+                    -(a * h - b * g),
+                    b * f - c * e,
+                    -(a * f - c * d),
+                    a * e - b * d};
     // cof rows are (row 0: A B C) ...; column-major of the inverse transpose: out[col*3+row].
     for (int r = 0; r < 3; ++r)
         for (int col = 0; col < 3; ++col) out[col * 3 + r] = cof[r * 3 + col] * s;
 }
 
-Color materialColor(const Material* m) { return m && m->hasColor("_Color") ? m->getColor("_Color") : Color::white(); }
+Color materialColor(const Material* m) {
+    return m && m->hasColor("_Color") ? m->getColor("_Color") : Color::white();
+}
 float materialFloat(const Material* m, const char* name, float fallback) {
     return m && m->hasFloat(name) ? m->getFloat(name) : fallback;
 }
@@ -61,7 +69,8 @@ void GlSceneRenderer::shadowPass(const SceneCollector& scene, const Camera* cam)
         if (shadowTex_) glDeleteTextures(1, &shadowTex_);
         glGenTextures(1, &shadowTex_);
         glBindTexture(GL_TEXTURE_2D, shadowTex_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_INT, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -146,10 +155,20 @@ void GlSceneRenderer::prepareLights(const SceneCollector& scene, const SceneColl
         float* P = &lightPos_[i * 4];
         float* C = &lightCol_[i * 4];
         float* D = &lightDir_[i * 4];
-        P[0] = p.x; P[1] = p.y; P[2] = p.z; P[3] = std::max(0.01f, l.range);
-        C[0] = c.r; C[1] = c.g; C[2] = c.b; C[3] = 1;
-        D[0] = d.x; D[1] = d.y; D[2] = d.z;
-        D[3] = l.type == Light::Type::Spot ? std::cos(std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f * 3.14159265f / 180.0f) : -2.0f;
+        P[0] = p.x;
+        P[1] = p.y;
+        P[2] = p.z;
+        P[3] = std::max(0.01f, l.range);
+        C[0] = c.r;
+        C[1] = c.g;
+        C[2] = c.b;
+        C[3] = 1;
+        D[0] = d.x;
+        D[1] = d.y;
+        D[2] = d.z;
+        D[3] = l.type == Light::Type::Spot
+                   ? std::cos(std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f * 3.14159265f / 180.0f)
+                   : -2.0f;
     }
 }
 
@@ -168,15 +187,18 @@ void GlSceneRenderer::setPassUniforms(const GlProgram& p, const SceneCollector::
     p.setArray4(Uniform::LightDirCos, lightDir_, lightCount_);
     p.set(Uniform::ShadowOn, shadowOn_ ? 1.0f : 0.0f);
     p.set(Uniform::ShadowMat, shadowMat_);
-    p.set(Uniform::ShadowTexel, shadowSize_ > 0 ? 1.0f / shadowSize_ : 0.0f, shadowSize_ > 0 ? 1.0f / shadowSize_ : 0.0f);
+    p.set(Uniform::ShadowTexel, shadowSize_ > 0 ? 1.0f / shadowSize_ : 0.0f,
+          shadowSize_ > 0 ? 1.0f / shadowSize_ : 0.0f);
     p.set(Uniform::ShadowMap, kUnitShadow);
     p.set(Uniform::MainTex, kUnitMain);
     p.set(Uniform::NightTex, kUnitNight);
     p.set(Uniform::Fog, v.fogStart, v.fogEnd, RenderSettings::fog ? 1.0f : 0.0f, 0.0f);
     const Color& f = RenderSettings::fogColor;
     p.set(Uniform::FogColor, Vec3{f.r, f.g, f.b});
-    p.set(Uniform::SkyTop, Vec3{RenderSettings::skyTop.r, RenderSettings::skyTop.g, RenderSettings::skyTop.b});
-    p.set(Uniform::SkyHorizon, Vec3{RenderSettings::skyHorizon.r, RenderSettings::skyHorizon.g, RenderSettings::skyHorizon.b});
+    p.set(Uniform::SkyTop,
+          Vec3{RenderSettings::skyTop.r, RenderSettings::skyTop.g, RenderSettings::skyTop.b});
+    p.set(Uniform::SkyHorizon, Vec3{RenderSettings::skyHorizon.r, RenderSettings::skyHorizon.g,
+                                    RenderSettings::skyHorizon.b});
     p.set(Uniform::Exposure, RenderSettings::exposure);
 }
 
@@ -202,11 +224,14 @@ void GlSceneRenderer::bindMaterial(const GlProgram& p, const Material* m) {
         glBindTexture(GL_TEXTURE_2D, night ? night : gl_.textures.black());
     }
     // Materials may ask for both faces ("_Cull" 0), e.g. flat signs and leaves.
-    if (m && m->hasFloat("_Cull") && m->getFloat("_Cull") == 0) glDisable(GL_CULL_FACE);
-    else glEnable(GL_CULL_FACE);
+    if (m && m->hasFloat("_Cull") && m->getFloat("_Cull") == 0)
+        glDisable(GL_CULL_FACE);
+    else
+        glEnable(GL_CULL_FACE);
 }
 
-void GlSceneRenderer::drawItems(const std::vector<DrawItem>& items, const SceneCollector::View& v, bool transparent) {
+void GlSceneRenderer::drawItems(const std::vector<DrawItem>& items, const SceneCollector::View& v,
+                                bool transparent) {
     const GlProgram* prog = nullptr;
     const Material* mat = nullptr;
     bool matBound = false;
@@ -229,8 +254,10 @@ void GlSceneRenderer::drawItems(const std::vector<DrawItem>& items, const SceneC
             matBound = true;
             if (transparent) {
                 // Additive transparent materials (glows) add light; the rest blend over.
-                bool additive = it.material && it.material->shader().find("Additive") != std::string::npos;
-                glBlendFunc(additive ? GL_SRC_ALPHA : GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+                bool additive =
+                    it.material && it.material->shader().find("Additive") != std::string::npos;
+                glBlendFunc(additive ? GL_SRC_ALPHA : GL_SRC_ALPHA,
+                            additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
             }
         }
         if (it.mesh != mesh) {
@@ -249,7 +276,8 @@ void GlSceneRenderer::drawItems(const std::vector<DrawItem>& items, const SceneC
     }
 }
 
-void GlSceneRenderer::clear(const Camera& cam, const SceneCollector::View& v, const SceneCollector& scene) {
+void GlSceneRenderer::clear(const Camera& cam, const SceneCollector::View& v,
+                            const SceneCollector& scene) {
     glDepthMask(GL_TRUE);
     switch (cam.effectiveClear()) {
         case Camera::Clear::Nothing:
@@ -290,7 +318,8 @@ void GlSceneRenderer::clear(const Camera& cam, const SceneCollector::View& v, co
     glDepthMask(GL_TRUE);
 }
 
-void GlSceneRenderer::drawView(const SceneCollector& scene, const Camera& cam, SceneCollector::View& v, int viewportH) {
+void GlSceneRenderer::drawView(const SceneCollector& scene, const Camera& cam,
+                               SceneCollector::View& v, int viewportH) {
     ++gl_.passStamp;
     prepareLights(scene, v);
     RenderStats& st = RenderStats::current();

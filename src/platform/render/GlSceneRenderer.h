@@ -21,11 +21,13 @@ public:
     // level turns shadows off or there is no sun).
     void shadowPass(const SceneCollector& scene, const Camera* mainCamera);
     // Draws the camera's view into the bound framebuffer; the caller set the viewport.
-    void drawView(const SceneCollector& scene, const Camera& cam, SceneCollector::View& v, int viewportH);
+    void drawView(const SceneCollector& scene, const Camera& cam, SceneCollector::View& v,
+                  int viewportH);
 
 private:
     void clear(const Camera& cam, const SceneCollector::View& v, const SceneCollector& scene);
-    void drawItems(const std::vector<DrawItem>& items, const SceneCollector::View& v, bool transparent);
+    void drawItems(const std::vector<DrawItem>& items, const SceneCollector::View& v,
+                   bool transparent);
     void setPassUniforms(const GlProgram& p, const SceneCollector::View& v);
     void bindMaterial(const GlProgram& p, const Material* m);
     void prepareLights(const SceneCollector& scene, const SceneCollector::View& v);

@@ -4,13 +4,13 @@
 
 namespace mc::shaders {
 
-extern const char* const kSceneVertex;    // lit and unlit meshes (defines pick the look)
+extern const char* const kSceneVertex;  // lit and unlit meshes (defines pick the look)
 extern const char* const kSceneFragment;
-extern const char* const kDepthVertex;    // shadow map
+extern const char* const kDepthVertex;  // shadow map
 extern const char* const kDepthFragment;
-extern const char* const kSkyVertex;      // full-screen triangle (also post effects)
+extern const char* const kSkyVertex;  // full-screen triangle (also post effects)
 extern const char* const kSkyFragment;
-extern const char* const kEffectVertex;   // particles, flares, skid marks: coloured textured
+extern const char* const kEffectVertex;  // particles, flares, skid marks: coloured textured
 extern const char* const kEffectFragment;
 extern const char* const kProjectorFragment;  // uses kSceneVertex
 extern const char* const kBlurFragment;

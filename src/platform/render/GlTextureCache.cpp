@@ -26,7 +26,8 @@ void applySampling(const Texture& t, bool mips) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, t.filter ? GL_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    t.filter ? (mips ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR) : (mips ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST));
+                    t.filter ? (mips ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR)
+                             : (mips ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST));
 }
 
 }  // namespace
@@ -63,9 +64,11 @@ unsigned GlTextureCache::get(const std::shared_ptr<Texture>& tex) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const auto& px = static_cast<const Texture&>(*tex).pixels();
     if (e.w == tex->width() && e.h == tex->height())
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, tex->width(), tex->height(), GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, tex->width(), tex->height(), GL_RGBA,
+                        GL_UNSIGNED_BYTE, px.data());
     else
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex->width(), tex->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex->width(), tex->height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, px.data());
     e.w = tex->width();
     e.h = tex->height();
     if (tex->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);

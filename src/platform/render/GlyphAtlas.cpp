@@ -33,7 +33,9 @@ GlyphAtlas& GlyphAtlas::instance() {
     return atlas;
 }
 
-GlyphAtlas::GlyphAtlas() : fonts_(std::make_unique<Fonts>()), texture_(std::make_shared<Texture>(kAtlasSize, kAtlasSize)) {
+GlyphAtlas::GlyphAtlas()
+    : fonts_(std::make_unique<Fonts>()),
+      texture_(std::make_shared<Texture>(kAtlasSize, kAtlasSize)) {
     texture_->setPath("Fonts/GlyphAtlas");
     texture_->mipmaps = false;
     texture_->repeat = false;
@@ -123,7 +125,8 @@ const GlyphAtlas::Glyph& GlyphAtlas::glyph(uint32_t cp, int px) {
                 // Bitmap row 0 is the glyph's top; atlas rows grow with v, so flip.
                 for (int r = 0; r < g.h; ++r) {
                     const unsigned char* src = bm.buffer + static_cast<ptrdiff_t>(r) * bm.pitch;
-                    uint8_t* dst = &pixels[(static_cast<size_t>(y + g.h - 1 - r) * kAtlasSize + x) * 4];
+                    uint8_t* dst =
+                        &pixels[(static_cast<size_t>(y + g.h - 1 - r) * kAtlasSize + x) * 4];
                     for (int c = 0; c < g.w; ++c) dst[c * 4 + 3] = src[c];
                 }
                 const float inv = 1.0f / kAtlasSize;

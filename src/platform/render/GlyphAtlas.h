@@ -14,10 +14,10 @@ class Texture;
 class GlyphAtlas {
 public:
     struct Glyph {
-        float advance = 0;       // pixels
-        float left = 0, top = 0; // bitmap offset from the pen: right, and up from the baseline
-        int w = 0, h = 0;        // bitmap size in pixels (0 for blanks)
-        Vec2 uv0, uv1;           // atlas uv of the bitmap's bottom-left and top-right
+        float advance = 0;        // pixels
+        float left = 0, top = 0;  // bitmap offset from the pen: right, and up from the baseline
+        int w = 0, h = 0;         // bitmap size in pixels (0 for blanks)
+        Vec2 uv0, uv1;            // atlas uv of the bitmap's bottom-left and top-right
     };
 
     static GlyphAtlas& instance();

@@ -10,8 +10,14 @@ public:
     float brightness = 1.0f;
     Color color = Color::white();
     float fadeSpeed = 3.0f;
-    bool applyColor(Color c) override { color = c; return true; }
-    bool readColor(Color& c) const override { c = color; return true; }
+    bool applyColor(Color c) override {
+        color = c;
+        return true;
+    }
+    bool readColor(Color& c) const override {
+        c = color;
+        return true;
+    }
 };
 
 }  // namespace mc

@@ -14,8 +14,14 @@ public:
     float range = 10.0f;
     float spotAngle = 30.0f;  // degrees, full cone
     bool shadows = false;
-    bool applyColor(Color c) override { color = c; return true; }
-    bool readColor(Color& c) const override { c = color; return true; }
+    bool applyColor(Color c) override {
+        color = c;
+        return true;
+    }
+    bool readColor(Color& c) const override {
+        c = color;
+        return true;
+    }
 };
 
 }  // namespace mc

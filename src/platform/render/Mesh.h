@@ -29,7 +29,10 @@ public:
     void recalculateBounds();
     const Bounds& bounds() const { return bounds_; }
     unsigned revision() const { return revision_; }
-    void touch() { ++revision_; recalculateBounds(); }
+    void touch() {
+        ++revision_;
+        recalculateBounds();
+    }
 
 private:
     Bounds bounds_;

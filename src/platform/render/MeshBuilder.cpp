@@ -25,11 +25,13 @@ float signedArea(const std::vector<Vec2>& p) {
 // A triangle whose corner angle at a is (numerically) zero or whose edges vanish.
 bool degenerate(Vec3 a, Vec3 b, Vec3 c) {
     Vec3 u = b - a, v = c - a;
-    return cross(u, v).sqrMagnitude() <= 1e-12f * u.sqrMagnitude() * v.sqrMagnitude() || u.sqrMagnitude() < 1e-20f ||
-           v.sqrMagnitude() < 1e-20f;
+    return cross(u, v).sqrMagnitude() <= 1e-12f * u.sqrMagnitude() * v.sqrMagnitude() ||
+           u.sqrMagnitude() < 1e-20f || v.sqrMagnitude() < 1e-20f;
 }
 
-float cross2(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+float cross2(Vec2 a, Vec2 b, Vec2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
 
 bool insideTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
     return cross2(a, b, p) >= 0 && cross2(b, c, p) >= 0 && cross2(c, a, p) >= 0;
@@ -51,7 +53,8 @@ MeshBuilder& MeshBuilder::place(Vec3 offset, Quat rotation, Vec3 scale) {
 
 MeshBuilder& MeshBuilder::submesh(int index) {
     submesh_ = std::max(0, index);
-    if (mesh_.submeshes.size() <= static_cast<size_t>(submesh_)) mesh_.submeshes.resize(submesh_ + 1);
+    if (mesh_.submeshes.size() <= static_cast<size_t>(submesh_))
+        mesh_.submeshes.resize(submesh_ + 1);
     return *this;
 }
 
@@ -87,7 +90,8 @@ void MeshBuilder::flatQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec2 ua, Vec2 ub, Vec
     n = n.normalized();
     const bool first = !degenerate(a, b, c);
     const bool second = !degenerate(a, c, d);
-    uint32_t ia = vertex(a, n, ua), ib = vertex(b, n, ub), ic = vertex(c, n, uc), id = vertex(d, n, ud);
+    uint32_t ia = vertex(a, n, ua), ib = vertex(b, n, ub), ic = vertex(c, n, uc),
+             id = vertex(d, n, ud);
     if (first) tri(ia, ib, ic);
     if (second) tri(ia, ic, id);
 }
@@ -103,7 +107,8 @@ void MeshBuilder::triangle(Vec3 a, Vec3 b, Vec3 c, Vec2 uva, Vec2 uvb, Vec2 uvc)
     tri(ia, ib, ic);
 }
 
-void MeshBuilder::surface(int cols, int rows, const std::function<void(int, int, Vec3&, Vec3&, Vec2&)>& at) {
+void MeshBuilder::surface(int cols, int rows,
+                          const std::function<void(int, int, Vec3&, Vec3&, Vec2&)>& at) {
     // Grid of (cols+1) x (rows+1) points; column index runs along the surface's "right", row
     // index along its "up", so quads (i,j) (i,j+1) (i+1,j+1) (i+1,j) face outwards.
     if (cols <= 0 || rows <= 0) return;
@@ -127,9 +132,12 @@ void MeshBuilder::surface(int cols, int rows, const std::function<void(int, int,
     for (size_t k = 0; k < pos.size(); ++k) vertex(pos[k], nrm[k], uv[k]);
     for (int j = 0; j < rows; ++j)
         for (int i = 0; i < cols; ++i) {
-            Vec3 a = pos[K(i, j)], b = pos[K(i, j + 1)], c = pos[K(i + 1, j + 1)], d = pos[K(i + 1, j)];
-            uint32_t ia = base + static_cast<uint32_t>(K(i, j)), ib = base + static_cast<uint32_t>(K(i, j + 1));
-            uint32_t ic = base + static_cast<uint32_t>(K(i + 1, j + 1)), id = base + static_cast<uint32_t>(K(i + 1, j));
+            Vec3 a = pos[K(i, j)], b = pos[K(i, j + 1)], c = pos[K(i + 1, j + 1)],
+                 d = pos[K(i + 1, j)];
+            uint32_t ia = base + static_cast<uint32_t>(K(i, j)),
+                     ib = base + static_cast<uint32_t>(K(i, j + 1));
+            uint32_t ic = base + static_cast<uint32_t>(K(i + 1, j + 1)),
+                     id = base + static_cast<uint32_t>(K(i + 1, j));
             if (!degenerate(a, b, c)) tri(ia, ib, ic);
             if (!degenerate(a, c, d)) tri(ia, ic, id);
         }
@@ -137,13 +145,17 @@ void MeshBuilder::surface(int cols, int rows, const std::function<void(int, int,
 
 void MeshBuilder::box(Vec3 size) {
     const Vec3 h = size * 0.5f;
-    struct Face { Vec3 n, u, v; };
-    static const Face faces[6] = {
-        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},   {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
-        {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
-        {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},   {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
+    struct Face {
+        Vec3 n, u, v;
     };
-    auto extent = [&](Vec3 axis) { return std::fabs(axis.x) * h.x + std::fabs(axis.y) * h.y + std::fabs(axis.z) * h.z; };
+    static const Face faces[6] = {
+        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
+        {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
+        {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
+    };
+    auto extent = [&](Vec3 axis) {
+        return std::fabs(axis.x) * h.x + std::fabs(axis.y) * h.y + std::fabs(axis.z) * h.z;
+    };
     for (const Face& f : faces) {
         Vec3 c = f.n * extent(f.n);
         Vec3 u = f.u * extent(f.u), v = f.v * extent(f.v);
@@ -165,8 +177,10 @@ void MeshBuilder::disc(float radius, float y, int segments, bool up) {
         ring.push_back(vertex({radius * c, y, radius * s}, n, {0.5f + 0.5f * c, 0.5f + 0.5f * s}));
     }
     for (int i = 0; i < segments; ++i) {
-        if (up) tri(centre, ring[i + 1], ring[i]);
-        else tri(centre, ring[i], ring[i + 1]);
+        if (up)
+            tri(centre, ring[i + 1], ring[i]);
+        else
+            tri(centre, ring[i], ring[i + 1]);
     }
 }
 
@@ -220,8 +234,11 @@ void MeshBuilder::capsule(float radius, float height, int segments, int rings) {
         float t = kTau * i / segments;
         int k = j;
         float yOff = -half;
-        if (hasMiddle && j > rings) { k = j - 1; yOff = half; }
-        else if (!hasMiddle && j >= rings) yOff = half;
+        if (hasMiddle && j > rings) {
+            k = j - 1;
+            yOff = half;
+        } else if (!hasMiddle && j >= rings)
+            yOff = half;
         float lat = (static_cast<float>(k) / rings - 1.0f) * (kTau / 4);  // -90..90 degrees
         // Poles exactly on the axis, so their collapsed quads are recognised as such.
         float cl = (k == 0 || k == 2 * rings) ? 0.0f : std::cos(lat), sl = std::sin(lat);
@@ -237,7 +254,8 @@ void MeshBuilder::lathe(const std::vector<Vec2>& profile, int segments) {
     const int rows = static_cast<int>(profile.size()) - 1;
     float length = 0;
     std::vector<float> along{0};
-    for (int j = 1; j <= rows; ++j) along.push_back(length += (profile[j] - profile[j - 1]).length());
+    for (int j = 1; j <= rows; ++j)
+        along.push_back(length += (profile[j] - profile[j - 1]).length());
     surface(segments, rows, [&](int i, int j, Vec3& p, Vec3& n, Vec2& uv) {
         float t = kTau * i / segments, c = std::cos(t), s = std::sin(t);
         Vec2 prev = profile[std::max(0, j - 1)], next = profile[std::min(rows, j + 1)];
@@ -251,7 +269,8 @@ void MeshBuilder::lathe(const std::vector<Vec2>& profile, int segments) {
     });
 }
 
-void MeshBuilder::heightGrid(int w, int h, float cell, const std::function<float(int, int)>& height) {
+void MeshBuilder::heightGrid(int w, int h, float cell,
+                             const std::function<float(int, int)>& height) {
     if (w < 2 || h < 2 || !height) return;
     std::vector<float> hs(static_cast<size_t>(w) * h);
     for (int z = 0; z < h; ++z)
@@ -293,13 +312,17 @@ std::vector<uint32_t> MeshBuilder::triangulate(const std::vector<Vec2>& outline)
     while (idx.size() > 3 && guard < n * n) {
         bool clipped = false;
         for (size_t k = 0; k < idx.size(); ++k) {
-            uint32_t ip = idx[(k + idx.size() - 1) % idx.size()], ic = idx[k], in = idx[(k + 1) % idx.size()];
+            uint32_t ip = idx[(k + idx.size() - 1) % idx.size()], ic = idx[k],
+                     in = idx[(k + 1) % idx.size()];
             Vec2 a = outline[ip], b = outline[ic], c = outline[in];
             if (cross2(a, b, c) <= 0) continue;
             bool ear = true;
             for (uint32_t q : idx) {
                 if (q == ip || q == ic || q == in) continue;
-                if (insideTriangle(outline[q], a, b, c)) { ear = false; break; }
+                if (insideTriangle(outline[q], a, b, c)) {
+                    ear = false;
+                    break;
+                }
             }
             if (!ear) continue;
             out.insert(out.end(), {ip, ic, in});
@@ -332,7 +355,8 @@ void MeshBuilder::extrude(const std::vector<Vec2>& outline, float depth, bool ca
         float u1 = worldUv_ ? run + len : (perimeter > 0 ? (run + len) / perimeter : 0);
         run += len;
         if (len <= 0) continue;
-        flatQuad({a.x, a.y, z1}, {a.x, a.y, z0}, {b.x, b.y, z0}, {b.x, b.y, z1}, {u0, vMax}, {u0, 0}, {u1, 0}, {u1, vMax});
+        flatQuad({a.x, a.y, z1}, {a.x, a.y, z0}, {b.x, b.y, z0}, {b.x, b.y, z1}, {u0, vMax},
+                 {u0, 0}, {u1, 0}, {u1, vMax});
     }
     if (!caps) return;
     std::vector<uint32_t> t = triangulate(p);
@@ -352,8 +376,10 @@ void MeshBuilder::extrude(const std::vector<Vec2>& outline, float depth, bool ca
         uint32_t base = static_cast<uint32_t>(mesh_.positions.size());
         for (Vec2 q : p) vertex({q.x, q.y, z}, n, capUv(q));
         for (size_t k = 0; k + 2 < t.size(); k += 3) {
-            if (side) tri(base + t[k], base + t[k + 1], base + t[k + 2]);
-            else tri(base + t[k], base + t[k + 2], base + t[k + 1]);
+            if (side)
+                tri(base + t[k], base + t[k + 1], base + t[k + 2]);
+            else
+                tri(base + t[k], base + t[k + 2], base + t[k + 1]);
         }
     }
 }
@@ -374,7 +400,8 @@ void MeshBuilder::append(const Mesh& other) {
     }
     color_ = tint;
     for (const auto& sub : other.submeshes)
-        for (size_t k = 0; k + 2 < sub.size(); k += 3) tri(base + sub[k], base + sub[k + 1], base + sub[k + 2]);
+        for (size_t k = 0; k + 2 < sub.size(); k += 3)
+            tri(base + sub[k], base + sub[k + 1], base + sub[k + 2]);
 }
 
 void MeshBuilder::finish() { mesh_.touch(); }

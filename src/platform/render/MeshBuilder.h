@@ -25,15 +25,27 @@ public:
     // State used by every following shape.
     MeshBuilder& place(Vec3 offset, Quat rotation = Quat::identity(), Vec3 scale = Vec3::one());
     MeshBuilder& resetPlacement() { return place({}); }
-    MeshBuilder& color(Color c) { color_ = c; return *this; }
+    MeshBuilder& color(Color c) {
+        color_ = c;
+        return *this;
+    }
     MeshBuilder& submesh(int index);
     // Curved surfaces (cylinder sides, spheres, tori, lathes, grids) get shared smoothed normals
     // when true (default), one normal per face when false. Flat faces are always flat.
-    MeshBuilder& smooth(bool s) { smooth_ = s; return *this; }
+    MeshBuilder& smooth(bool s) {
+        smooth_ = s;
+        return *this;
+    }
     // Multiplies every generated uv.
-    MeshBuilder& uvScale(Vec2 s) { uvScale_ = s; return *this; }
+    MeshBuilder& uvScale(Vec2 s) {
+        uvScale_ = s;
+        return *this;
+    }
     // Box, plane and extrusion uvs in metres of the shape (before placement) instead of 0..1.
-    MeshBuilder& worldUv(bool w) { worldUv_ = w; return *this; }
+    MeshBuilder& worldUv(bool w) {
+        worldUv_ = w;
+        return *this;
+    }
 
     // Axis-aligned box centred on the origin.
     void box(Vec3 size);
@@ -57,7 +69,8 @@ public:
     // Flat rectangle in the xz plane facing +y, centred on the origin.
     void plane(Vec2 size);
     // Quad a-b-c-d (clockwise seen from its front) and a single triangle, with explicit uvs.
-    void quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec2 uva = {0, 0}, Vec2 uvb = {0, 1}, Vec2 uvc = {1, 1}, Vec2 uvd = {1, 0});
+    void quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec2 uva = {0, 0}, Vec2 uvb = {0, 1},
+              Vec2 uvc = {1, 1}, Vec2 uvd = {1, 0});
     void triangle(Vec3 a, Vec3 b, Vec3 c, Vec2 uva = {0, 0}, Vec2 uvb = {0, 1}, Vec2 uvc = {1, 1});
     // Copies another mesh (all its submeshes into the current one), placed and tinted.
     void append(const Mesh& other);

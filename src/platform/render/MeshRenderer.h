@@ -18,11 +18,25 @@ public:
     bool receiveShadows = true;
     // Per-renderer tint multiplied with the material colour, and alpha (fade tweens use it).
     Color tint = Color::white();
-    bool applyAlpha(float a) override { tint.a = a; return true; }
-    bool readAlpha(float& a) const override { a = tint.a; return true; }
-    bool applyColor(Color c) override { tint = c; return true; }
-    bool readColor(Color& c) const override { c = tint; return true; }
-    std::shared_ptr<Material> material() const { return materials.empty() ? nullptr : materials[0]; }
+    bool applyAlpha(float a) override {
+        tint.a = a;
+        return true;
+    }
+    bool readAlpha(float& a) const override {
+        a = tint.a;
+        return true;
+    }
+    bool applyColor(Color c) override {
+        tint = c;
+        return true;
+    }
+    bool readColor(Color& c) const override {
+        c = tint;
+        return true;
+    }
+    std::shared_ptr<Material> material() const {
+        return materials.empty() ? nullptr : materials[0];
+    }
 };
 
 }  // namespace mc

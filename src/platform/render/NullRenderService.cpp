@@ -43,7 +43,8 @@ void NullRenderService::render() {
     }
     st.draw2DCommands = static_cast<int>(Draw2D::commands().size());
     Draw2D::clear();
-    st.renderCpuMs = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    st.renderCpuMs =
+        std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - t0).count();
     RenderStats::endFrame();
 }
 

@@ -73,7 +73,8 @@ ParticleSystem::Particle ParticleSystem::spawn(const Transform& t) {
 void ParticleSystem::emit(int count) {
     const int cap = effectiveMaxParticles();
     const Transform& t = transform();
-    for (int i = 0; i < count && static_cast<int>(particles_.size()) < cap; ++i) particles_.push_back(spawn(t));
+    for (int i = 0; i < count && static_cast<int>(particles_.size()) < cap; ++i)
+        particles_.push_back(spawn(t));
 }
 
 void ParticleSystem::update() {
@@ -111,7 +112,8 @@ void ParticleSystem::update() {
     float moved = hasLastPos_ ? distance(pos, lastPos_) : 0;
     lastPos_ = pos;
     hasLastPos_ = true;
-    emitAccumulator_ += std::max(0.0f, rateOverTime) * dt + std::max(0.0f, rateOverDistance) * moved;
+    emitAccumulator_ +=
+        std::max(0.0f, rateOverTime) * dt + std::max(0.0f, rateOverDistance) * moved;
     int n = static_cast<int>(emitAccumulator_);
     if (n > 0) {
         emitAccumulator_ -= static_cast<float>(n);

@@ -40,7 +40,11 @@ public:
     bool isPlaying() const { return playing_; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
 
-    struct Particle { Vec3 pos, vel; float age = 0, life = 1, size = 0.5f; Color color; };
+    struct Particle {
+        Vec3 pos, vel;
+        float age = 0, life = 1, size = 0.5f;
+        Color color;
+    };
     const std::vector<Particle>& particles() const { return particles_; }
 
     // Most live particles right now: maxParticles capped by the graphics level.

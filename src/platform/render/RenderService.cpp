@@ -72,7 +72,8 @@ void RenderService::render() {
     RenderStats::beginFrame();
     RenderStats& st = RenderStats::current();
     st.frameTime = Time::unscaledDeltaTime();
-    const int sw = std::max(1, Application::screenWidth()), sh = std::max(1, Application::screenHeight());
+    const int sw = std::max(1, Application::screenWidth()),
+              sh = std::max(1, Application::screenHeight());
 
     m.collector.gather();
     m.scene.shadowPass(m.collector, Camera::main());
@@ -96,9 +97,11 @@ void RenderService::render() {
             targetH = cam->targetTexture->height();
         }
         const Rect pr = cam->pixelRect();
-        const int x = static_cast<int>(std::lround(pr.x)), w = std::max(1, static_cast<int>(std::lround(pr.w)));
+        const int x = static_cast<int>(std::lround(pr.x)),
+                  w = std::max(1, static_cast<int>(std::lround(pr.w)));
         const int h = std::max(1, static_cast<int>(std::lround(pr.h)));
-        const int y = targetH - static_cast<int>(std::lround(pr.y)) - h;  // GL viewports start bottom-left
+        const int y =
+            targetH - static_cast<int>(std::lround(pr.y)) - h;  // GL viewports start bottom-left
 
         const BlurEffect* blur = cam->node()->getComponent<BlurEffect>();
         if (blur && !blur->enabled()) blur = nullptr;
@@ -109,7 +112,8 @@ void RenderService::render() {
 
         m.collector.view(*cam, m.view, QualitySettings::pixelLightCount());
         if (offscreen) {
-            const int ow = std::max(1, static_cast<int>(std::lround(w * scale))), oh = std::max(1, static_cast<int>(std::lround(h * scale)));
+            const int ow = std::max(1, static_cast<int>(std::lround(w * scale))),
+                      oh = std::max(1, static_cast<int>(std::lround(h * scale)));
             m.post.begin(ow, oh);
             m.scene.drawView(m.collector, *cam, m.view, oh);
             glDisable(GL_SCISSOR_TEST);
@@ -135,7 +139,8 @@ void RenderService::render() {
         glReadPixels(0, 0, sw, sh, GL_RGBA, GL_UNSIGNED_BYTE, m.readback.data());
         // The window has no alpha worth keeping.
         for (size_t i = 3; i < m.readback.size(); i += 4) m.readback[i] = 255;
-        for (const std::string& p : m.pendingShots) ScreenshotWriter::writePng(p, sw, sh, m.readback, true);
+        for (const std::string& p : m.pendingShots)
+            ScreenshotWriter::writePng(p, sw, sh, m.readback, true);
         m.pendingShots.clear();
     }
 
@@ -144,7 +149,8 @@ void RenderService::render() {
         m.gl.meshes.purge();
         m.gl.textures.purge();
     }
-    st.renderCpuMs = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    st.renderCpuMs =
+        std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - t0).count();
     RenderStats::endFrame();
 }
 

@@ -12,7 +12,7 @@ public:
     static inline Color ambientLight = Color(0.42f, 0.45f, 0.52f, 1);
     static inline bool fog = false;
     static inline Color fogColor = Color(0.70f, 0.78f, 0.88f, 1);
-    static inline float fogStartDistance = 80.0f;   // metres from the camera
+    static inline float fogStartDistance = 80.0f;  // metres from the camera
     static inline float fogEndDistance = 400.0f;
     // Sky gradient drawn behind everything by cameras that clear to the sky.
     static inline Color skyTop = Color(0.25f, 0.45f, 0.80f, 1);

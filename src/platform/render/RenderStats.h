@@ -14,18 +14,29 @@ struct RenderStats {
     int lights = 0;
     int particles = 0;
     int draw2DCommands = 0;
-    float frameTime = 0;     // real seconds since the previous frame
-    float renderCpuMs = 0;   // time spent in the renderer this frame
+    float frameTime = 0;    // real seconds since the previous frame
+    float renderCpuMs = 0;  // time spent in the renderer this frame
     uint64_t frames = 0;
 
-    static RenderStats& current() { static RenderStats s; return s; }
+    static RenderStats& current() {
+        static RenderStats s;
+        return s;
+    }
     static const RenderStats& last() { return last_(); }
     // The renderer calls these around a frame.
-    static void beginFrame() { current() = RenderStats{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, last_().frames}; }
-    static void endFrame() { ++current().frames; last_() = current(); }
+    static void beginFrame() {
+        current() = RenderStats{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, last_().frames};
+    }
+    static void endFrame() {
+        ++current().frames;
+        last_() = current();
+    }
 
 private:
-    static RenderStats& last_() { static RenderStats s; return s; }
+    static RenderStats& last_() {
+        static RenderStats s;
+        return s;
+    }
 };
 
 }  // namespace mc

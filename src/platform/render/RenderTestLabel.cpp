@@ -24,7 +24,8 @@ void RenderTestLabel::update() {
     Draw2D::quad(r, panelColor);
     Draw2D::text(text, {r.x + pad, r.y + pad}, sizePx, textColor);
     if (!subtitle.empty())
-        Draw2D::text(subtitle, {r.x + pad, r.y + pad + Draw2D::measureText(text, sizePx).y}, sizePx * 0.5f,
+        Draw2D::text(subtitle, {r.x + pad, r.y + pad + Draw2D::measureText(text, sizePx).y},
+                     sizePx * 0.5f,
                      Color(textColor.r, textColor.g, textColor.b, textColor.a * 0.8f));
 }
 

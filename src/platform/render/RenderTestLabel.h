@@ -12,7 +12,7 @@ class Texture;
 class RenderTestLabel final : public Component {
     MC_COMPONENT(RenderTestLabel)
 public:
-    Vec2 position{40, 40};   // top-left of the panel, screen pixels
+    Vec2 position{40, 40};  // top-left of the panel, screen pixels
     float sizePx = 40;
     std::string text = "motocity 摩托城";
     std::string subtitle;

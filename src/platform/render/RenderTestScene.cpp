@@ -25,7 +25,8 @@ namespace mc {
 
 namespace {
 
-std::shared_ptr<Material> material(const char* shader, Color c, float gloss = 0.3f, float metal = 0) {
+std::shared_ptr<Material> material(const char* shader, Color c, float gloss = 0.3f,
+                                   float metal = 0) {
     auto m = std::make_shared<Material>(shader);
     m->setColor(c);
     m->setFloat("_Glossiness", gloss);
@@ -33,7 +34,8 @@ std::shared_ptr<Material> material(const char* shader, Color c, float gloss = 0.
     return m;
 }
 
-Node* shape(const char* name, Vec3 pos, const std::shared_ptr<Material>& mat, const std::function<void(MeshBuilder&)>& build) {
+Node* shape(const char* name, Vec3 pos, const std::shared_ptr<Material>& mat,
+            const std::function<void(MeshBuilder&)>& build) {
     auto mesh = std::make_shared<Mesh>();
     MeshBuilder b(*mesh);
     build(b);
@@ -119,30 +121,39 @@ void buildRenderTestScene() {
     groundMat->setColor("_MainTex_ST", Color(8, 8, 0, 0));
     shape("Ground", {0, 0, 0}, groundMat, [](MeshBuilder& b) { b.plane({80, 80}); });
     // A gentle hill from the height grid at the back.
-    shape("Hill", {-20, 0, 18}, material("Standard", Color::hex(0x6f9a4a), 0.05f), [](MeshBuilder& b) {
-        b.heightGrid(24, 12, 1.5f, [](int x, int z) { return 2.5f * std::sin(x * 0.27f) * std::sin(z * 0.26f) + 0.3f; });
-    });
+    shape("Hill", {-20, 0, 18}, material("Standard", Color::hex(0x6f9a4a), 0.05f),
+          [](MeshBuilder& b) {
+              b.heightGrid(24, 12, 1.5f, [](int x, int z) {
+                  return 2.5f * std::sin(x * 0.27f) * std::sin(z * 0.26f) + 0.3f;
+              });
+          });
 
-    shape("RedBox", {-4, 1, 0}, material("Standard", Color::hex(0xd23c32), 0.5f), [](MeshBuilder& b) { b.box({2, 2, 2}); });
+    shape("RedBox", {-4, 1, 0}, material("Standard", Color::hex(0xd23c32), 0.5f),
+          [](MeshBuilder& b) {
+              b.box({2, 2, 2});
+          });
     shape("BlueCylinder", {-0.8f, 1.25f, 2}, material("Standard", Color::hex(0x2f6fd0), 0.7f, 0.6f),
           [](MeshBuilder& b) { b.cylinder(0.9f, 2.5f, 20); });
-    shape("GoldSphere", {2.5f, 1.1f, -0.5f}, material("Standard", Color::hex(0xe0b040), 0.75f, 0.5f),
+    shape("GoldSphere", {2.5f, 1.1f, -0.5f},
+          material("Standard", Color::hex(0xe0b040), 0.75f, 0.5f),
           [](MeshBuilder& b) { b.sphere(1.1f, 24, 16); });
     shape("Torus", {5.5f, 1.0f, 2.5f}, material("Standard", Color::hex(0x50c080), 0.4f),
           [](MeshBuilder& b) { b.place({}, Quat::euler(90, 0, 0)).torus(0.8f, 0.25f, 24, 10); });
     shape("Capsule", {-6.5f, 1.2f, 3.5f}, material("Standard", Color::hex(0xb060d0), 0.4f),
           [](MeshBuilder& b) { b.capsule(0.5f, 2.4f, 16, 6); });
-    shape("Vase", {1.5f, 0, 4.5f}, material("Standard", Color::hex(0xe8e2d0), 0.6f), [](MeshBuilder& b) {
-        b.lathe({{0.0f, 0}, {0.6f, 0}, {0.8f, 0.6f}, {0.45f, 1.6f}, {0.6f, 2.2f}}, 18);
-    });
-    shape("Star", {-2.5f, 0.3f, -3.5f}, material("Standard", Color::hex(0xf0f0f0), 0.3f), [](MeshBuilder& b) {
-        std::vector<Vec2> star;
-        for (int i = 0; i < 10; ++i) {
-            float a = i * 3.14159265f / 5, r = i % 2 ? 0.45f : 1.0f;
-            star.push_back({r * std::cos(a), r * std::sin(a)});
-        }
-        b.place({}, Quat::euler(90, 0, 0)).color(Color::hex(0xf08030)).extrude(star, 0.3f);
-    });
+    shape("Vase", {1.5f, 0, 4.5f}, material("Standard", Color::hex(0xe8e2d0), 0.6f),
+          [](MeshBuilder& b) {
+              b.lathe({{0.0f, 0}, {0.6f, 0}, {0.8f, 0.6f}, {0.45f, 1.6f}, {0.6f, 2.2f}}, 18);
+          });
+    shape("Star", {-2.5f, 0.3f, -3.5f}, material("Standard", Color::hex(0xf0f0f0), 0.3f),
+          [](MeshBuilder& b) {
+              std::vector<Vec2> star;
+              for (int i = 0; i < 10; ++i) {
+                  float a = i * 3.14159265f / 5, r = i % 2 ? 0.45f : 1.0f;
+                  star.push_back({r * std::cos(a), r * std::sin(a)});
+              }
+              b.place({}, Quat::euler(90, 0, 0)).color(Color::hex(0xf08030)).extrude(star, 0.3f);
+          });
 
     // Blob shadow under the sphere and a cyan glow beside the torus, both projecting down.
     auto blob = std::make_shared<Material>("Projector/Multiply");
@@ -185,7 +196,8 @@ void buildRenderTestScene() {
     lb->subtitle = "Lit shapes, shadows, decals, particles, flares";
     lb->picture = mirror;
     const float pw = Application::screenWidth() * 0.25f, ph = pw * 9 / 16;
-    lb->pictureRect = {Application::screenWidth() - pw - 24, Application::screenHeight() - ph - 24, pw, ph};
+    lb->pictureRect = {Application::screenWidth() - pw - 24, Application::screenHeight() - ph - 24,
+                       pw, ph};
 }
 
 void registerRenderTestScene() { SceneManager::registerScene("RenderTest", &buildRenderTestScene); }

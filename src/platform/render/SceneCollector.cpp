@@ -23,7 +23,9 @@ Frustum Frustum::fromMatrix(const Mat4& m) {
     // Gribb-Hartmann: planes from the rows of the view-projection matrix (OpenGL clip space).
     auto row = [&](int r) { return Vec4(m.at(r, 0), m.at(r, 1), m.at(r, 2), m.at(r, 3)); };
     Vec4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
-    auto add = [](Vec4 a, Vec4 b, float s) { return Vec4(a.x + b.x * s, a.y + b.y * s, a.z + b.z * s, a.w + b.w * s); };
+    auto add = [](Vec4 a, Vec4 b, float s) {
+        return Vec4(a.x + b.x * s, a.y + b.y * s, a.z + b.z * s, a.w + b.w * s);
+    };
     Frustum f;
     f.planes[0] = add(r3, r0, 1);
     f.planes[1] = add(r3, r0, -1);
@@ -49,7 +51,8 @@ void transformBounds(const Mat4& m, Vec3 lo, Vec3 hi, Vec3& outLo, Vec3& outHi) 
     Vec3 wc = m.transformPoint(c);
     Vec3 we;
     for (int r = 0; r < 3; ++r)
-        we[r] = std::fabs(m.at(r, 0)) * e.x + std::fabs(m.at(r, 1)) * e.y + std::fabs(m.at(r, 2)) * e.z;
+        we[r] =
+            std::fabs(m.at(r, 0)) * e.x + std::fabs(m.at(r, 1)) * e.y + std::fabs(m.at(r, 2)) * e.z;
     outLo = wc - we;
     outHi = wc + we;
 }
@@ -73,13 +76,20 @@ void SceneCollector::visit(const Node& n) {
         if (!c->enabled() || c->destroyRequested()) continue;
         // Render component types are final, so the type name identifies them exactly.
         const std::string_view t = c->typeName();
-        if (t == MeshRenderer::kTypeName) renderers.push_back(static_cast<const MeshRenderer*>(c));
-        else if (t == Light::kTypeName) lights.push_back(static_cast<const Light*>(c));
-        else if (t == Camera::kTypeName) cameras.push_back(static_cast<Camera*>(c));
-        else if (t == Projector::kTypeName) projectors.push_back(static_cast<Projector*>(c));
-        else if (t == LensFlare::kTypeName) flares.push_back(static_cast<LensFlare*>(c));
-        else if (t == ParticleSystem::kTypeName) particles.push_back(static_cast<ParticleSystem*>(c));
-        else if (t == SkidMarks::kTypeName) skidMarks.push_back(static_cast<SkidMarks*>(c));
+        if (t == MeshRenderer::kTypeName)
+            renderers.push_back(static_cast<const MeshRenderer*>(c));
+        else if (t == Light::kTypeName)
+            lights.push_back(static_cast<const Light*>(c));
+        else if (t == Camera::kTypeName)
+            cameras.push_back(static_cast<Camera*>(c));
+        else if (t == Projector::kTypeName)
+            projectors.push_back(static_cast<Projector*>(c));
+        else if (t == LensFlare::kTypeName)
+            flares.push_back(static_cast<LensFlare*>(c));
+        else if (t == ParticleSystem::kTypeName)
+            particles.push_back(static_cast<ParticleSystem*>(c));
+        else if (t == SkidMarks::kTypeName)
+            skidMarks.push_back(static_cast<SkidMarks*>(c));
     }
     for (const Node* ch : n.children())
         if (ch->activeSelf() && !ch->destroyRequested()) visit(*ch);
@@ -95,7 +105,8 @@ void SceneCollector::gather() {
     skidMarks.clear();
     for (const Node* r : Node::roots())
         if (r->activeSelf() && !r->destroyRequested()) visit(*r);
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     sun = nullptr;
     if (const Light* s = RenderSettings::sun.get(); s && s->isActiveAndEnabled()) sun = s;
     for (const Light* l : lights)
@@ -106,7 +117,8 @@ void SceneCollector::gather() {
     for (const MeshRenderer* r : renderers) {
         if (!r->mesh || r->mesh->positions.empty()) continue;
         Cached c{r, {}, {}};
-        transformBounds(r->transform().localToWorld(), r->mesh->bounds().min, r->mesh->bounds().max, c.lo, c.hi);
+        transformBounds(r->transform().localToWorld(), r->mesh->bounds().min, r->mesh->bounds().max,
+                        c.lo, c.hi);
         bounds_.push_back(c);
     }
 }
@@ -137,7 +149,10 @@ void SceneCollector::view(const Camera& cam, View& v, int maxLights) const {
         const int subs = static_cast<int>(r.mesh->submeshes.size());
         for (int s = 0; s < subs; ++s) {
             if (r.mesh->submeshes[s].empty()) continue;
-            const Material* m = r.materials.empty() ? nullptr : r.materials[std::min<size_t>(s, r.materials.size() - 1)].get();
+            const Material* m =
+                r.materials.empty()
+                    ? nullptr
+                    : r.materials[std::min<size_t>(s, r.materials.size() - 1)].get();
             DrawItem it{&r, r.mesh.get(), m, model, s, shaderKindOf(m), d, c.lo, c.hi};
             (isTransparent(m, r) ? v.transparent : v.opaque).push_back(it);
         }
@@ -150,7 +165,8 @@ void SceneCollector::view(const Camera& cam, View& v, int maxLights) const {
     });
     // Transparent: by render queue, then far to near.
     std::sort(v.transparent.begin(), v.transparent.end(), [](const DrawItem& a, const DrawItem& b) {
-        int qa = a.material ? a.material->renderQueue : 3000, qb = b.material ? b.material->renderQueue : 3000;
+        int qa = a.material ? a.material->renderQueue : 3000,
+            qb = b.material ? b.material->renderQueue : 3000;
         if (qa != qb) return qa < qb;
         return a.distance > b.distance;
     });
@@ -163,9 +179,11 @@ void SceneCollector::view(const Camera& cam, View& v, int maxLights) const {
         v.lights.push_back(l);
     }
     std::sort(v.lights.begin(), v.lights.end(), [&](const Light* a, const Light* b) {
-        return (a->transform().position() - v.eye).sqrMagnitude() < (b->transform().position() - v.eye).sqrMagnitude();
+        return (a->transform().position() - v.eye).sqrMagnitude() <
+               (b->transform().position() - v.eye).sqrMagnitude();
     });
-    if (static_cast<int>(v.lights.size()) > maxLights) v.lights.resize(static_cast<size_t>(std::max(0, maxLights)));
+    if (static_cast<int>(v.lights.size()) > maxLights)
+        v.lights.resize(static_cast<size_t>(std::max(0, maxLights)));
 }
 
 void SceneCollector::casters(const Frustum& f, std::vector<DrawItem>& out) const {
@@ -176,12 +194,16 @@ void SceneCollector::casters(const Frustum& f, std::vector<DrawItem>& out) const
         const Mat4* model = &r.transform().localToWorld();
         for (int s = 0; s < static_cast<int>(r.mesh->submeshes.size()); ++s) {
             if (r.mesh->submeshes[s].empty()) continue;
-            const Material* m = r.materials.empty() ? nullptr : r.materials[std::min<size_t>(s, r.materials.size() - 1)].get();
+            const Material* m =
+                r.materials.empty()
+                    ? nullptr
+                    : r.materials[std::min<size_t>(s, r.materials.size() - 1)].get();
             if (isTransparent(m, r)) continue;
             out.push_back(DrawItem{&r, r.mesh.get(), m, model, s, 0, 0, c.lo, c.hi});
         }
     }
-    std::sort(out.begin(), out.end(), [](const DrawItem& a, const DrawItem& b) { return a.mesh < b.mesh; });
+    std::sort(out.begin(), out.end(),
+              [](const DrawItem& a, const DrawItem& b) { return a.mesh < b.mesh; });
 }
 
 }  // namespace mc

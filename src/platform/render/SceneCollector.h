@@ -77,7 +77,10 @@ public:
 
 private:
     void visit(const Node& n);
-    struct Cached { const MeshRenderer* r; Vec3 lo, hi; };
+    struct Cached {
+        const MeshRenderer* r;
+        Vec3 lo, hi;
+    };
     std::vector<Cached> bounds_;
 };
 

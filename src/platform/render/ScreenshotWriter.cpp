@@ -20,7 +20,8 @@
 
 namespace mc {
 
-bool ScreenshotWriter::writePng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba, bool bottomUp) {
+bool ScreenshotWriter::writePng(const std::string& path, int w, int h,
+                                const std::vector<uint8_t>& rgba, bool bottomUp) {
     if (w <= 0 || h <= 0 || rgba.size() < static_cast<size_t>(w) * h * 4) return false;
     std::error_code ec;
     std::filesystem::path p(path);
@@ -31,7 +32,8 @@ bool ScreenshotWriter::writePng(const std::string& path, int w, int h, const std
     if (bottomUp) {
         flipped.resize(rgba.size());
         for (int y = 0; y < h; ++y)
-            std::copy(rgba.begin() + static_cast<ptrdiff_t>(h - 1 - y) * stride, rgba.begin() + static_cast<ptrdiff_t>(h - y) * stride,
+            std::copy(rgba.begin() + static_cast<ptrdiff_t>(h - 1 - y) * stride,
+                      rgba.begin() + static_cast<ptrdiff_t>(h - y) * stride,
                       flipped.begin() + static_cast<ptrdiff_t>(y) * stride);
         data = flipped.data();
     }
@@ -51,7 +53,8 @@ std::string ScreenshotWriter::defaultPath() {
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
     const std::string dir = Application::dataFolder() + "/screenshots/";
     std::string path = dir + "motocity-" + stamp + ".png";
-    for (int i = 2; std::filesystem::exists(path); ++i) path = dir + "motocity-" + stamp + "-" + std::to_string(i) + ".png";
+    for (int i = 2; std::filesystem::exists(path); ++i)
+        path = dir + "motocity-" + stamp + "-" + std::to_string(i) + ".png";
     return path;
 }
 

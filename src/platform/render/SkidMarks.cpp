@@ -9,9 +9,16 @@ namespace mc {
 
 SkidMarks::SkidMarks() : mesh_(std::make_shared<Mesh>()) {}
 SkidMarks::SkidMarks(const SkidMarks& o)
-    : Component(o), maxMarks(o.maxMarks), markWidth(o.markWidth), groundOffset(o.groundOffset),
-      minDistance(o.minDistance), fadeDelay(o.fadeDelay), fadeDuration(o.fadeDuration), color(o.color),
-      material(o.material), mesh_(std::make_shared<Mesh>()) {}
+    : Component(o),
+      maxMarks(o.maxMarks),
+      markWidth(o.markWidth),
+      groundOffset(o.groundOffset),
+      minDistance(o.minDistance),
+      fadeDelay(o.fadeDelay),
+      fadeDuration(o.fadeDuration),
+      color(o.color),
+      material(o.material),
+      mesh_(std::make_shared<Mesh>()) {}
 SkidMarks::~SkidMarks() = default;
 
 int SkidMarks::addSkidMark(Vec3 pos, Vec3 normal, float intensity, int lastIndex) {
@@ -23,7 +30,9 @@ int SkidMarks::addSkidMark(Vec3 pos, Vec3 normal, float intensity, int lastIndex
     }
     Vec3 n = normal.normalized();
     if (n.sqrMagnitude() == 0) n = Vec3::up();
-    const Mark* prev = (lastIndex >= 0 && lastIndex < maxMarks && marks_[lastIndex].used) ? &marks_[lastIndex] : nullptr;
+    const Mark* prev = (lastIndex >= 0 && lastIndex < maxMarks && marks_[lastIndex].used)
+                           ? &marks_[lastIndex]
+                           : nullptr;
     if (prev && distance(prev->pos, pos) < minDistance) return lastIndex;
 
     Mark m;
@@ -57,7 +66,8 @@ void SkidMarks::clear() {
 
 float SkidMarks::alphaOf(const Mark& m, float now) const {
     float age = now - m.time;
-    float fade = fadeDuration > 0 ? 1 - std::clamp((age - fadeDelay) / fadeDuration, 0.0f, 1.0f) : (age < fadeDelay ? 1.0f : 0.0f);
+    float fade = fadeDuration > 0 ? 1 - std::clamp((age - fadeDelay) / fadeDuration, 0.0f, 1.0f)
+                                  : (age < fadeDelay ? 1.0f : 0.0f);
     return color.a * m.intensity * fade;
 }
 
@@ -66,7 +76,10 @@ void SkidMarks::lateUpdate() {
     const float now = Time::time();
     if (count_ > 0 && now - lastRebuild_ > 0.25f) {
         for (const Mark& m : marks_)
-            if (m.used && now - m.time > fadeDelay) { dirty_ = true; break; }
+            if (m.used && now - m.time > fadeDelay) {
+                dirty_ = true;
+                break;
+            }
     }
 }
 
@@ -105,8 +118,10 @@ void SkidMarks::rebuild() {
         }
         // Face up whichever way the strip runs.
         Vec3 fn = cross(pts[1] - pts[0], pts[2] - pts[0]);
-        if (dot(fn, m.normal) >= 0) idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-        else idx.insert(idx.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
+        if (dot(fn, m.normal) >= 0)
+            idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        else
+            idx.insert(idx.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
     }
     mesh.touch();
 }

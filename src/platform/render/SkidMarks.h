@@ -20,9 +20,9 @@ public:
 
     int maxMarks = 1024;
     float markWidth = 0.3f;
-    float groundOffset = 0.02f;   // lift above the ground along the normal
-    float minDistance = 0.2f;     // shorter moves than this do not add a mark
-    float fadeDelay = 20.0f;      // seconds before a mark starts to fade
+    float groundOffset = 0.02f;  // lift above the ground along the normal
+    float minDistance = 0.2f;    // shorter moves than this do not add a mark
+    float fadeDelay = 20.0f;     // seconds before a mark starts to fade
     float fadeDuration = 10.0f;
     Color color = Color(0.08f, 0.08f, 0.08f, 0.8f);
     std::shared_ptr<Material> material;  // null: the renderer's plain transparent material

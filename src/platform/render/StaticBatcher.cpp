@@ -26,12 +26,15 @@ int StaticBatcher::combine(Node* root, float cellSize) {
     std::map<Key, Group> groups;
     const Mat4 toRoot = root->transform().worldToLocal();
     for (MeshRenderer* r : root->getComponentsInChildren<MeshRenderer>()) {
-        if (!r->enabled() || !r->mesh || r->mesh->positions.empty() || r->materials.size() != 1) continue;
+        if (!r->enabled() || !r->mesh || r->mesh->positions.empty() || r->materials.size() != 1)
+            continue;
         if (r->tint != Color::white()) continue;  // per-object tints need their own draw
         Mat4 m = toRoot * r->transform().localToWorld();
         Vec3 c = m.transformPoint(r->mesh->bounds().center());
-        const int cx = static_cast<int>(std::floor(c.x / cellSize)), cz = static_cast<int>(std::floor(c.z / cellSize));
-        Key key{r->materials[0].get(), cx, cz, r->node()->layer(), r->castShadows, r->receiveShadows};
+        const int cx = static_cast<int>(std::floor(c.x / cellSize)),
+                  cz = static_cast<int>(std::floor(c.z / cellSize));
+        Key key{r->materials[0].get(), cx, cz, r->node()->layer(), r->castShadows,
+                r->receiveShadows};
         Group& g = groups[key];
         g.material = r->materials[0];
         g.layer = r->node()->layer();
@@ -43,7 +46,8 @@ int StaticBatcher::combine(Node* root, float cellSize) {
         for (Vec3& n : placed.normals) n = m.transformVector(n).normalized();
         if (m.at(0, 0) * (m.at(1, 1) * m.at(2, 2) - m.at(1, 2) * m.at(2, 1)) -
                 m.at(0, 1) * (m.at(1, 0) * m.at(2, 2) - m.at(1, 2) * m.at(2, 0)) +
-                m.at(0, 2) * (m.at(1, 0) * m.at(2, 1) - m.at(1, 1) * m.at(2, 0)) < 0)
+                m.at(0, 2) * (m.at(1, 0) * m.at(2, 1) - m.at(1, 1) * m.at(2, 0)) <
+            0)
             for (auto& sub : placed.submeshes)
                 for (size_t i = 0; i + 2 < sub.size(); i += 3) std::swap(sub[i + 1], sub[i + 2]);
         MeshBuilder(*g.mesh).append(placed);

@@ -59,7 +59,8 @@ Color Texture::getPixel(int x, int y) const {
 }
 
 Color Texture::sample(float u, float v) const {
-    if (width_ <= 0 || height_ <= 0 || !std::isfinite(u) || !std::isfinite(v)) return Color::clear();
+    if (width_ <= 0 || height_ <= 0 || !std::isfinite(u) || !std::isfinite(v))
+        return Color::clear();
     // Texel centres sit at (i + 0.5) / size.
     float fx = u * width_ - 0.5f, fy = v * height_ - 0.5f;
     float x0f = std::floor(fx), y0f = std::floor(fy);

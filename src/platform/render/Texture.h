@@ -20,7 +20,10 @@ public:
     void fill(Color c);
     // Bilinear sample at uv in 0..1 (wraps).
     Color sample(float u, float v) const;
-    std::vector<uint8_t>& pixels() { ++revision_; return pixels_; }
+    std::vector<uint8_t>& pixels() {
+        ++revision_;
+        return pixels_;
+    }
     const std::vector<uint8_t>& pixels() const { return pixels_; }
     unsigned revision() const { return revision_; }
     void touch() { ++revision_; }

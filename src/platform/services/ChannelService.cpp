@@ -33,7 +33,8 @@ void ChannelService::queryChannel(const RecordCallback& callback) {
 void ChannelService::showRewardedVideo(std::string_view purpose, VideoCallback callback) {
     send(kShowVideo, purpose);
     const double now = Time::realTimeExact();
-    videos_.push_back({now + (installed_ ? videoSeconds : 0.0), std::string(purpose), std::move(callback)});
+    videos_.push_back(
+        {now + (installed_ ? videoSeconds : 0.0), std::string(purpose), std::move(callback)});
     // Without a frame loop to wait in, the answer comes at once.
     if (!installed_) answerDue(now);
 }
@@ -53,7 +54,8 @@ void ChannelService::answerDue(double now) {
         }
     }
     for (auto& v : due) {
-        Log::info("ChannelService: rewarded video \"" + v.purpose + "\" " + (videoSucceeds ? "completed" : "failed"));
+        Log::info("ChannelService: rewarded video \"" + v.purpose + "\" " +
+                  (videoSucceeds ? "completed" : "failed"));
         if (v.callback) v.callback(videoSucceeds);
     }
 }

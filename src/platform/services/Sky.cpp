@@ -71,8 +71,10 @@ void Sky::apply() {
     RenderSettings::skyHorizon = look_.skyHorizon;
     RenderSettings::skyGround = look_.skyGround;
     Light* light = sun.get();
-    if (!light) light = RenderSettings::sun.get();
-    else if (!RenderSettings::sun) RenderSettings::sun = light;
+    if (!light)
+        light = RenderSettings::sun.get();
+    else if (!RenderSettings::sun)
+        RenderSettings::sun = light;
     if (!light || !light->node()) return;
     light->color = look_.lightColor;
     light->intensity = look_.lightIntensity;

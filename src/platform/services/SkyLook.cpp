@@ -17,15 +17,24 @@ struct Key {
 
 // Hours ascending; the table wraps from the last key back to the first.
 const Key kKeys[] = {
-    {0.0f, Color::hex(0x05081A), Color::hex(0x141A33), Color::hex(0x0A1222), Color::hex(0x1A1E30), Color::hex(0x0F1222), Color::hex(0x8C9ED9), 0.18f},
-    {4.5f, Color::hex(0x05081A), Color::hex(0x141A33), Color::hex(0x0A1222), Color::hex(0x1A1E30), Color::hex(0x0F1222), Color::hex(0x8C9ED9), 0.18f},
-    {6.0f, Color::hex(0x33457F), Color::hex(0xF29E6B), Color::hex(0x3A4560), Color::hex(0x5E5762), Color::hex(0xB3948C), Color::hex(0xFFA666), 0.55f},
-    {7.5f, Color::hex(0x3A6BC2), Color::hex(0xC7D4E6), Color::hex(0x3A6494), Color::hex(0x6A6E7A), Color::hex(0xBCC8D8), Color::hex(0xFFE2BF), 0.9f},
-    {12.0f, Color::hex(0x407AD9), Color::hex(0xB3D1F2), Color::hex(0x3A72AE), Color::hex(0x737885), Color::hex(0xB3CCEB), Color::hex(0xFFF7E6), 1.1f},
-    {16.5f, Color::hex(0x3B6FC4), Color::hex(0xCCD6E3), Color::hex(0x3A6CA2), Color::hex(0x6E6C72), Color::hex(0xC4C8D0), Color::hex(0xFFE6C2), 0.95f},
-    {18.0f, Color::hex(0x38478C), Color::hex(0xFA8C4D), Color::hex(0x4A5070), Color::hex(0x70605C), Color::hex(0xCC8C73), Color::hex(0xFF8C4D), 0.7f},
-    {19.0f, Color::hex(0x121438), Color::hex(0x5A3852), Color::hex(0x1A1A32), Color::hex(0x353250), Color::hex(0x332838), Color::hex(0xB38C99), 0.3f},
-    {20.0f, Color::hex(0x05081A), Color::hex(0x141A33), Color::hex(0x0A1222), Color::hex(0x1A1E30), Color::hex(0x0F1222), Color::hex(0x8C9ED9), 0.18f},
+    {0.0f, Color::hex(0x05081A), Color::hex(0x141A33), Color::hex(0x0A1222), Color::hex(0x1A1E30),
+     Color::hex(0x0F1222), Color::hex(0x8C9ED9), 0.18f},
+    {4.5f, Color::hex(0x05081A), Color::hex(0x141A33), Color::hex(0x0A1222), Color::hex(0x1A1E30),
+     Color::hex(0x0F1222), Color::hex(0x8C9ED9), 0.18f},
+    {6.0f, Color::hex(0x33457F), Color::hex(0xF29E6B), Color::hex(0x3A4560), Color::hex(0x5E5762),
+     Color::hex(0xB3948C), Color::hex(0xFFA666), 0.55f},
+    {7.5f, Color::hex(0x3A6BC2), Color::hex(0xC7D4E6), Color::hex(0x3A6494), Color::hex(0x6A6E7A),
+     Color::hex(0xBCC8D8), Color::hex(0xFFE2BF), 0.9f},
+    {12.0f, Color::hex(0x407AD9), Color::hex(0xB3D1F2), Color::hex(0x3A72AE), Color::hex(0x737885),
+     Color::hex(0xB3CCEB), Color::hex(0xFFF7E6), 1.1f},
+    {16.5f, Color::hex(0x3B6FC4), Color::hex(0xCCD6E3), Color::hex(0x3A6CA2), Color::hex(0x6E6C72),
+     Color::hex(0xC4C8D0), Color::hex(0xFFE6C2), 0.95f},
+    {18.0f, Color::hex(0x38478C), Color::hex(0xFA8C4D), Color::hex(0x4A5070), Color::hex(0x70605C),
+     Color::hex(0xCC8C73), Color::hex(0xFF8C4D), 0.7f},
+    {19.0f, Color::hex(0x121438), Color::hex(0x5A3852), Color::hex(0x1A1A32), Color::hex(0x353250),
+     Color::hex(0x332838), Color::hex(0xB38C99), 0.3f},
+    {20.0f, Color::hex(0x05081A), Color::hex(0x141A33), Color::hex(0x0A1222), Color::hex(0x1A1E30),
+     Color::hex(0x0F1222), Color::hex(0x8C9ED9), 0.18f},
 };
 constexpr int kKeyCount = static_cast<int>(sizeof(kKeys) / sizeof(kKeys[0]));
 
@@ -92,10 +101,14 @@ SkyLook SkyLook::at(float hour) {
     look.lightIntensity = lerpf(a.intensity, b.intensity, t);
 
     // Night weight: full from 19:30 to 04:30, none from 06:00 to 18:00.
-    if (h >= 6.0f && h <= 18.0f) look.nightFactor = 0.0f;
-    else if (h > 18.0f && h < 19.5f) look.nightFactor = smooth((h - 18.0f) / 1.5f);
-    else if (h > 4.5f && h < 6.0f) look.nightFactor = 1.0f - smooth((h - 4.5f) / 1.5f);
-    else look.nightFactor = 1.0f;
+    if (h >= 6.0f && h <= 18.0f)
+        look.nightFactor = 0.0f;
+    else if (h > 18.0f && h < 19.5f)
+        look.nightFactor = smooth((h - 18.0f) / 1.5f);
+    else if (h > 4.5f && h < 6.0f)
+        look.nightFactor = 1.0f - smooth((h - 4.5f) / 1.5f);
+    else
+        look.nightFactor = 1.0f;
 
     // The sun rises at 6 and sets at 18; the moon takes the opposite arc, a little lower.
     look.toSun = arc((h - 6.0f) / 12.0f, 65.0f);
@@ -105,10 +118,10 @@ SkyLook SkyLook::at(float hour) {
     // sky (never under it), while its intensity is low.
     const Vec3 zenith = Vec3{0.0f, 1.0f, -0.2f}.normalized();
     const float n = look.nightFactor;
-    look.toLight = n <= 0.0f ? sunKey
-                 : n >= 1.0f ? moonKey
-                 : n < 0.5f  ? slerpDir(sunKey, zenith, n * 2.0f)
-                             : slerpDir(zenith, moonKey, n * 2.0f - 1.0f);
+    look.toLight = n <= 0.0f   ? sunKey
+                   : n >= 1.0f ? moonKey
+                   : n < 0.5f  ? slerpDir(sunKey, zenith, n * 2.0f)
+                               : slerpDir(zenith, moonKey, n * 2.0f - 1.0f);
     return look;
 }
 

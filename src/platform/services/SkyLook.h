@@ -11,7 +11,7 @@ struct SkyLook {
     Color skyTop, skyHorizon, skyGround;
     Color ambient;
     Color fog;
-    Color lightColor;       // the sun by day, the moon by night
+    Color lightColor;  // the sun by day, the moon by night
     float lightIntensity = 0;
     Vec3 toLight;           // unit vector from the ground towards the key light (y > 0)
     Vec3 toSun;             // where the sun is (below the horizon at night)

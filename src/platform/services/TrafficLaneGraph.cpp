@@ -45,7 +45,8 @@ Vec3 TrafficLaneGraph::pointAt(int laneIndex, float s) const {
     if (l.points.empty()) return {};
     s = std::clamp(s, 0.0f, l.length);
     int seg = segmentAt(l, s);
-    float segLen = l.cumulative[static_cast<size_t>(seg) + 1] - l.cumulative[static_cast<size_t>(seg)];
+    float segLen =
+        l.cumulative[static_cast<size_t>(seg) + 1] - l.cumulative[static_cast<size_t>(seg)];
     float t = segLen > 1e-6f ? (s - l.cumulative[static_cast<size_t>(seg)]) / segLen : 0.0f;
     return lerp(l.points[static_cast<size_t>(seg)], l.points[static_cast<size_t>(seg) + 1], t);
 }
@@ -54,7 +55,8 @@ Vec3 TrafficLaneGraph::directionAt(int laneIndex, float s) const {
     const TrafficLane& l = lane(laneIndex);
     if (l.points.size() < 2) return Vec3::forward();
     int seg = segmentAt(l, std::clamp(s, 0.0f, l.length));
-    Vec3 d = (l.points[static_cast<size_t>(seg) + 1] - l.points[static_cast<size_t>(seg)]).normalized();
+    Vec3 d =
+        (l.points[static_cast<size_t>(seg) + 1] - l.points[static_cast<size_t>(seg)]).normalized();
     return d == Vec3{} ? Vec3::forward() : d;
 }
 
@@ -67,7 +69,8 @@ size_t reachable(const std::vector<TrafficLane>& lanes, bool forward) {
     while (!stack.empty()) {
         int i = stack.back();
         stack.pop_back();
-        for (int n : forward ? lanes[static_cast<size_t>(i)].next : lanes[static_cast<size_t>(i)].previous)
+        for (int n :
+             forward ? lanes[static_cast<size_t>(i)].next : lanes[static_cast<size_t>(i)].previous)
             if (!seen[static_cast<size_t>(n)]) {
                 seen[static_cast<size_t>(n)] = 1;
                 ++count;

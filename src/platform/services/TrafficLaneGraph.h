@@ -11,11 +11,11 @@ struct TrafficLane {
     std::vector<Vec3> points;       // polyline in driving direction (at least two points)
     std::vector<float> cumulative;  // distance from the start at each point
     float length = 0;
-    int fromJunction = -1;          // junction at the start (street lanes)
-    int toJunction = -1;            // junction at the end
-    int junction = -1;              // >= 0: a turn lane inside this junction
-    float speedLimit = 12.0f;       // metres per second
-    std::vector<int> next;          // lanes that continue from the end of this one
+    int fromJunction = -1;     // junction at the start (street lanes)
+    int toJunction = -1;       // junction at the end
+    int junction = -1;         // >= 0: a turn lane inside this junction
+    float speedLimit = 12.0f;  // metres per second
+    std::vector<int> next;     // lanes that continue from the end of this one
     std::vector<int> previous;
 };
 

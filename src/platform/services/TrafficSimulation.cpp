@@ -11,15 +11,16 @@ namespace mc {
 
 namespace {
 constexpr float kFar = 1.0e4f;
-constexpr float kLineZone = 1.5f;     // metres before the stop line that count as "at the line"
-constexpr float kLineMargin = 0.3f;   // cars stop this far before the line
+constexpr float kLineZone = 1.5f;    // metres before the stop line that count as "at the line"
+constexpr float kLineMargin = 0.3f;  // cars stop this far before the line
 constexpr float kStoppedSpeed = 0.5f;
 
 Vec3 flat(Vec3 v) { return {v.x, 0, v.z}; }
 }  // namespace
 
 // ---- construction ----
-TrafficSimulation::TrafficSimulation(std::shared_ptr<const TrafficLaneGraph> graph, TrafficSettings settings)
+TrafficSimulation::TrafficSimulation(std::shared_ptr<const TrafficLaneGraph> graph,
+                                     TrafficSettings settings)
     : graph_(std::move(graph)), settings_(settings), rng_(settings.seed) {
     if (!graph_) return;
     for (int i = 0; i < graph_->laneCount(); ++i) {
@@ -78,7 +79,8 @@ void TrafficSimulation::trySpawn(Vec3 viewer, Vec3 viewerForward) {
         float d = distance(p, viewer);
         if (d < settings_.spawnMinDistance || d > settings_.spawnMaxDistance) continue;
         Vec3 to = flat(p - viewer).normalized();
-        bool inSight = d < settings_.sightDistance && heading != Vec3{} && dot(to, heading) > cosSight;
+        bool inSight =
+            d < settings_.sightDistance && heading != Vec3{} && dot(to, heading) > cosSight;
         if (inSight) continue;
         bool crowded = std::any_of(cars_.begin(), cars_.end(), [&](const TrafficCarState& c) {
             return distance(c.position, p) < settings_.spawnSpacing;
@@ -86,7 +88,8 @@ void TrafficSimulation::trySpawn(Vec3 viewer, Vec3 viewerForward) {
         if (!crowded) candidates.push_back(i);
     }
     if (candidates.empty()) return;
-    auto [lane, s] = spawnPoints_[candidates[static_cast<size_t>(rng_.below(static_cast<int>(candidates.size())))]];
+    auto [lane, s] = spawnPoints_[candidates[static_cast<size_t>(
+        rng_.below(static_cast<int>(candidates.size())))]];
     TrafficCarState c;
     c.id = nextId_++;
     c.lane = lane;
@@ -164,8 +167,10 @@ void TrafficSimulation::drive(TrafficCarState& c, float dt) {
     // closes relative to the gap wanted at the current speed and closing rate.
     float v0 = std::max(1.0f, l.speedLimit * c.cruise);
     float v = c.speed;
-    float wanted = k.minGap + std::max(0.0f, v * k.timeHeadway +
-                                                  v * (v - leaderSpeed) / (2.0f * std::sqrt(k.acceleration * k.comfortBraking)));
+    float wanted =
+        k.minGap + std::max(0.0f, v * k.timeHeadway +
+                                      v * (v - leaderSpeed) /
+                                          (2.0f * std::sqrt(k.acceleration * k.comfortBraking)));
     float g = std::max(gap, 0.1f);
     float acc = k.acceleration * (1.0f - std::pow(v / v0, 4.0f) - (wanted / g) * (wanted / g));
     acc = std::clamp(acc, -3.0f * k.comfortBraking, k.acceleration);
@@ -208,10 +213,12 @@ bool TrafficSimulation::junctionFree(const TrafficCarState& c, int junction) con
             if (incoming != c.lane) return false;
             continue;
         }
-        bool approaching = ol.junction < 0 && o.nextLane >= 0 && graph_->lane(o.nextLane).junction == junction;
+        bool approaching =
+            ol.junction < 0 && o.nextLane >= 0 && graph_->lane(o.nextLane).junction == junction;
         if (!approaching) continue;
         if (o.cleared) return false;
-        if (o.arrival >= 0 && (o.arrival < c.arrival || (o.arrival == c.arrival && o.id < c.id))) return false;
+        if (o.arrival >= 0 && (o.arrival < c.arrival || (o.arrival == c.arrival && o.id < c.id)))
+            return false;
     }
     return true;
 }

@@ -15,13 +15,13 @@ class TrafficLaneGraph;
 
 struct TrafficSettings {
     int maxCars = 12;
-    float spawnMinDistance = 70;    // metres from the viewer
+    float spawnMinDistance = 70;  // metres from the viewer
     float spawnMaxDistance = 170;
     float despawnDistance = 230;
-    float sightHalfAngle = 75;      // degrees either side of the viewer's heading
-    float sightDistance = 150;      // points ahead nearer than this are in sight
-    float spawnSpacing = 18;        // no spawn this close to another car
-    float spawnInterval = 0.3f;     // seconds between spawn attempts
+    float sightHalfAngle = 75;   // degrees either side of the viewer's heading
+    float sightDistance = 150;   // points ahead nearer than this are in sight
+    float spawnSpacing = 18;     // no spawn this close to another car
+    float spawnInterval = 0.3f;  // seconds between spawn attempts
     float carLength = 4.6f;
     float minGap = 2.5f;            // bumper-to-bumper gap at a standstill
     float timeHeadway = 1.3f;       // seconds of gap kept at speed
@@ -37,9 +37,9 @@ struct TrafficCarState {
     int id = 0;
     int lane = 0;
     int nextLane = -1;
-    float s = 0;           // metres along the lane
-    float speed = 0;       // m/s
-    float cruise = 0;      // preferred speed factor on the lane's limit
+    float s = 0;       // metres along the lane
+    float speed = 0;   // m/s
+    float cruise = 0;  // preferred speed factor on the lane's limit
     int variant = 0;
     float waited = 0;      // seconds stopped at the current stop line
     float arrival = -1;    // time of arrival at the stop line, -1 when not waiting

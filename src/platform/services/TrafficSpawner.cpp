@@ -6,7 +6,8 @@
 namespace mc {
 
 void TrafficSpawner::start() {
-    if (TrafficSystem* t = TrafficSystem::find()) t->setTarget(node()->parent() ? node()->parent() : node());
+    if (TrafficSystem* t = TrafficSystem::find())
+        t->setTarget(node()->parent() ? node()->parent() : node());
 }
 
 void TrafficSpawner::onDestroy() {

@@ -64,7 +64,8 @@ void TrafficSystem::fixedUpdate() {
     Vec3 at = player->transform().position();
     sim_->step(Time::fixedDeltaTime(), at, player->transform().forward());
     for (int id : sim_->takeRemoved()) {
-        auto it = std::find_if(cars_.begin(), cars_.end(), [&](const Car& c) { return c.id == id; });
+        auto it =
+            std::find_if(cars_.begin(), cars_.end(), [&](const Car& c) { return c.id == id; });
         if (it == cars_.end() || it->free) continue;
         if (Node* n = it->node.get()) destroy(n);
         cars_.erase(it);
@@ -76,7 +77,10 @@ void TrafficSystem::fixedUpdate() {
     for (size_t i = cars_.size(); i-- > 0;) {
         Car& c = cars_[i];
         Node* n = c.node.get();
-        if (!n) { cars_.erase(cars_.begin() + static_cast<std::ptrdiff_t>(i)); continue; }
+        if (!n) {
+            cars_.erase(cars_.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
         if (c.free) {
             if (distance(n->transform().position(), at) > settings.despawnDistance) {
                 destroy(n);

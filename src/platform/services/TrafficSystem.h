@@ -18,14 +18,18 @@ class TrafficSystem final : public Component {
 public:
     std::shared_ptr<const TrafficLaneGraph> roads;
     TrafficSettings settings;
-    std::string carTemplatesFolder;   // resource folder of the car templates
-    Handle<Node> target;              // the player's car; no traffic runs without one
+    std::string carTemplatesFolder;  // resource folder of the car templates
+    Handle<Node> target;             // the player's car; no traffic runs without one
 
     MC_HANDLES(target)
     TrafficSystem() = default;
     // A copy (of a template) takes the configuration, never the running traffic.
     TrafficSystem(const TrafficSystem& o)
-        : Component(o), roads(o.roads), settings(o.settings), carTemplatesFolder(o.carTemplatesFolder), target(o.target) {}
+        : Component(o),
+          roads(o.roads),
+          settings(o.settings),
+          carTemplatesFolder(o.carTemplatesFolder),
+          target(o.target) {}
     void fixedUpdate() override;
     void onDestroy() override;
 
@@ -40,7 +44,11 @@ public:
     const TrafficSimulation* simulation() const { return sim_.get(); }
 
 private:
-    struct Car { int id; Handle<Node> node; bool free; };
+    struct Car {
+        int id;
+        Handle<Node> node;
+        bool free;
+    };
     void spawnNodes();
     Node* makeCar(const TrafficCarState& s);
     std::unique_ptr<TrafficSimulation> sim_;

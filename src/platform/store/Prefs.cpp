@@ -50,7 +50,9 @@ void Prefs::flush() { ProfileStore::active().commit(); }
 
 std::vector<std::string> Prefs::keys() { return ProfileStore::active().keys(); }
 
-void Prefs::setColor(std::string_view key, Color c) { setString(key, FloatArrayCodec::encodeColor(c)); }
+void Prefs::setColor(std::string_view key, Color c) {
+    setString(key, FloatArrayCodec::encodeColor(c));
+}
 
 Color Prefs::getColor(std::string_view key) { return FloatArrayCodec::decodeColor(getString(key)); }
 
@@ -66,7 +68,9 @@ std::vector<float> Prefs::getFloatArray(std::string_view key) {
     return v;
 }
 
-std::string Prefs::encodeFloatArray(const std::vector<float>& v) { return FloatArrayCodec::encode(v); }
+std::string Prefs::encodeFloatArray(const std::vector<float>& v) {
+    return FloatArrayCodec::encode(v);
+}
 
 bool Prefs::decodeFloatArray(std::string_view text, std::vector<float>& out) {
     return FloatArrayCodec::decode(text, out);

@@ -41,8 +41,7 @@ const ProfileStore::Entry* ProfileStore::find(std::string_view key) const {
 
 void ProfileStore::set(std::string_view key, Entry e) {
     auto it = values_.find(key);
-    if (it == values_.end())
-        it = values_.emplace(std::string(key), Entry{}).first;
+    if (it == values_.end()) it = values_.emplace(std::string(key), Entry{}).first;
     it->second = e;
     auto p = pending_.find(key);
     if (p == pending_.end())
@@ -94,12 +93,18 @@ bool ProfileStore::commit() {
         if (const auto& e = it->second) {
             sqlite3_bind_int(st, 2, static_cast<int>(e->kind));
             switch (e->kind) {
-                case PrefKind::Int: sqlite3_bind_int64(st, 3, e->i); break;
-                case PrefKind::Float: sqlite3_bind_double(st, 4, e->f); break;
-                case PrefKind::String:
-                    sqlite3_bind_text(st, 5, e->s.data(), static_cast<int>(e->s.size()), SQLITE_TRANSIENT);
+                case PrefKind::Int:
+                    sqlite3_bind_int64(st, 3, e->i);
                     break;
-                case PrefKind::None: break;
+                case PrefKind::Float:
+                    sqlite3_bind_double(st, 4, e->f);
+                    break;
+                case PrefKind::String:
+                    sqlite3_bind_text(st, 5, e->s.data(), static_cast<int>(e->s.size()),
+                                      SQLITE_TRANSIENT);
+                    break;
+                case PrefKind::None:
+                    break;
             }
         }
         ok = sqlite3_step(st) == SQLITE_DONE;

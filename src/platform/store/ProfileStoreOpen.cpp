@@ -73,7 +73,8 @@ bool ProfileStore::open(const std::string& path, const Options& options) {
     }
     if (r == OpenResult::Busy) {
         state_ = State::Busy;
-        message_ = "Profile store " + path + " is in use by another process; this run will not save.";
+        message_ =
+            "Profile store " + path + " is in use by another process; this run will not save.";
         Log::info(message_);
         return false;
     }
@@ -86,7 +87,8 @@ bool ProfileStore::open(const std::string& path, const Options& options) {
     const auto recoveredWith = [&](const char* outcome) {
         state_ = State::Saving;
         recovered_ = true;
-        message_ = "Profile store " + path + " could not be read (" + why + "); it was kept as " + aside + outcome;
+        message_ = "Profile store " + path + " could not be read (" + why + "); it was kept as " +
+                   aside + outcome;
         Log::info(message_);
     };
     if (fs::exists(backup, ec) && restoreBackup(backup, path)) {
@@ -105,14 +107,16 @@ bool ProfileStore::open(const std::string& path, const Options& options) {
         return true;
     }
     closeDb();
-    message_ = "Profile store " + path + " cannot be created (" + backupWhy + "); this run will not save.";
+    message_ =
+        "Profile store " + path + " cannot be created (" + backupWhy + "); this run will not save.";
     Log::info(message_);
     return false;
 }
 
 ProfileStore::OpenResult ProfileStore::tryOpen(const std::string& path, std::string& why) {
     closeDb();
-    int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc =
+        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto fail = [&](int code) {
         why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
         bool busy = isBusy(code);
@@ -146,12 +150,13 @@ ProfileStore::OpenResult ProfileStore::tryOpen(const std::string& path, std::str
         return OpenResult::Unreadable;
     }
 
-    rc = sqlite3_exec(db_,
-                      "BEGIN IMMEDIATE;"
-                      "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER "
-                      "NOT NULL, ival INTEGER, fval REAL, sval TEXT) WITHOUT ROWID;"
-                      "COMMIT;",
-                      nullptr, nullptr, nullptr);
+    rc =
+        sqlite3_exec(db_,
+                     "BEGIN IMMEDIATE;"
+                     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER "
+                     "NOT NULL, ival INTEGER, fval REAL, sval TEXT) WITHOUT ROWID;"
+                     "COMMIT;",
+                     nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
     if (!loadRows(why)) {
         closeDb();
@@ -163,8 +168,8 @@ ProfileStore::OpenResult ProfileStore::tryOpen(const std::string& path, std::str
 
 bool ProfileStore::loadRows(std::string& why) {
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT key, kind, ival, fval, sval FROM prefs", -1, &st, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_prepare_v2(db_, "SELECT key, kind, ival, fval, sval FROM prefs", -1, &st,
+                           nullptr) != SQLITE_OK) {
         why = sqlite3_errmsg(db_);
         return false;
     }
@@ -188,10 +193,13 @@ bool ProfileStore::loadRows(std::string& why) {
             case static_cast<int>(PrefKind::String): {
                 e.kind = PrefKind::String;
                 const unsigned char* t = sqlite3_column_text(st, 4);
-                if (t) e.s.assign(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(st, 4)));
+                if (t)
+                    e.s.assign(reinterpret_cast<const char*>(t),
+                               static_cast<size_t>(sqlite3_column_bytes(st, 4)));
                 break;
             }
-            default: continue;  // a row this program did not write
+            default:
+                continue;  // a row this program did not write
         }
         values_[std::move(key)] = std::move(e);
     }
@@ -209,7 +217,8 @@ void ProfileStore::makeBackup() {
     std::error_code ec;
     fs::remove(tmp, ec);
     sqlite3* dst = nullptr;
-    bool ok = sqlite3_open_v2(tmp.c_str(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    bool ok = sqlite3_open_v2(tmp.c_str(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                              nullptr) == SQLITE_OK;
     if (ok) {
         sqlite3_backup* b = sqlite3_backup_init(dst, "main", db_, "main");
         ok = b && sqlite3_backup_step(b, -1) == SQLITE_DONE;

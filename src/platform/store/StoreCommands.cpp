@@ -15,11 +15,21 @@ std::string StoreCommands::jsonString(std::string_view s) {
     std::string out = "\"";
     for (unsigned char c : s) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char buf[8];
@@ -42,7 +52,9 @@ std::string StoreCommands::dumpJson(const ProfileStore& store) {
         first = false;
         out += jsonString(key) + ":";
         switch (e->kind) {
-            case PrefKind::Int: out += std::to_string(e->i); break;
+            case PrefKind::Int:
+                out += std::to_string(e->i);
+                break;
             case PrefKind::Float:
                 if (std::isfinite(e->f)) {
                     char buf[32];
@@ -52,8 +64,12 @@ std::string StoreCommands::dumpJson(const ProfileStore& store) {
                     out += "null";
                 }
                 break;
-            case PrefKind::String: out += jsonString(e->s); break;
-            case PrefKind::None: out += "null"; break;
+            case PrefKind::String:
+                out += jsonString(e->s);
+                break;
+            case PrefKind::None:
+                out += "null";
+                break;
         }
     }
     return out + "}";

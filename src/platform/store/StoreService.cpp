@@ -34,7 +34,8 @@ std::unique_ptr<EngineService> makeStoreService(const LaunchOptions& options) {
 }
 
 std::unique_ptr<EngineService> makeStoreService(const std::string& profilePath) {
-    return std::make_unique<StoreService>(profilePath.empty() ? StoreService::defaultPath() : profilePath);
+    return std::make_unique<StoreService>(profilePath.empty() ? StoreService::defaultPath()
+                                                              : profilePath);
 }
 
 }  // namespace mc

@@ -16,9 +16,13 @@ public:
     UiBinding onPress;  // called with one bool: true on press down, false on release
     bool backButton = false;
 
-    void visitHandles(HandleVisitor& v) override { v.all(targetGraphic, onClick.target, onPress.target); }
+    void visitHandles(HandleVisitor& v) override {
+        v.all(targetGraphic, onClick.target, onPress.target);
+    }
     void addClickListener(std::function<void()> fn) { clickListeners_.push_back(std::move(fn)); }
-    void addPressListener(std::function<void(bool)> fn) { pressListeners_.push_back(std::move(fn)); }
+    void addPressListener(std::function<void(bool)> fn) {
+        pressListeners_.push_back(std::move(fn));
+    }
     void clearListeners();
     // A click from code or navigation: runs the click events when interactable.
     bool click();

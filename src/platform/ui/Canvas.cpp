@@ -54,13 +54,17 @@ float Canvas::scaleFactor() const {
     float rw = screen.x / ref.x, rh = screen.y / ref.y;
     float s = 1;
     switch (scaleMode) {
-        case ScaleMode::Expand: s = std::min(rw, rh); break;
+        case ScaleMode::Expand:
+            s = std::min(rw, rh);
+            break;
         case ScaleMode::MatchWidthOrHeight: {
             float m = std::clamp(match, 0.0f, 1.0f);
             s = std::exp2(std::log2(rw) * (1 - m) + std::log2(rh) * m);
             break;
         }
-        case ScaleMode::ConstantPixels: s = 1; break;
+        case ScaleMode::ConstantPixels:
+            s = 1;
+            break;
     }
     return std::max(s * gUserScale, 1e-4f);
 }

@@ -52,9 +52,12 @@ void Image::draw(const UiFrame& f, float groupAlpha) const {
         // Largest rectangle of the sprite's aspect inside the widget, centred.
         float aspect = (tex->width() * uvRect.w) / (tex->height() * uvRect.h);
         Vec2 s = f.rectSize;
-        if (s.x / s.y > aspect) s.x = s.y * aspect;
-        else s.y = s.x / aspect;
-        g.rectMin = {f.rectMin.x + (f.rectSize.x - s.x) * 0.5f, f.rectMin.y + (f.rectSize.y - s.y) * 0.5f};
+        if (s.x / s.y > aspect)
+            s.x = s.y * aspect;
+        else
+            s.y = s.x / aspect;
+        g.rectMin = {f.rectMin.x + (f.rectSize.x - s.x) * 0.5f,
+                     f.rectMin.y + (f.rectSize.y - s.y) * 0.5f};
         g.rectSize = s;
     }
     ImageMesh::build(*this, g, c, verts);

@@ -23,14 +23,14 @@ public:
     std::string sprite;                // resource path, loaded on first draw when texture is null
     Rect uvRect{0, 0, 1, 1};           // the sprite's area inside its texture
     Type type = Type::Simple;
-    Vec4 border{};                     // 9-slice: left, bottom, right, top in texture pixels
-    float borderScale = 1;             // canvas units per border pixel
+    Vec4 border{};          // 9-slice: left, bottom, right, top in texture pixels
+    float borderScale = 1;  // canvas units per border pixel
     bool fillCenter = true;
     FillMethod fillMethod = FillMethod::Horizontal;
     int fillOrigin = 0;
     float fillAmount = 1;
     bool fillClockwise = true;
-    float ringInner = 0;               // radial: inner radius as a fraction (0 = a pie)
+    float ringInner = 0;  // radial: inner radius as a fraction (0 = a pie)
     bool preserveAspect = false;
 
     // Sets the sprite by resource path (loads it now; a missing one leaves a solid colour).

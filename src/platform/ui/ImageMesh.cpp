@@ -51,7 +51,8 @@ void ImageMesh::build(const Image& img, const UiFrame& f, Color c, std::vector<V
         if (img.fillMethod == Image::FillMethod::Radial) return filledRadial(img, f, c, out);
         return filledLinear(img, f, c, out);
     }
-    if (img.type == Image::Type::Filled && img.fillMethod == Image::FillMethod::Radial && img.ringInner > 0)
+    if (img.type == Image::Type::Filled && img.fillMethod == Image::FillMethod::Radial &&
+        img.ringInner > 0)
         return filledRadial(img, f, c, out);
     Mapper m{f, img.uvRect, c, out};
     m.quad(f.rectMin, f.rectMin + f.rectSize);
@@ -67,8 +68,10 @@ void ImageMesh::sliced(const Image& img, const UiFrame& f, Color c, std::vector<
     float sx = (l + r) > f.rectSize.x && (l + r) > 0 ? f.rectSize.x / (l + r) : 1.0f;
     float sy = (b + tp) > f.rectSize.y && (b + tp) > 0 ? f.rectSize.y / (b + tp) : 1.0f;
     l *= sx, r *= sx, b *= sy, tp *= sy;
-    float xs[4] = {f.rectMin.x, f.rectMin.x + l, f.rectMin.x + f.rectSize.x - r, f.rectMin.x + f.rectSize.x};
-    float ys[4] = {f.rectMin.y, f.rectMin.y + b, f.rectMin.y + f.rectSize.y - tp, f.rectMin.y + f.rectSize.y};
+    float xs[4] = {f.rectMin.x, f.rectMin.x + l, f.rectMin.x + f.rectSize.x - r,
+                   f.rectMin.x + f.rectSize.x};
+    float ys[4] = {f.rectMin.y, f.rectMin.y + b, f.rectMin.y + f.rectSize.y - tp,
+                   f.rectMin.y + f.rectSize.y};
     float us[4] = {uv.x, uv.x + img.border.x / tw, uv.x + uv.w - img.border.z / tw, uv.x + uv.w};
     float vs[4] = {uv.y, uv.y + img.border.y / th, uv.y + uv.h - img.border.w / th, uv.y + uv.h};
     Mapper m{f, uv, c, out};
@@ -80,21 +83,27 @@ void ImageMesh::sliced(const Image& img, const UiFrame& f, Color c, std::vector<
         }
 }
 
-void ImageMesh::filledLinear(const Image& img, const UiFrame& f, Color c, std::vector<Vertex2D>& out) {
+void ImageMesh::filledLinear(const Image& img, const UiFrame& f, Color c,
+                             std::vector<Vertex2D>& out) {
     float a = std::clamp(img.fillAmount, 0.0f, 1.0f);
     Vec2 p0 = f.rectMin, p1 = f.rectMin + f.rectSize;
     if (img.fillMethod == Image::FillMethod::Horizontal) {
-        if (img.fillOrigin == 1) p0.x = p1.x - f.rectSize.x * a;
-        else p1.x = p0.x + f.rectSize.x * a;
+        if (img.fillOrigin == 1)
+            p0.x = p1.x - f.rectSize.x * a;
+        else
+            p1.x = p0.x + f.rectSize.x * a;
     } else {
-        if (img.fillOrigin == 1) p0.y = p1.y - f.rectSize.y * a;
-        else p1.y = p0.y + f.rectSize.y * a;
+        if (img.fillOrigin == 1)
+            p0.y = p1.y - f.rectSize.y * a;
+        else
+            p1.y = p0.y + f.rectSize.y * a;
     }
     Mapper m{f, img.uvRect, c, out};
     m.quad(p0, p1);
 }
 
-void ImageMesh::filledRadial(const Image& img, const UiFrame& f, Color c, std::vector<Vertex2D>& out) {
+void ImageMesh::filledRadial(const Image& img, const UiFrame& f, Color c,
+                             std::vector<Vertex2D>& out) {
     float a = std::clamp(img.fillAmount, 0.0f, 1.0f);
     Vec2 centre = f.rectMin + f.rectSize * 0.5f;
     Vec2 half = f.rectSize * 0.5f;
@@ -109,8 +118,10 @@ void ImageMesh::filledRadial(const Image& img, const UiFrame& f, Color c, std::v
         float inner = std::clamp(img.ringInner, 0.0f, 1.0f);
         for (int i = 0; i < steps; ++i) {
             float t0 = start + dir * sweep * i / steps, t1 = start + dir * sweep * (i + 1) / steps;
-            Vec2 d0{std::cos(t0) * half.x, std::sin(t0) * half.y}, d1{std::cos(t1) * half.x, std::sin(t1) * half.y};
-            Vec2 o0 = centre + d0, o1 = centre + d1, i0 = centre + d0 * inner, i1 = centre + d1 * inner;
+            Vec2 d0{std::cos(t0) * half.x, std::sin(t0) * half.y},
+                d1{std::cos(t1) * half.x, std::sin(t1) * half.y};
+            Vec2 o0 = centre + d0, o1 = centre + d1, i0 = centre + d0 * inner,
+                 i1 = centre + d1 * inner;
             m.triangle(i0, o0, o1);
             m.triangle(i0, o1, i1);
         }

@@ -16,8 +16,10 @@ public:
 
 private:
     static void sliced(const Image& img, const UiFrame& f, Color c, std::vector<Vertex2D>& out);
-    static void filledLinear(const Image& img, const UiFrame& f, Color c, std::vector<Vertex2D>& out);
-    static void filledRadial(const Image& img, const UiFrame& f, Color c, std::vector<Vertex2D>& out);
+    static void filledLinear(const Image& img, const UiFrame& f, Color c,
+                             std::vector<Vertex2D>& out);
+    static void filledRadial(const Image& img, const UiFrame& f, Color c,
+                             std::vector<Vertex2D>& out);
 };
 
 }  // namespace mc

@@ -20,10 +20,14 @@ void Label::draw(const UiFrame& f, float groupAlpha) const {
     float wrapWidth = wrap ? box.w : 0.0f;
     Vec2 size = Draw2D::measureText(text, px, wrapWidth);
     float y = box.y;
-    if (verticalAlign == VerticalAlign::Middle) y = box.y + (box.h - size.y) * 0.5f;
-    else if (verticalAlign == VerticalAlign::Bottom) y = box.y + box.h - size.y;
+    if (verticalAlign == VerticalAlign::Middle)
+        y = box.y + (box.h - size.y) * 0.5f;
+    else if (verticalAlign == VerticalAlign::Bottom)
+        y = box.y + box.h - size.y;
     TextAlign a = align;
-    float x = a == TextAlign::Left ? box.x : (a == TextAlign::Center ? box.x + box.w * 0.5f : box.x + box.w);
+    float x = a == TextAlign::Left
+                  ? box.x
+                  : (a == TextAlign::Center ? box.x + box.w * 0.5f : box.x + box.w);
     Draw2D::text(text, {x, y}, px, c, a, wrapWidth);
 }
 

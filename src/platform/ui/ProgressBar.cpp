@@ -16,7 +16,8 @@ void ProgressBar::setValue(float v) {
     value_ = std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f;
     if (Image* i = fillImage()) {
         i->type = Image::Type::Filled;
-        i->fillMethod = mode == Mode::Radial ? Image::FillMethod::Radial : Image::FillMethod::Horizontal;
+        i->fillMethod =
+            mode == Mode::Radial ? Image::FillMethod::Radial : Image::FillMethod::Horizontal;
         i->fillAmount = value_;
     }
 }

@@ -101,7 +101,8 @@ bool ScrollStrip::bounds(float& lo, float& hi) const {
         UiFrame f;
         if (!uiFrameOf(n, f)) return;
         for (int i = 0; i < 4; ++i) {
-            Vec2 l = inv.apply(f.toScreen.apply(f.localCorner(i & 1 ? 1.0f : 0.0f, i & 2 ? 1.0f : 0.0f)));
+            Vec2 l = inv.apply(
+                f.toScreen.apply(f.localCorner(i & 1 ? 1.0f : 0.0f, i & 2 ? 1.0f : 0.0f)));
             float a = vertical ? l.y : l.x;
             cMin = std::min(cMin, a);
             cMax = std::max(cMax, a);
@@ -141,7 +142,8 @@ Node* ScrollStrip::nearestChild() const { return nearestTo(scrollPosition()); }
 void ScrollStrip::setCentered(Node* item) {
     centered_ = item;
     if (!onCenter.empty()) onCenter.invoke(node(), {Value(item ? item->name() : std::string())});
-    for (size_t i = 0, n = listeners_.size(); i < n && i < listeners_.size(); ++i) listeners_[i](item);
+    for (size_t i = 0, n = listeners_.size(); i < n && i < listeners_.size(); ++i)
+        listeners_[i](item);
 }
 
 void ScrollStrip::centerOn(Node* item, bool animate) {

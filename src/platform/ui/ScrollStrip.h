@@ -17,17 +17,17 @@ class ScrollStrip : public Component, public UiPointerHandler {
     MC_COMPONENT(ScrollStrip)
 public:
     bool vertical = false;
-    Handle<Widget> content;          // the moving child; its children are the items
+    Handle<Widget> content;  // the moving child; its children are the items
     // Strength of the fling on release: the release speed times momentumAmount / 35.
     float momentumAmount = 35;
-    float decelerationRate = 0.135f; // fraction of the speed left after one second
-    float springStrength = 10;       // approach rate of centring and of the bounds spring (1/s)
+    float decelerationRate = 0.135f;  // fraction of the speed left after one second
+    float springStrength = 10;        // approach rate of centring and of the bounds spring (1/s)
     bool centerOnChild = false;
     // Lays the items out one after another along the axis, `spacing` apart, from `padding`.
     bool arrangeItems = false;
     float spacing = 10;
     float padding = 0;
-    UiBinding onCenter;              // called with the centred item's name
+    UiBinding onCenter;  // called with the centred item's name
 
     void visitHandles(HandleVisitor& v) override { v.all(content, onCenter.target, centered_); }
     // Current speed of the content along the axis (units per second).
@@ -64,7 +64,7 @@ private:
     void setCentered(Node* item);
 
     float velocity_ = 0;
-    float frameDelta_ = 0;   // drag movement since the last update
+    float frameDelta_ = 0;  // drag movement since the last update
     bool dragging_ = false;
     bool hasTarget_ = false;
     float target_ = 0;

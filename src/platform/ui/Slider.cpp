@@ -14,7 +14,9 @@ void Slider::awake() {
 }
 
 float Slider::normalizedValue() const {
-    return maxValue == minValue ? 0.0f : std::clamp((value_ - minValue) / (maxValue - minValue), 0.0f, 1.0f);
+    return maxValue == minValue
+               ? 0.0f
+               : std::clamp((value_ - minValue) / (maxValue - minValue), 0.0f, 1.0f);
 }
 
 void Slider::setNormalizedValue(float t, bool notify) {
@@ -37,7 +39,8 @@ void Slider::setValue(float v, bool notify) {
 void Slider::step(int direction) {
     if (!isInteractable()) return;
     float range = maxValue - minValue;
-    float d = wholeNumbers ? std::max(1.0f, std::round(std::fabs(range) * keyStep)) * (range < 0 ? -1.0f : 1.0f)
+    float d = wholeNumbers ? std::max(1.0f, std::round(std::fabs(range) * keyStep)) *
+                                 (range < 0 ? -1.0f : 1.0f)
                            : range * keyStep;
     setValue(value_ + d * static_cast<float>(direction));
 }
@@ -45,15 +48,21 @@ void Slider::step(int direction) {
 void Slider::updateVisuals() {
     float t = normalizedValue();
     if (Widget* f = fill.get()) {
-        if (vertical) f->setAnchors({0, 0}, {1, t});
-        else f->setAnchors({0, 0}, {t, 1});
+        if (vertical)
+            f->setAnchors({0, 0}, {1, t});
+        else
+            f->setAnchors({0, 0}, {t, 1});
     }
     if (Widget* h = thumb.get()) {
-        if (vertical) h->setAnchors({0, t}, {1, t});
-        else h->setAnchors({t, 0}, {t, 1});
+        if (vertical)
+            h->setAnchors({0, t}, {1, t});
+        else
+            h->setAnchors({t, 0}, {t, 1});
         Vec2 p = h->anchoredPosition();
-        if (vertical) p.y = 0;
-        else p.x = 0;
+        if (vertical)
+            p.y = 0;
+        else
+            p.x = 0;
         h->setAnchoredPosition(p);
     }
 }

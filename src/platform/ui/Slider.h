@@ -16,12 +16,14 @@ public:
     float maxValue = 1;
     bool wholeNumbers = false;
     bool vertical = false;
-    float keyStep = 0.1f;        // fraction of the range per key press
-    Handle<Widget> fill;          // stretched from the start to the value
-    Handle<Widget> thumb;         // placed at the value
+    float keyStep = 0.1f;  // fraction of the range per key press
+    Handle<Widget> fill;   // stretched from the start to the value
+    Handle<Widget> thumb;  // placed at the value
     UiBinding onChange;
 
-    void visitHandles(HandleVisitor& v) override { v.all(targetGraphic, fill, thumb, onChange.target); }
+    void visitHandles(HandleVisitor& v) override {
+        v.all(targetGraphic, fill, thumb, onChange.target);
+    }
     float value() const { return value_; }
     void setValue(float v, bool notify = true);
     float normalizedValue() const;

@@ -19,7 +19,8 @@ void Toggle::setIsOn(bool on, bool notify) {
     showCheck();
     if (!notify) return;
     if (!onChange.empty()) onChange.invoke(node(), {Value(on)});
-    for (size_t i = 0, n = listeners_.size(); i < n && i < listeners_.size(); ++i) listeners_[i](on);
+    for (size_t i = 0, n = listeners_.size(); i < n && i < listeners_.size(); ++i)
+        listeners_[i](on);
 }
 
 void Toggle::onUiClick(const PointerData&) {

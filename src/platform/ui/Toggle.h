@@ -15,7 +15,9 @@ public:
     Handle<Node> checkGraphic;  // shown while on
     UiBinding onChange;
 
-    void visitHandles(HandleVisitor& v) override { v.all(targetGraphic, checkGraphic, onChange.target); }
+    void visitHandles(HandleVisitor& v) override {
+        v.all(targetGraphic, checkGraphic, onChange.target);
+    }
     void setIsOn(bool on, bool notify = true);
     void addChangeListener(std::function<void(bool)> fn) { listeners_.push_back(std::move(fn)); }
 

@@ -15,8 +15,10 @@ namespace {
 template <class T>
 void bind(Node* root, Handle<T>& h, const char* name) {
     Node* n = root->findDeep(name);
-    if constexpr (std::is_same_v<T, Node>) h = n;
-    else h = n ? n->getComponent<T>() : nullptr;
+    if constexpr (std::is_same_v<T, Node>)
+        h = n;
+    else
+        h = n ? n->getComponent<T>() : nullptr;
 }
 }  // namespace
 
@@ -39,7 +41,8 @@ void UiDemoController::start() {
     if (Node* s = node()->findDeep("volumeSlider"))
         if (Slider* sl = s->getComponent<Slider>()) OnVolume(sl->value());
     if (ScrollStrip* s = mapScroll.get())
-        if (s->content.get() && s->content->node()->childCount() > 0) s->centerOn(s->content->node()->child(0), false);
+        if (s->content.get() && s->content->node()->childCount() > 0)
+            s->centerOn(s->content->node()->child(0), false);
 }
 
 void UiDemoController::declareOperations(Operations& ops) {
@@ -78,7 +81,8 @@ void UiDemoController::OnShapeClick() {
 
 void UiDemoController::OnFade() {
     faded = !faded;
-    if (Node* p = fadePanel.get()) Tween::alphaTo(p, faded ? 0.15f : 1.0f, 0.3f, Ease::OutCubic, true);
+    if (Node* p = fadePanel.get())
+        Tween::alphaTo(p, faded ? 0.15f : 1.0f, 0.3f, Ease::OutCubic, true);
     if (Label* l = fadeLabel.get()) l->text = faded ? "Faded" : "Shown";
 }
 

@@ -21,8 +21,8 @@ public:
     Handle<ProgressBar> loadBar, ringBar;
     Handle<ScrollStrip> mapScroll;
     Handle<Node> fadePanel;
-    MC_HANDLES(countLabel, volumeLabel, centeredLabel, shapeLabel, backLabel, fadeLabel, lockedButton, loadBar,
-               ringBar, mapScroll, fadePanel)
+    MC_HANDLES(countLabel, volumeLabel, centeredLabel, shapeLabel, backLabel, fadeLabel,
+               lockedButton, loadBar, ringBar, mapScroll, fadePanel)
 
     int clicks = 0;
     int shapeClicks = 0;

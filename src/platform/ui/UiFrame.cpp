@@ -58,7 +58,8 @@ bool UiFrame::screenToLocal(Vec2 screen, Vec2& local) const {
 bool UiFrame::contains(Vec2 screen) const {
     Vec2 l;
     if (!screenToLocal(screen, l)) return false;
-    return l.x >= rectMin.x && l.y >= rectMin.y && l.x < rectMin.x + rectSize.x && l.y < rectMin.y + rectSize.y;
+    return l.x >= rectMin.x && l.y >= rectMin.y && l.x < rectMin.x + rectSize.x &&
+           l.y < rectMin.y + rectSize.y;
 }
 
 bool uiFrameOf(const Node* n, UiFrame& out) {

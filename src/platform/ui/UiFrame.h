@@ -20,7 +20,9 @@ struct UiFrame {
     UiFrame child(const Node& n) const;
     // Axis-aligned screen bounds of the rectangle.
     Rect screenBounds() const;
-    Vec2 localCorner(float u, float v) const { return {rectMin.x + rectSize.x * u, rectMin.y + rectSize.y * v}; }
+    Vec2 localCorner(float u, float v) const {
+        return {rectMin.x + rectSize.x * u, rectMin.y + rectSize.y * v};
+    }
     // Screen point to local point; false when the map is singular (zero scale).
     bool screenToLocal(Vec2 screen, Vec2& local) const;
     bool contains(Vec2 screen) const;

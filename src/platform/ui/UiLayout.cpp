@@ -23,7 +23,8 @@ std::map<std::string, UiLayout::ComponentFactory, std::less<>>& factories() {
 // Layout paths are relative, plain segments (no "..", no absolute paths): only files below the
 // assets folder are read.
 bool safeRelative(const std::string& p) {
-    if (p.empty() || p.front() == '/' || p.find('\\') != std::string::npos || p.find('\0') != std::string::npos)
+    if (p.empty() || p.front() == '/' || p.find('\\') != std::string::npos ||
+        p.find('\0') != std::string::npos)
         return false;
     for (const auto& seg : std::filesystem::path(p))
         if (seg == ".." || seg == ".") return false;
@@ -67,7 +68,8 @@ bool UiLayout::registerFile(const std::string& resourcePath, const std::string& 
         Log::info("layout not registered: " + resourcePath);
         return false;
     }
-    Resources::registerAsset(resourcePath, [relativePath]() -> std::shared_ptr<Asset> { return load(relativePath); });
+    Resources::registerAsset(
+        resourcePath, [relativePath]() -> std::shared_ptr<Asset> { return load(relativePath); });
     return true;
 }
 
@@ -76,7 +78,8 @@ int registerUiLayouts() {
     std::filesystem::path dir = std::filesystem::path(Application::assetsFolder()) / "ui";
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(dir, ec))
-        if (e.is_regular_file(ec) && e.path().extension() == ".json") names.push_back(e.path().stem().string());
+        if (e.is_regular_file(ec) && e.path().extension() == ".json")
+            names.push_back(e.path().stem().string());
     if (ec) Log::info("no layout folder " + dir.string());
     int n = 0;
     for (const auto& name : names)

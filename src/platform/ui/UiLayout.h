@@ -20,7 +20,8 @@ public:
     // template; nullptr (one log line) when the file is missing or malformed.
     static std::shared_ptr<Template> load(const std::string& relativePath);
     // Builds a template from layout text; `source` names it in log lines.
-    static std::shared_ptr<Template> parse(std::string_view json, const std::string& source = "layout");
+    static std::shared_ptr<Template> parse(std::string_view json,
+                                           const std::string& source = "layout");
     // Registers resource `resourcePath` as the template of a layout file, built on first load.
     static bool registerFile(const std::string& resourcePath, const std::string& relativePath);
 

@@ -130,7 +130,9 @@ W* part(Node& parent, const char* name) {
 
 }  // namespace
 
-void UiLayoutBuilder::warn(const std::string& what) const { Log::info("layout " + source_ + ": " + what); }
+void UiLayoutBuilder::warn(const std::string& what) const {
+    Log::info("layout " + source_ + ": " + what);
+}
 
 // ---- node and common fields ------------------------------------------------------------------
 
@@ -149,7 +151,8 @@ Node* UiLayoutBuilder::node(const json& j, Node* parent) {
     typeFields(type, j, *n, childParent);
     common(j, *n);
     if (auto it = j.find("children"); it != j.end()) {
-        if (!it->is_array()) warn("\"children\" of " + name + " must be an array");
+        if (!it->is_array())
+            warn("\"children\" of " + name + " must be an array");
         else
             for (const auto& c : *it) node(c, childParent);
     }
@@ -166,7 +169,8 @@ void UiLayoutBuilder::common(const json& j, Node& n) {
     if (auto it = j.find("fadeGroup"); it != j.end()) {
         FadeGroup* g = n.getComponent<FadeGroup>();
         if (!g) g = n.addComponent<FadeGroup>();
-        if (it->is_number()) g->alpha = it->get<float>();
+        if (it->is_number())
+            g->alpha = it->get<float>();
         else if (it->is_object()) {
             readNum(*it, "alpha", g->alpha);
             readBool(*it, "interactable", g->interactable);
@@ -175,9 +179,12 @@ void UiLayoutBuilder::common(const json& j, Node& n) {
     }
     if (auto it = j.find("components"); it != j.end() && it->is_array()) {
         for (const auto& c : *it) {
-            const UiLayout::ComponentFactory* f = c.is_string() ? UiLayout::componentFactory(c.get<std::string>()) : nullptr;
-            if (f) (*f)(n);
-            else warn("unknown component " + c.dump());
+            const UiLayout::ComponentFactory* f =
+                c.is_string() ? UiLayout::componentFactory(c.get<std::string>()) : nullptr;
+            if (f)
+                (*f)(n);
+            else
+                warn("unknown component " + c.dump());
         }
     }
 }
@@ -221,8 +228,10 @@ void imageFields(const json& j, Image& img) {
     readString(j, "sprite", img.sprite);
     std::string s;
     readString(j, "imageType", s);
-    if (s == "sliced") img.type = Image::Type::Sliced;
-    else if (s == "filled") img.type = Image::Type::Filled;
+    if (s == "sliced")
+        img.type = Image::Type::Sliced;
+    else if (s == "filled")
+        img.type = Image::Type::Filled;
     float q[4];
     if (readFloats4(j, "border", q)) img.border = {q[0], q[1], q[2], q[3]};
     if (readFloats4(j, "uv", q)) img.uvRect = {q[0], q[1], q[2], q[3]};
@@ -230,8 +239,10 @@ void imageFields(const json& j, Image& img) {
     readBool(j, "fillCenter", img.fillCenter);
     s.clear();
     readString(j, "fillMethod", s);
-    if (s == "vertical") img.fillMethod = Image::FillMethod::Vertical;
-    else if (s == "radial") img.fillMethod = Image::FillMethod::Radial;
+    if (s == "vertical")
+        img.fillMethod = Image::FillMethod::Vertical;
+    else if (s == "radial")
+        img.fillMethod = Image::FillMethod::Radial;
     readNum(j, "fillOrigin", img.fillOrigin);
     readNum(j, "fillAmount", img.fillAmount);
     readBool(j, "clockwise", img.fillClockwise);
@@ -266,15 +277,18 @@ void caption(const json& j, Node& n) {
 
 }  // namespace
 
-void UiLayoutBuilder::typeFields(const std::string& type, const json& j, Node& n, Node*& childParent) {
+void UiLayoutBuilder::typeFields(const std::string& type, const json& j, Node& n,
+                                 Node*& childParent) {
     if (type == "Canvas") {
         Canvas* c = n.addComponent<Canvas>();
         readNum(j, "sortOrder", c->sortOrder);
         readVec2(j, "referenceResolution", c->referenceResolution);
         std::string m;
         readString(j, "scaleMode", m);
-        if (m == "match") c->scaleMode = Canvas::ScaleMode::MatchWidthOrHeight;
-        else if (m == "pixels") c->scaleMode = Canvas::ScaleMode::ConstantPixels;
+        if (m == "match")
+            c->scaleMode = Canvas::ScaleMode::MatchWidthOrHeight;
+        else if (m == "pixels")
+            c->scaleMode = Canvas::ScaleMode::ConstantPixels;
         readNum(j, "match", c->match);
         readBool(j, "adaptOrientation", c->adaptOrientation);
         readBool(j, "safeArea", c->useSafeArea);
@@ -293,7 +307,8 @@ void UiLayoutBuilder::typeFields(const std::string& type, const json& j, Node& n
         widgetFields(j, n);
         return;
     }
-    static const char* known[] = {"Image", "Sprite", "Button", "Toggle", "Slider", "ProgressBar", "ScrollStrip"};
+    static const char* known[] = {"Image",  "Sprite",      "Button",     "Toggle",
+                                  "Slider", "ProgressBar", "ScrollStrip"};
     bool isKnown = false;
     for (const char* k : known) isKnown = isKnown || type == k;
     if (!isKnown) warn("unknown widget type " + type + " (built as a plain rectangle)");
@@ -340,7 +355,8 @@ void UiLayoutBuilder::typeFields(const std::string& type, const json& j, Node& n
         readNum(j, "value", v);
         s->setValue(v, false);
         binding(j, "onChange", s->onChange);
-        if (j.contains("fill")) reference(j, "fill", s->fill);
+        if (j.contains("fill"))
+            reference(j, "fill", s->fill);
         else {
             Image* f = part<Image>(n, "Fill");
             f->raycastTarget = false;
@@ -349,7 +365,8 @@ void UiLayoutBuilder::typeFields(const std::string& type, const json& j, Node& n
             f->setOffsets({0, 0}, {0, 0});
             s->fill = f;
         }
-        if (j.contains("thumb")) reference(j, "thumb", s->thumb);
+        if (j.contains("thumb"))
+            reference(j, "thumb", s->thumb);
         else {
             Image* h = part<Image>(n, "Thumb");
             h->raycastTarget = false;
@@ -365,12 +382,14 @@ void UiLayoutBuilder::typeFields(const std::string& type, const json& j, Node& n
         std::string mode;
         readString(j, "mode", mode);
         if (mode == "radial") p->mode = ProgressBar::Mode::Radial;
-        if (j.contains("fill")) reference(j, "fill", p->fill);
+        if (j.contains("fill"))
+            reference(j, "fill", p->fill);
         else {
             Image* f = part<Image>(n, "Fill");
             f->raycastTarget = false;
             f->fillAmount = 0;
-            f->fillMethod = p->mode == ProgressBar::Mode::Radial ? Image::FillMethod::Radial : Image::FillMethod::Horizontal;
+            f->fillMethod = p->mode == ProgressBar::Mode::Radial ? Image::FillMethod::Radial
+                                                                 : Image::FillMethod::Horizontal;
             f->color = Color::hex(0x3ac46a);
             readColor(j, "fillColor", f->color);
             readString(j, "fillSprite", f->sprite);
@@ -395,12 +414,15 @@ void UiLayoutBuilder::typeFields(const std::string& type, const json& j, Node& n
         readNum(j, "spacing", s->spacing);
         readNum(j, "padding", s->padding);
         binding(j, "onCenter", s->onCenter);
-        if (j.contains("content")) reference(j, "content", s->content);
+        if (j.contains("content"))
+            reference(j, "content", s->content);
         else {
             // The listed children become the items of an automatic content rectangle.
             Widget* c = part<Widget>(n, "Content");
-            if (s->vertical) c->setAnchors({0, 1}, {1, 1}), c->pivot = {0.5f, 1};
-            else c->setAnchors({0, 0}, {0, 1}), c->pivot = {0, 0.5f};
+            if (s->vertical)
+                c->setAnchors({0, 1}, {1, 1}), c->pivot = {0.5f, 1};
+            else
+                c->setAnchors({0, 0}, {0, 1}), c->pivot = {0, 0.5f};
             c->sizeDelta = {0, 0};
             s->content = c;
             childParent = c->node();
@@ -453,9 +475,12 @@ void UiLayoutBuilder::reference(const json& j, const char* key, T& handle) {
             return;
         }
         using Target = std::remove_pointer_t<decltype(h->get())>;
-        if constexpr (std::is_same_v<Target, Node>) *h = n;
-        else if (auto* c = n->getComponent<Target>()) *h = c;
-        else warn("node \"" + name + "\" lacks the component that \"" + key + "\" needs");
+        if constexpr (std::is_same_v<Target, Node>)
+            *h = n;
+        else if (auto* c = n->getComponent<Target>())
+            *h = c;
+        else
+            warn("node \"" + name + "\" lacks the component that \"" + key + "\" needs");
     });
 }
 

@@ -73,7 +73,8 @@ void UiNavigator::gather(const UiTree& tree) {
 void UiNavigator::process(const UiTree& tree, bool pointerUsed) {
     if (pointerUsed) visible_ = false;
     bool up = keyOrPad(Key::Up, PadButton::DpadUp), down = keyOrPad(Key::Down, PadButton::DpadDown);
-    bool left = keyOrPad(Key::Left, PadButton::DpadLeft), right = keyOrPad(Key::Right, PadButton::DpadRight);
+    bool left = keyOrPad(Key::Left, PadButton::DpadLeft),
+         right = keyOrPad(Key::Right, PadButton::DpadRight);
     bool enter = keyOrPad(Key::Return, PadButton::A);
     bool esc = keyOrPad(Key::Escape, PadButton::B);
     if (esc) back(tree);
@@ -95,15 +96,18 @@ void UiNavigator::move(Vec2 dir) {
         // First key press (or the focus left the scope): the top-left candidate.
         const Candidate* best = nullptr;
         for (const auto& c : candidates_)
-            if (!best || c.centre.y + c.centre.x * 0.01f < best->centre.y + best->centre.x * 0.01f) best = &c;
+            if (!best || c.centre.y + c.centre.x * 0.01f < best->centre.y + best->centre.x * 0.01f)
+                best = &c;
         setFocus(best ? best->node : nullptr);
         return;
     }
     visible_ = true;
     if (dir.y == 0)
-        if (Slider* s = cur->getComponent<Slider>(); s && !s->vertical) return s->step(dir.x > 0 ? 1 : -1);
+        if (Slider* s = cur->getComponent<Slider>(); s && !s->vertical)
+            return s->step(dir.x > 0 ? 1 : -1);
     if (dir.x == 0)
-        if (Slider* s = cur->getComponent<Slider>(); s && s->vertical) return s->step(dir.y < 0 ? 1 : -1);
+        if (Slider* s = cur->getComponent<Slider>(); s && s->vertical)
+            return s->step(dir.y < 0 ? 1 : -1);
     const Candidate* best = nullptr;
     float bestScore = 0;
     for (const auto& c : candidates_) {

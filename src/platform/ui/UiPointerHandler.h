@@ -7,10 +7,10 @@
 namespace mc {
 
 struct PointerData {
-    int fingerId = 0;          // the mouse is finger 0; keyboard/pad presses use -1
-    Vec2 position;             // screen pixels, origin top-left
-    Vec2 pressPosition;        // where this finger went down
-    Vec2 delta;                // movement since the previous event of this finger
+    int fingerId = 0;    // the mouse is finger 0; keyboard/pad presses use -1
+    Vec2 position;       // screen pixels, origin top-left
+    Vec2 pressPosition;  // where this finger went down
+    Vec2 delta;          // movement since the previous event of this finger
     bool fromNavigation = false;
 };
 

@@ -36,8 +36,8 @@ public:
 private:
     struct Finger {
         int id = 0;
-        Handle<Node> press;   // node whose handlers got the press (may be empty: a blocking widget)
-        Handle<Node> drag;    // node whose handlers get the drags
+        Handle<Node> press;  // node whose handlers got the press (may be empty: a blocking widget)
+        Handle<Node> drag;   // node whose handlers get the drags
         Vec2 pressPos, lastPos;
         bool pressDelivered = false;
         bool dragging = false;

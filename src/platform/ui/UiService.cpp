@@ -39,7 +39,9 @@ void UiService::shutdown() {
     navigator_.reset();
 }
 
-Vec2 UiService::lastTouchPosition() { return gInstance ? gInstance->router_.lastPosition() : Vec2{}; }
+Vec2 UiService::lastTouchPosition() {
+    return gInstance ? gInstance->router_.lastPosition() : Vec2{};
+}
 
 int UiService::pushBackHandler(std::function<void()> fn) {
     return gInstance ? gInstance->navigator_.pushBackHandler(std::move(fn)) : 0;

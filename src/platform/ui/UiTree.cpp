@@ -28,7 +28,8 @@ void UiTree::update(bool draw) {
     for (Canvas* c : canvases_) walk(c->node(), c->rootFrame(), 1.0f, true, {}, false, draw);
 }
 
-void UiTree::walk(Node* n, const UiFrame& f, float alpha, bool hittable, Rect clip, bool clipped, bool draw) {
+void UiTree::walk(Node* n, const UiFrame& f, float alpha, bool hittable, Rect clip, bool clipped,
+                  bool draw) {
     if (!n->activeSelf()) return;
     if (ScrollStrip* s = n->getComponent<ScrollStrip>(); s && s->enabled()) s->arrange();
     for (FadeGroup* g : n->getComponents<FadeGroup>()) {

@@ -18,10 +18,10 @@ public:
         Node* node = nullptr;
         Widget* widget = nullptr;  // may be null (plain groups)
         UiFrame frame;
-        Rect clip;                 // screen clip of the ancestors (when clipped)
+        Rect clip;  // screen clip of the ancestors (when clipped)
         bool clipped = false;
-        bool hittable = true;      // no fade group above lets hits pass through
-        float alpha = 1;           // product of the fade groups down to here
+        bool hittable = true;  // no fade group above lets hits pass through
+        float alpha = 1;       // product of the fade groups down to here
     };
 
     // Lays out (and with draw, draws) every active root canvas.
@@ -34,7 +34,8 @@ public:
     int indexOf(const Node* n) const;
 
 private:
-    void walk(Node* n, const UiFrame& f, float alpha, bool hittable, Rect clip, bool clipped, bool draw);
+    void walk(Node* n, const UiFrame& f, float alpha, bool hittable, Rect clip, bool clipped,
+              bool draw);
     std::vector<Entry> entries_;
     std::vector<Canvas*> canvases_;
 };

@@ -79,7 +79,8 @@ bool Widget::hitTest(const UiFrame& f, Vec2 screen) const {
     if (u < 0 || v < 0 || u >= 1 || v >= 1) return false;
     if (hitAlphaThreshold <= 0) return true;
     const Texture* tex = hitTexture();
-    if (!tex || tex->width() <= 0 || tex->height() <= 0) return true;  // nothing to read: whole rect
+    if (!tex || tex->width() <= 0 || tex->height() <= 0)
+        return true;  // nothing to read: whole rect
     Rect uv = hitUv();
     return tex->sample(uv.x + u * uv.w, uv.y + v * uv.h).a > hitAlphaThreshold;
 }

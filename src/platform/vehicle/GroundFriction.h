@@ -12,12 +12,12 @@ class Node;
 class PhysicsMaterial;
 
 struct GroundFriction {
-    std::string materialName;                  // PhysicsMaterial::materialName() to match
+    std::string materialName;                   // PhysicsMaterial::materialName() to match
     std::shared_ptr<PhysicsMaterial> material;  // or the material itself
     float forwardStiffness = 1.0f;
     float sidewaysStiffness = 1.0f;
-    float slip = 0.25f;      // sideways slip above which the wheel skids (marks, sound)
-    float damp = 1.0f;       // suspension damper multiplier on this ground
+    float slip = 0.25f;         // sideways slip above which the wheel skids (marks, sound)
+    float damp = 1.0f;          // suspension damper multiplier on this ground
     std::string particlesPath;  // template of the wheel particles ("" = none)
     std::string soundPath;      // clip of the rolling or skid sound ("" = default skid)
 };

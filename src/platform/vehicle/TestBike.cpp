@@ -52,10 +52,14 @@ Node* buildTestBike(Vec3 pos, Quat rot, bool withVisuals) {
     rb->setAngularDrag(0.6f);
     rb->setCenterOfMass({0, 0.55f, 0});
     auto* vc = bike->addComponent<VehicleController>();
-    vc->wheelColliders[VehicleController::FrontLeft] = addWheel(bike, "WheelFL", -kHalfTrack, kHalfBase);
-    vc->wheelColliders[VehicleController::FrontRight] = addWheel(bike, "WheelFR", kHalfTrack, kHalfBase);
-    vc->wheelColliders[VehicleController::RearLeft] = addWheel(bike, "WheelRL", -kHalfTrack, -kHalfBase);
-    vc->wheelColliders[VehicleController::RearRight] = addWheel(bike, "WheelRR", kHalfTrack, -kHalfBase);
+    vc->wheelColliders[VehicleController::FrontLeft] =
+        addWheel(bike, "WheelFL", -kHalfTrack, kHalfBase);
+    vc->wheelColliders[VehicleController::FrontRight] =
+        addWheel(bike, "WheelFR", kHalfTrack, kHalfBase);
+    vc->wheelColliders[VehicleController::RearLeft] =
+        addWheel(bike, "WheelRL", -kHalfTrack, -kHalfBase);
+    vc->wheelColliders[VehicleController::RearRight] =
+        addWheel(bike, "WheelRR", kHalfTrack, -kHalfBase);
     vc->frontWheelCollider = vc->wheelColliders[VehicleController::FrontLeft];
     vc->rearWheelCollider = vc->wheelColliders[VehicleController::RearLeft];
     vc->chassis = bodyNode;
@@ -80,7 +84,8 @@ Node* buildTestBike(Vec3 pos, Quat rot, bool withVisuals) {
             wb.cylinder(kRadius, 0.14f, 16);
             wb.finish();
             wm->addComponent<MeshRenderer>()->mesh = wheel;
-            vc->wheelModels[i == 0 ? VehicleController::FrontLeft : VehicleController::RearLeft] = wm;
+            vc->wheelModels[i == 0 ? VehicleController::FrontLeft : VehicleController::RearLeft] =
+                wm;
         }
     }
     return bike;

@@ -33,7 +33,8 @@ Node* addBlock(const char* name, Vec3 pos, Vec3 size, Quat rot, Color color) {
 }
 
 void buildTestTrack() {
-    addBlock("Ground", {0, -0.5f, 0}, {600, 1, 600}, Quat::identity(), Color(0.35f, 0.38f, 0.4f, 1));
+    addBlock("Ground", {0, -0.5f, 0}, {600, 1, 600}, Quat::identity(),
+             Color(0.35f, 0.38f, 0.4f, 1));
     // Lane markings as thin boxes flush with the ground (drawn only).
     for (int i = -10; i <= 10; ++i) {
         Node* m = Node::create("Marking");
@@ -45,7 +46,8 @@ void buildTestTrack() {
         b.finish();
         m->addComponent<MeshRenderer>()->mesh = mesh;
     }
-    addBlock("Ramp", {12, 0.4f, 60}, {6, 0.4f, 8}, Quat::euler(-8, 0, 0), Color(0.6f, 0.5f, 0.3f, 1));
+    addBlock("Ramp", {12, 0.4f, 60}, {6, 0.4f, 8}, Quat::euler(-8, 0, 0),
+             Color(0.6f, 0.5f, 0.3f, 1));
     addBlock("Wall", {-20, 1, 80}, {1, 2, 40}, Quat::identity(), Color(0.7f, 0.7f, 0.7f, 1));
     Node* sun = Node::create("Sun");
     sun->transform().setEulerAngles({50, -30, 0});

@@ -41,9 +41,15 @@ void VehicleCamera::lateUpdate() {
     float dt = Time::deltaTime();
     VehicleController* car = playerCar.get();
     switch (cameraMode) {
-        case CameraMode::TPS: chase(dt); break;
-        case CameraMode::FPS: fov_ = fpsFOV; break;
-        case CameraMode::WHEEL: fov_ = wheelFOV; break;
+        case CameraMode::TPS:
+            chase(dt);
+            break;
+        case CameraMode::FPS:
+            fov_ = fpsFOV;
+            break;
+        case CameraMode::WHEEL:
+            fov_ = wheelFOV;
+            break;
     }
     if (Camera* cam = camera.get()) cam->fieldOfView = fov_;
     if (car)
@@ -85,7 +91,8 @@ void VehicleCamera::chase(float dt) {
     height_ = lerpf(height_, wantedHeight, clamp01(rate * dt));
     float damping = lerpf(0, tpsMaxRotationDamping, clamp01(std::fabs(speed) / 40.0f));
     heading_ += deltaAngle(heading_, wantedHeading) * clamp01(damping / 1.5f * dt);
-    fov_ = lerpf(tpsMinimumFOV, tpsMaximumFOV, clamp01(std::fabs(speed) / std::max(1.0f, fovSpeedForMax)));
+    fov_ = lerpf(tpsMinimumFOV, tpsMaximumFOV,
+                 clamp01(std::fabs(speed) / std::max(1.0f, fovSpeedForMax)));
     Quat yaw = Quat::euler(0, heading_, 0);
     Vec3 pos = carPos - yaw * Vec3::forward() * tpsDistance;
     pos.y = height_;

@@ -16,19 +16,19 @@ public:
     enum class CameraMode : uint8_t { TPS, FPS, WHEEL };
 
     Handle<VehicleController> playerCar;
-    Handle<Node> target;         // what the chase view follows ("c" under the car); car if none
-    Handle<Camera> camera;       // the rig's camera (on this node or a child)
+    Handle<Node> target;    // what the chase view follows ("c" under the car); car if none
+    Handle<Camera> camera;  // the rig's camera (on this node or a child)
     CameraMode cameraMode = CameraMode::TPS;
 
-    float tpsHeight = 1.7f;          // above the target
-    float tpsDistance = 5.0f;        // behind the target
+    float tpsHeight = 1.7f;    // above the target
+    float tpsDistance = 5.0f;  // behind the target
     float tpsMinimumFOV = 55;
     float tpsMaximumFOV = 72;
-    float tpsMaxRotationDamping = 5;     // reached at 40 km/h
-    float tpsLookHeight = 0.6f;          // look-at point above the target
+    float tpsMaxRotationDamping = 5;  // reached at 40 km/h
+    float tpsLookHeight = 0.6f;       // look-at point above the target
     float fpsFOV = 68;
     float wheelFOV = 62;
-    float fovSpeedForMax = 150;          // km/h at which the view reaches tpsMaximumFOV
+    float fovSpeedForMax = 150;  // km/h at which the view reaches tpsMaximumFOV
 
     bool shakeEnabled = true;
     // Adds a decaying jitter of `amount` metres lasting `duration` seconds (chase mode).
@@ -55,7 +55,7 @@ private:
     bool grounded_ = true;
     bool placed_ = false;
     float height_ = 0;
-    float heading_ = 0;      // degrees
+    float heading_ = 0;  // degrees
     float fov_ = 60;
     float shakeAmount_ = 0;
     float shakeTime_ = 0;

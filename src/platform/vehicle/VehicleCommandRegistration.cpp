@@ -11,7 +11,8 @@ void registerVehicleCommands() {
                                   VehicleTestResult r = runVehicleTest(id);
                                   std::printf("zero_to_100_kmh_s %.2f\n", r.zeroToHundredSeconds);
                                   std::printf("top_speed_kmh %.1f\n", r.topSpeedKmh);
-                                  std::printf("braking_distance_100_kmh_m %.2f\n", r.brakingDistance100);
+                                  std::printf("braking_distance_100_kmh_m %.2f\n",
+                                              r.brakingDistance100);
                                   std::printf("turn_radius_50_kmh_m %.2f\n", r.turnRadius50);
                                   std::fflush(stdout);
                                   return 0;

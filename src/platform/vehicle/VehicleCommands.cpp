@@ -31,7 +31,8 @@ struct Rig {
 Node* makeCar(const std::string& carId) {
     std::string path = "CarPrefabs/" + carId + "_Car";
     if (!carId.empty() && Resources::exists(path))
-        if (const Node* tpl = Resources::loadTemplate(path)) return instantiate(tpl, Vec3{0, 0.05f, 0}, Quat::identity());
+        if (const Node* tpl = Resources::loadTemplate(path))
+            return instantiate(tpl, Vec3{0, 0.05f, 0}, Quat::identity());
     return buildTestBike({0, 0, 0}, Quat::identity(), false);
 }
 
@@ -83,7 +84,10 @@ VehicleTestResult runVehicleTest(const std::string& carId) {
     VehicleTestResult out;
     {  // 0-100 and top speed
         Rig r = makeRig(carId);
-        if (!r.vc) { dropRig(r); return out; }
+        if (!r.vc) {
+            dropRig(r);
+            return out;
+        }
         settle(r.vc);
         out.zeroToHundredSeconds = accelerateTo(r.vc, 100, 40);
         float top = r.vc->speed, lastTop = 0;
@@ -123,7 +127,10 @@ VehicleTestResult runVehicleTest(const std::string& carId) {
                 float yaw = std::fabs(dot(rb->angularVelocity(), Vec3::up()));
                 Vec3 v = rb->velocity();
                 float s = std::sqrt(v.x * v.x + v.z * v.z);
-                if (yaw > 1e-3f) { sumR += s / yaw; ++n; }
+                if (yaw > 1e-3f) {
+                    sumR += s / yaw;
+                    ++n;
+                }
             }
         }
         out.turnRadius50 = n > 0 ? sumR / float(n) : 0.0f;

@@ -11,8 +11,8 @@ class Node;
 struct VehicleTestResult {
     float zeroToHundredSeconds = 0;  // negative when 100 km/h was not reached
     float topSpeedKmh = 0;
-    float brakingDistance100 = 0;    // metres from 100 km/h (or the top speed when lower) to rest
-    float turnRadius50 = 0;          // metres, full lock at 50 km/h
+    float brakingDistance100 = 0;  // metres from 100 km/h (or the top speed when lower) to rest
+    float turnRadius50 = 0;        // metres, full lock at 50 km/h
 };
 
 // Runs the measurements on a vehicle built by `make` (a fresh one per run) on a flat plane.

@@ -26,7 +26,9 @@ constexpr float kMsToKmh = 3.6f;
 void VehicleController::awake() {
     setupWheels();
     if (Rigidbody* rb = rigidbody()) {
-        if (centerOfMassNode) rb->setCenterOfMass(node()->transform().inverseTransformPoint(centerOfMassNode->transform().position()));
+        if (centerOfMassNode)
+            rb->setCenterOfMass(node()->transform().inverseTransformPoint(
+                centerOfMassNode->transform().position()));
         rb->setCollisionDetectionMode(CollisionDetectionMode::Continuous);
         rb->setInterpolation(RigidbodyInterpolation::Interpolate);
         rb->setMaxAngularVelocity(10.0f);
@@ -44,12 +46,15 @@ void VehicleController::setupWheels() {
     if (!any) {
         auto found = node()->getComponentsInChildren<WheelCollider>(true);
         std::vector<std::pair<Vec3, WheelCollider*>> list;
-        for (auto* w : found) list.push_back({node()->transform().inverseTransformPoint(w->node()->transform().position()), w});
+        for (auto* w : found)
+            list.push_back(
+                {node()->transform().inverseTransformPoint(w->node()->transform().position()), w});
         std::sort(list.begin(), list.end(), [](auto& a, auto& b) {
             if (std::fabs(a.first.z - b.first.z) > 1e-3f) return a.first.z > b.first.z;
             return a.first.x < b.first.x;
         });
-        for (size_t i = 0; i < list.size() && i < size_t(kWheelCount); ++i) wheelColliders[i] = list[i].second;
+        for (size_t i = 0; i < list.size() && i < size_t(kWheelCount); ++i)
+            wheelColliders[i] = list[i].second;
     }
     if (!frontWheelCollider) frontWheelCollider = wheelColliders[FrontLeft].get();
     if (!rearWheelCollider) rearWheelCollider = wheelColliders[RearLeft].get();
@@ -93,7 +98,8 @@ VehicleHandlingHooks* VehicleController::handlingHooks() const {
 
 void VehicleController::setDefaultOffroadParticles(Node* object) {
     defaultOffroadParticleObject = object;
-    defaultOffroadParticles = object ? object->getComponentInChildren<ParticleSystem>(true) : nullptr;
+    defaultOffroadParticles =
+        object ? object->getComponentInChildren<ParticleSystem>(true) : nullptr;
     if (ParticleSystem* ps = defaultOffroadParticles.get()) ps->emissionEnabled = false;
 }
 
@@ -173,7 +179,8 @@ void VehicleController::physicsStep(float dt) {
     brakeInput = clamp01(brakeInput);
     handbrakeInput = clamp01(handbrakeInput);
     steerInput = clampf(steerInput, -1, 1);
-    if (repairNow) repairNow = false;  // the body keeps no deformation: the request is served at once
+    if (repairNow)
+        repairNow = false;  // the body keeps no deformation: the request is served at once
 
     // The controller owns the roll: the spin about the heading is removed and the roll set to
     // zero; game rules may then set their own lean (the wheels cast without the roll).
@@ -249,10 +256,13 @@ void VehicleController::updateEngine(float dt, float torqueNow) {
     int g = std::clamp(currentGear, 0, std::max(0, n - 1));
     float gearTop = n > 0 ? maxSpeed * float(g + 1) / float(n) : maxSpeed;
     if (direction < 0) gearTop = std::max(10.0f, maxSpeed * 0.2f);
-    float wheelRpm = minEngineRPM + (maxEngineRPM - minEngineRPM) * clamp01(fwdKmh / std::max(gearTop, 1.0f));
+    float wheelRpm =
+        minEngineRPM + (maxEngineRPM - minEngineRPM) * clamp01(fwdKmh / std::max(gearTop, 1.0f));
     float freeRpm = minEngineRPM + (maxEngineRPM - minEngineRPM) * throttleInput * 0.8f;
     bool grounded = anyWheelGrounded();
-    float targetRpm = engineRunning ? (grounded && !changingGear ? std::max(wheelRpm, minEngineRPM) : freeRpm) : 0.0f;
+    float targetRpm = engineRunning
+                          ? (grounded && !changingGear ? std::max(wheelRpm, minEngineRPM) : freeRpm)
+                          : 0.0f;
     engineRPM = moveTowards(engineRPM, targetRpm, dt * 12000.0f);
 
     // Turbo builds with throttle and engine speed.
@@ -267,7 +277,8 @@ void VehicleController::updateEngine(float dt, float torqueNow) {
         curve = lerpf(torqueCurve[i], torqueCurve[i + 1], x - float(i));
     }
     float ratio = (n > 0 ? gearRatios[size_t(direction > 0 ? g : 0)] : 1.0f) * finalDriveRatio;
-    float top = direction > 0 ? maxSpeed * (nosBurning ? 1.15f : 1.0f) : std::max(10.0f, maxSpeed * 0.2f);
+    float top =
+        direction > 0 ? maxSpeed * (nosBurning ? 1.15f : 1.0f) : std::max(10.0f, maxSpeed * 0.2f);
     float speedFade = clamp01((top - fwdKmh) / std::max(1.0f, top * 0.05f));
     float torque = torqueNow * curve * ratio * pedal * speedFade;
     if (useTurbo) torque *= 1.0f + turboMultiplier * 0.3f * turboBoost;
@@ -275,7 +286,8 @@ void VehicleController::updateEngine(float dt, float torqueNow) {
     if (!engineRunning || changingGear) torque = 0;
     // Traction control: cut the drive while a driven wheel spins.
     TCSAct = false;
-    bool frontDriven = driveLayout != DriveLayout::RWD, rearDriven = driveLayout != DriveLayout::FWD;
+    bool frontDriven = driveLayout != DriveLayout::RWD,
+         rearDriven = driveLayout != DriveLayout::FWD;
     int driven = (frontDriven ? 2 : 0) + (rearDriven ? 2 : 0);
     for (int i = 0; i < kWheelCount; ++i) {
         WheelCollider* wc = wheelColliders[i].get();
@@ -303,7 +315,8 @@ void VehicleController::applyBrakes() {
         if (!wc) continue;
         float b = brakeTorque * pedal;
         WheelHit hit;
-        if (ABS && b > 0 && wc->getGroundHit(hit) && std::fabs(hit.forwardSlip) > ABSThreshold && speed > 8) {
+        if (ABS && b > 0 && wc->getGroundHit(hit) && std::fabs(hit.forwardSlip) > ABSThreshold &&
+            speed > 8) {
             b = 0;
             ABSAct = true;
         }
@@ -334,7 +347,8 @@ void VehicleController::applyESP() {
     ESPAct = true;
     overSteering = std::fabs(yaw) > std::fabs(wanted);
     underSteering = !overSteering;
-    rb->addTorque(t.up() * (-(err - std::copysign(ESPThreshold, err)) * ESPStrength * 2.0f), ForceMode::Acceleration);
+    rb->addTorque(t.up() * (-(err - std::copysign(ESPThreshold, err)) * ESPStrength * 2.0f),
+                  ForceMode::Acceleration);
 }
 
 void VehicleController::applySteeringHelper(float dt) {
@@ -345,7 +359,8 @@ void VehicleController::applySteeringHelper(float dt) {
     Vec3 flat = projectOnPlane(v, up);
     float s = flat.magnitude();
     if (s < 1.0f) return;
-    Vec3 heading = projectOnPlane(t.forward(), up).normalized() * (dot(flat, t.forward()) >= 0 ? 1.0f : -1.0f);
+    Vec3 heading =
+        projectOnPlane(t.forward(), up).normalized() * (dot(flat, t.forward()) >= 0 ? 1.0f : -1.0f);
     // Turn the velocity a share of the way towards the heading (linear part).
     float k = clamp01(steerHelperLinearVelStrength) * clamp01(dt * 5.0f);
     Vec3 turned = (flat.normalized() * (1 - k) + heading * k).normalized() * s;
@@ -355,7 +370,9 @@ void VehicleController::applySteeringHelper(float dt) {
     float steerYaw = s * std::tan(currentSteer_ * 3.14159265f / 180.0f) / 1.4f;
     if (std::fabs(yaw) > std::fabs(steerYaw)) {
         float excess = yaw - std::copysign(std::fabs(steerYaw), yaw);
-        rb->setAngularVelocity(rb->angularVelocity() - up * (excess * clamp01(steerHelperAngularVelStrength) * clamp01(dt * 5.0f)));
+        rb->setAngularVelocity(
+            rb->angularVelocity() -
+            up * (excess * clamp01(steerHelperAngularVelStrength) * clamp01(dt * 5.0f)));
     }
 }
 
@@ -363,7 +380,8 @@ void VehicleController::updateDrift() {
     float slip = 0;
     for (int i : {RearLeft, RearRight}) {
         WheelHit hit;
-        if (WheelCollider* wc = wheelColliders[i].get(); wc && wc->getGroundHit(hit)) slip = std::max(slip, std::fabs(hit.sidewaysSlip));
+        if (WheelCollider* wc = wheelColliders[i].get(); wc && wc->getGroundHit(hit))
+            slip = std::max(slip, std::fabs(hit.sidewaysSlip));
     }
     driftingNow = slip > driftSlipThreshold && speed > driftMinSpeed;
 }

@@ -41,7 +41,7 @@ public:
 
     // ---- Wheels and body ----
     Handle<WheelCollider> wheelColliders[kWheelCount];  // FL, FR, RL, RR
-    Handle<Node> wheelModels[kWheelCount];             // visual wheels (optional)
+    Handle<Node> wheelModels[kWheelCount];              // visual wheels (optional)
     Handle<WheelCollider> frontWheelCollider;           // one of the front pair
     Handle<WheelCollider> rearWheelCollider;            // one of the rear pair
     Handle<Node> chassis;                               // visual body (optional)
@@ -49,22 +49,22 @@ public:
     DriveLayout driveLayout = DriveLayout::RWD;
 
     // ---- Engine ----
-    float engineTorque = 500;   // N*m at the top of the torque curve, before the gear ratio
-    float maxSpeed = 160;       // km/h
+    float engineTorque = 500;  // N*m at the top of the torque curve, before the gear ratio
+    float maxSpeed = 160;      // km/h
     float minEngineRPM = 900;
     float maxEngineRPM = 8000;
     // Torque curve: factor (0..1) at rpm fractions 0, 0.25, 0.5, 0.75, 1 of maxEngineRPM.
     float torqueCurve[5] = {0.55f, 0.85f, 1.0f, 0.95f, 0.7f};
     bool runEngineAtAwake = true;
     bool engineRunning = false;
-    float engineRPM = 0;        // read
+    float engineRPM = 0;  // read
     void startEngine();
     void killEngine();
 
     // ---- Steering ----
-    float steerAngle = 32;                  // degrees at full lock, at low speed
-    float highspeedsteerAngle = 9;          // degrees at full lock, at highspeedsteerAngleAtspeed
-    float highspeedsteerAngleAtspeed = 150; // km/h
+    float steerAngle = 32;                   // degrees at full lock, at low speed
+    float highspeedsteerAngle = 9;           // degrees at full lock, at highspeedsteerAngleAtspeed
+    float highspeedsteerAngleAtspeed = 150;  // km/h
     bool useSteeringHelper = true;
     float steerHelperLinearVelStrength = 0.1f;   // 0..1: turns the velocity towards the heading
     float steerHelperAngularVelStrength = 0.1f;  // 0..1: damps yaw spin that exceeds the steering
@@ -91,12 +91,12 @@ public:
     float brakeTorque = 3000;      // N*m per wheel at full brake
     float handbrakeTorque = 5000;  // N*m on the rear wheels
     bool ABS = true;
-    float ABSThreshold = 0.35f;    // forward slip that releases the brake
+    float ABSThreshold = 0.35f;  // forward slip that releases the brake
     bool ESP = true;
-    float ESPThreshold = 0.35f;    // rad/s of yaw error before the ESP acts
+    float ESPThreshold = 0.35f;  // rad/s of yaw error before the ESP acts
     float ESPStrength = 0.5f;
     bool TCS = true;
-    float TCSThreshold = 0.5f;     // forward slip that cuts the drive
+    float TCSThreshold = 0.5f;  // forward slip that cuts the drive
     float TCSStrength = 0.7f;
     bool useTractionHelper = true;
     float tractionHelperStrength = 0.2f;
@@ -106,17 +106,17 @@ public:
 
     // ---- Nitro ----
     bool useNOS = true;
-    float nosAmount = 100;          // tank, 0..100
-    float nosConsumption = 20;      // per second while burning (a full tank lasts about 5 s)
+    float nosAmount = 100;      // tank, 0..100
+    float nosConsumption = 20;  // per second while burning (a full tank lasts about 5 s)
     float nosTorqueMultiplier = 1.6f;
-    bool nosBurning = false;        // read: burned this step
-    bool nosBurst = false;          // read: a burst with effects is running
+    bool nosBurning = false;  // read: burned this step
+    bool nosBurst = false;    // read: a burst with effects is running
 
     // ---- Drift ----
-    bool driftingNow = false;       // read: rear sideways slip above driftSlipThreshold at speed
+    bool driftingNow = false;  // read: rear sideways slip above driftSlipThreshold at speed
     float driftSlipThreshold = 0.25f;
-    float driftMinSpeed = 20;       // km/h
-    bool driftFriction = false;     // the game's drift mode; applyWheelFriction reads it
+    float driftMinSpeed = 20;    // km/h
+    bool driftFriction = false;  // the game's drift mode; applyWheelFriction reads it
     // Re-applies the friction set-up of one wheel: the drift curves while driftFriction is set,
     // else the curves and force application point the wheel had when the car was set up.
     void applyWheelFriction(WheelCollider& wheel);
@@ -124,9 +124,9 @@ public:
 
     // ---- Ground-friction table ----
     std::vector<GroundFriction> groundFrictions;
-    std::string terrainMaterialName = "Terrain";   // surface name of the terrain collider
+    std::string terrainMaterialName = "Terrain";  // surface name of the terrain collider
     bool useTerrainSplatMapForGroundFrictions = false;
-    std::vector<int> terrainSplatMapIndex;          // texture index -> groundFrictions entry
+    std::vector<int> terrainSplatMapIndex;  // texture index -> groundFrictions entry
     // The table entry for a surface (by material object, then name), or null.
     const GroundFriction* groundFrictionFor(const class PhysicsMaterial* m) const;
     // Index of the table entry under a wheel at the last physics step (-1: none or airborne).
@@ -154,8 +154,8 @@ public:
     float speed = 0;                   // km/h, never negative
     float distanceUnitMultiplier = 1;  // display only (1 km, 0.621371 miles)
     float displaySpeed() const { return speed * distanceUnitMultiplier; }
-    float forwardSpeed() const;        // m/s along the heading, signed
-    bool repairNow = false;            // repair request: consumed by the next physics step
+    float forwardSpeed() const;  // m/s along the heading, signed
+    bool repairNow = false;      // repair request: consumed by the next physics step
     bool anyWheelGrounded() const;
     bool rearWheelsGrounded() const;
     Rigidbody* rigidbody() const;
@@ -171,9 +171,8 @@ public:
     void setupWheels();
 
     MC_HANDLES(wheelColliders, wheelModels, frontWheelCollider, rearWheelCollider, chassis,
-               centerOfMassNode, defaultOffroadParticleObject, defaultOffroadParticles,
-               engineSound, skidSound, turboSound, nosSound, nosStartSound,
-               handlingHooksComponent)
+               centerOfMassNode, defaultOffroadParticleObject, defaultOffroadParticles, engineSound,
+               skidSound, turboSound, nosSound, nosStartSound, handlingHooksComponent)
 
     void awake() override;
     void start() override;

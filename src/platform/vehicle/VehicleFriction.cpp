@@ -89,9 +89,11 @@ void VehicleController::updateGroundFriction() {
     float rearSlip = 0;
     for (int i : {RearLeft, RearRight}) {
         WheelHit hit;
-        if (WheelCollider* w = wheelColliders[i].get(); w && w->getGroundHit(hit)) rearSlip = std::max(rearSlip, std::fabs(hit.sidewaysSlip));
+        if (WheelCollider* w = wheelColliders[i].get(); w && w->getGroundHit(hit))
+            rearSlip = std::max(rearSlip, std::fabs(hit.sidewaysSlip));
     }
-    tractionHelpedSidewaysStiffness = useTractionHelper ? clampf(1.0f - tractionHelperStrength * rearSlip, 0.5f, 1.0f) : 1.0f;
+    tractionHelpedSidewaysStiffness =
+        useTractionHelper ? clampf(1.0f - tractionHelperStrength * rearSlip, 0.5f, 1.0f) : 1.0f;
     VehicleHandlingHooks* hooks = handlingHooks();
     for (int i = 0; i < kWheelCount; ++i) {
         groundEntry_[i] = -1;
@@ -100,13 +102,15 @@ void VehicleController::updateGroundFriction() {
         WheelHit hit;
         bool grounded = w->getGroundHit(hit);
         if (grounded) groundEntry_[i] = groundEntryFor(hit);
-        const GroundFriction* g = groundEntry_[i] >= 0 ? &groundFrictions[size_t(groundEntry_[i])] : nullptr;
+        const GroundFriction* g =
+            groundEntry_[i] >= 0 ? &groundFrictions[size_t(groundEntry_[i])] : nullptr;
         w->suspensionSpring.damper = setup_[i].damper * (g ? g->damp : 1.0f);
         if (hooks && hooks->vehicleWheelContact(*this, i, *w, grounded ? &hit : nullptr)) continue;
         float fwdK = g ? g->forwardStiffness : 1.0f;
         float sideK = g ? g->sidewaysStiffness : 1.0f;
         w->forwardFriction.stiffness = setup_[i].forwardStiffness * fwdK;
-        w->sidewaysFriction.stiffness = setup_[i].sidewaysStiffness * sideK * tractionHelpedSidewaysStiffness *
+        w->sidewaysFriction.stiffness = setup_[i].sidewaysStiffness * sideK *
+                                        tractionHelpedSidewaysStiffness *
                                         (i >= RearLeft ? 1.0f - 0.5f * handbrakeInput : 1.0f);
     }
     updateGroundEffects();
@@ -115,7 +119,8 @@ void VehicleController::updateGroundFriction() {
 void VehicleController::updateGroundEffects() {
     // Each table entry with particles gets one emitter at the rear wheel, made the first time a
     // wheel rolls on that ground; it emits while a wheel is on that ground and the car moves.
-    if (groundParticles_.size() < groundFrictions.size()) groundParticles_.resize(groundFrictions.size());
+    if (groundParticles_.size() < groundFrictions.size())
+        groundParticles_.resize(groundFrictions.size());
     WheelCollider* rear = rearWheelCollider.get();
     for (size_t e = 0; e < groundFrictions.size(); ++e) {
         bool on = false;
@@ -126,7 +131,8 @@ void VehicleController::updateGroundEffects() {
         if (!ps && on && rear && !path.empty()) {
             if (const Node* tpl = Resources::loadTemplate(path)) {
                 WheelHit hit;
-                Vec3 at = rear->getGroundHit(hit) ? hit.point : rear->node()->transform().position();
+                Vec3 at =
+                    rear->getGroundHit(hit) ? hit.point : rear->node()->transform().position();
                 Node* n = instantiate(tpl, node());
                 n->transform().setPosition(at);
                 ps = n->getComponentInChildren<ParticleSystem>(true);
@@ -141,7 +147,8 @@ const std::string& VehicleController::currentSkidClip() const {
     // The ground under the rear wheels chooses the skid sound; the default skid elsewhere.
     for (int i : {RearLeft, RearRight}) {
         int e = groundEntry_[i];
-        if (e >= 0 && !groundFrictions[size_t(e)].soundPath.empty()) return groundFrictions[size_t(e)].soundPath;
+        if (e >= 0 && !groundFrictions[size_t(e)].soundPath.empty())
+            return groundFrictions[size_t(e)].soundPath;
     }
     return skidClipPath;
 }

@@ -21,7 +21,9 @@ public:
     // sets the wheel's friction from the ground table. hit is null when the wheel is in the air.
     // Return true when the hook set the wheel's stiffness itself (the table then leaves it).
     virtual bool vehicleWheelContact(VehicleController&, int /*wheelIndex*/, WheelCollider&,
-                                     const WheelHit* /*hit*/) { return false; }
+                                     const WheelHit* /*hit*/) {
+        return false;
+    }
     // Every physics step, after the controller applied its engine, brakes and aids.
     virtual void vehiclePhysicsStepEnd(VehicleController&) {}
     // Nitro: the first burning step of a burst; and every step in which the nitro effects are

@@ -23,14 +23,17 @@ void VehicleKeyboardInput::update() {
 
     throttle_ = clamp01(throttle_ + dt * (up ? throttleRise : -throttleFall));
     float wantSteer = (right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f);
-    if (wantSteer != 0) steer_ = clampf(steer_ + wantSteer * steerRise * dt, -1, 1);
-    else steer_ = moveTowards(steer_, 0, steerFall * dt);
+    if (wantSteer != 0)
+        steer_ = clampf(steer_ + wantSteer * steerRise * dt, -1, 1);
+    else
+        steer_ = moveTowards(steer_, 0, steerFall * dt);
 
     vc->throttleInput = std::max(throttle_, padThrottle);
     vc->brakeInput = down ? 1.0f : padBrake;
     vc->steerInput = std::fabs(padSteer) > 0.1f ? padSteer : steer_;
     vc->handbrakeInput = Input::getKey(Key::Space) || Input::padButton(PadButton::A) ? 1.0f : 0.0f;
-    bool nitro = Input::getKey(Key::LeftShift) || Input::getKey(Key::RightShift) || Input::padButton(PadButton::RightShoulder);
+    bool nitro = Input::getKey(Key::LeftShift) || Input::getKey(Key::RightShift) ||
+                 Input::padButton(PadButton::RightShoulder);
     vc->boostInput = nitro ? 1.51f : 1.0f;
 }
 

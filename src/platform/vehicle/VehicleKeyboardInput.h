@@ -10,7 +10,7 @@ class VehicleController;
 class VehicleKeyboardInput final : public Component {
     MC_COMPONENT(VehicleKeyboardInput)
 public:
-    Handle<VehicleController> vehicle;  // the controller on this node when empty
+    Handle<VehicleController> vehicle;          // the controller on this node when empty
     float throttleRise = 8, throttleFall = 10;  // per second
     float steerRise = 4, steerFall = 5;         // per second
     MC_HANDLES(vehicle)

@@ -6,7 +6,7 @@
 namespace mc {
 
 struct VehicleSettings {
-    bool useAutomaticGear = true;   // automatic gearbox (false: manual, gear up/down by the player)
+    bool useAutomaticGear = true;  // automatic gearbox (false: manual, gear up/down by the player)
     float uiButtonSensitivity = 3.0f;  // rise per second of a settings-driven pedal
     float uiButtonGravity = 5.0f;      // fall per second of a settings-driven pedal
     // The shared settings (live for the program).

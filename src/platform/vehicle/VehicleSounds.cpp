@@ -12,7 +12,8 @@
 
 namespace mc {
 
-AudioSource* VehicleController::makeSound(const std::string& clipPath, const char* name, bool loop) {
+AudioSource* VehicleController::makeSound(const std::string& clipPath, const char* name,
+                                          bool loop) {
     if (clipPath.empty() || !Resources::exists(clipPath)) return nullptr;
     auto clip = Resources::load<AudioClip>(clipPath);
     if (!clip) return nullptr;
@@ -48,7 +49,9 @@ void VehicleController::updateSounds() {
         float slip = 0;
         for (auto& h : wheelColliders) {
             WheelHit hit;
-            if (h && h->getGroundHit(hit)) slip = std::max({slip, std::fabs(hit.sidewaysSlip), std::fabs(hit.forwardSlip) * 0.5f});
+            if (h && h->getGroundHit(hit))
+                slip = std::max(
+                    {slip, std::fabs(hit.sidewaysSlip), std::fabs(hit.forwardSlip) * 0.5f});
         }
         float vol = speed > 5 ? clamp01((slip - driftSlipThreshold) * 2.0f) : 0.0f;
         // The ground under the rear wheels picks the clip (gravel and sand sound different).
