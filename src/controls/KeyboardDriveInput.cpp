@@ -66,11 +66,11 @@ void KeyboardDriveInput::update() {
     }
     steerActive_ = steer != 0;
 
-    bool hand = Input::getKey(Key::Space) || padButton(PadButton::A);
+    bool hand = Input::getKey(Key::Space) || padButton(PadButton::X);
     if (hand != handbrake_) HandBrakeButton::applyHandbrake(hand);
     handbrake_ = hand;
-    bool nitro = Input::getKey(Key::LeftShift) || Input::getKey(Key::RightShift) ||
-                 padButton(PadButton::RightShoulder);
+    bool nitro =
+        Input::getKey(Key::LeftShift) || Input::getKey(Key::RightShift) || padButton(PadButton::A);
     if (nitro != nitro_) NOSButton::applyNitro(nitro);
     nitro_ = nitro;
 }
@@ -83,16 +83,22 @@ MenuController* KeyboardDriveInput::driveController() {
 void KeyboardDriveInput::menuKeys() {
     bool camera = Input::getKeyDown(Key::C) || padDown(PadButton::Y);
     bool lights = Input::getKeyDown(Key::L);
-    bool reset = Input::getKeyDown(Key::R) || padDown(PadButton::X);
+    bool reset = Input::getKeyDown(Key::R) || padDown(PadButton::Back);
+    bool gearUp = Input::getKeyDown(Key::E) || padDown(PadButton::RightShoulder);
+    bool gearDown = Input::getKeyDown(Key::Q) || padDown(PadButton::LeftShoulder);
     bool pause =
         Input::getKeyDown(Key::P) || Input::getKeyDown(Key::Escape) || padDown(PadButton::Start);
-    if (!(camera || lights || reset || pause)) return;
+    bool back = padDown(PadButton::B);
+    if (!(camera || lights || reset || gearUp || gearDown || pause || back)) return;
     MenuController* mc = driveController();
     if (!mc) return;
-    if (pause) {
+    if (pause || back) {
+        // A message or a confirmation on screen closes first; then the pause opens or closes
+        // (the back button only closes it).
+        if (mc->pause.backOut()) return;
         if (mc->pause.paused)
             mc->pause.PlayGame();
-        else
+        else if (pause)
             mc->pause.PauseGame();
         return;
     }
@@ -100,6 +106,8 @@ void KeyboardDriveInput::menuKeys() {
     if (camera) mc->cameras.ChangeCamera();
     if (lights) mc->controls.HeadLightsButton();
     if (reset) mc->controls.ResetCar();
+    if (gearUp) mc->controls.GearUp();
+    if (gearDown) mc->controls.GearDown();
 }
 
 }  // namespace mc

@@ -27,7 +27,7 @@
 #include "profile/TheManager.h"
 #include "shell/BrawnManager.h"
 #include "shell/LanguageManager.h"
-#include "shell/MsgPanel.h"
+#include "freeroam/MessageToast.h"
 #include "shell/UIManager.h"
 
 namespace mc {
@@ -292,8 +292,7 @@ void CarCollision::restartZone(Node* volume) {
 void CarCollision::cashPickup(Node* volume) {
     removeVolume(volume);
     BrawnManager::instance().AddCoins(kCashPickupCoins);
-    if (MsgPanel* panel = UIManager::Instance().ShowPanel<MsgPanel>())
-        panel->setMessage(LanguageManager::isChinese() ? "获得500金币" : "Get 500 Coins");
+    MessageToast::show(LanguageManager::isChinese() ? "获得500金币" : "Get 500 Coins");
 }
 
 }  // namespace mc

@@ -54,6 +54,10 @@ public:
     MenuPickups pickups;
     MenuScoring scoring;
 
+    // Keeps the visit: a cash bonus still pending is paid, then the distance totals and the
+    // drive record are saved. Every way out of the scene and of the game runs it.
+    void saveVisit();
+
     // ---- Engine hooks ----
     void visitHandles(HandleVisitor& v) override;
     void declareOperations(Operations& ops) override;
@@ -63,6 +67,7 @@ public:
     void onDestroy() override;
     void onApplicationFocus(bool focused) override;
     void onApplicationPause(bool pausedByOs) override;
+    void onApplicationQuit() override;
 
 private:
     void bindParts();

@@ -94,6 +94,7 @@ void MenuScoring::driftEndCheck() {
 void MenuScoring::closeBonus() {
     if (!cashBonusActive) return;
     cashBonusActive = false;
+    payoutPending_ = true;
     owner().startCoroutine(bonusPayout());
 }
 
@@ -103,8 +104,22 @@ Coroutine MenuScoring::bonusPayout() {
     TheManager::AlphaTweener(bonusCashPivot.get());
     co_await seconds(1.0f);
     show(cashBonusParent, false);
+    payBonus();
+}
+
+void MenuScoring::payBonus() {
+    payoutPending_ = false;
     Prefs::setInt("Cash", saturatingAdd(Prefs::getInt("Cash"), bonusCashTemp));
     bonusCashTemp = 0;
+}
+
+void MenuScoring::payPendingBonus() {
+    if (cashBonusActive) {
+        CashBonusArea();
+        cashBonusActive = false;
+        payoutPending_ = true;
+    }
+    if (payoutPending_) payBonus();
 }
 
 void MenuScoring::FinishedScore() {
