@@ -160,6 +160,7 @@ void CarCollision::removeVolume(Node* volume) {
 void CarCollision::explosion(Node* volume, float force) {
     const Vec3 at = volume->transform().position();
     if (Rigidbody* rb = body()) rb->addExplosionForce(force, at, 100, 0);
+    thrown = true;  // the flight that follows is no jump
     if (const Node* fx = Resources::loadTemplate("Misc/TntEffect"))
         g = instantiate(fx, at, Quat::identity());
     removeVolume(volume);

@@ -27,8 +27,12 @@ void MenuScoring::JumpStep() {
     CarCollision* cc = handler();
     VehicleController* vc = car();
     if (!cc || !vc) return;
-    if (!cc->grounded && cc->firstTimeGrounded && !cc->touched && !resetingCar && !driftActivated &&
-        !restartingCar) {
+    // A reset or a restart zone ends the flight without a score (a fall into the sea is no jump).
+    if (jumpActivated && (resetingCar || restartingCar)) {
+        jumpActivated = false;
+        jumpScore = 0;
+    }
+    if (cc->jumping() && !cc->touched && !resetingCar && !driftActivated && !restartingCar) {
         jumpScore = distance(jumpedPoint, vc->transform().position());
         jumpActivated = true;
         scoreType = "jump";
