@@ -6,6 +6,7 @@
 #include "content/city/CityContent.h"
 #include "content/city/CityPreviewScene.h"
 #include "content/misc/MiscContent.h"
+#include "content/shell/ShellIcons.h"
 #include "content/sounds/SoundContent.h"
 #include "platform/render/RenderTestScene.h"
 #include "platform/drivers/LaunchOptions.h"
@@ -21,6 +22,8 @@
 #include "shell/MsgPanel.h"
 #include "shell/UIManager.h"
 #include "shell/ShellComponents.h"
+#include "shell/NoticeToast.h"
+#include "shell/ShellScenes.h"
 
 namespace mc {
 
@@ -30,15 +33,18 @@ void registerAllContent() {
     LanguageManager::initialise(options.langGiven ? options.lang : std::string());
     // Component types that layouts attach by name.
     registerShellComponents();
+    NoticeToast::Install();
     // Resources.
     registerSoundContent();
     registerBikeContent();
     registerCityContent();
     registerMiscContent();
+    registerShellIcons();
     registerUiLayouts();
     // Scenes.
     registerProfileScenes();
     registerFreeroamScene();
+    registerShellScenes();
     registerCityPreviewScene();
     registerRenderTestScene();
     registerTestTrackScene();

@@ -2,6 +2,7 @@
 #include "controls/GameScene.h"
 #include "controls/DriveInput.h"
 #include "controls/GasButton.h"
+#include "platform/core/Node.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/services/ChannelService.h"
@@ -16,7 +17,15 @@ void GameScene::declareOperations(Operations& ops) {
     ops.add("GasPress", &GameScene::GasPress);
     ops.add("RightPress", &GameScene::RightPress);
     ops.add("LeftPress", &GameScene::LeftPress);
+    ops.add("ArrowRelease", &GameScene::ArrowRelease);
+    ops.add("ShowWinPanel", &GameScene::ShowWinPanel);
+    ops.add("ShowLostPanel", &GameScene::ShowLostPanel);
 }
+
+void GameScene::start() { freeroamControls_ = Node::findObjectOfType<GasButton>() != nullptr; }
+
+void GameScene::ShowWinPanel() { UIManager::Instance().showPanel("WinPanel"); }
+void GameScene::ShowLostPanel() { UIManager::Instance().showPanel("LostPanel"); }
 
 void GameScene::awake() {
     // The in-game panel belongs to the menu shell; a build without it simply has no panel.
@@ -40,7 +49,20 @@ void GameScene::LeftPress(bool down) {
     lpressing = down;
 }
 
+void GameScene::ArrowRelease(bool leftArrow) {
+    if (leftArrow) {
+        left = false;
+        lpressing = false;
+    } else {
+        right = false;
+        rpressing = false;
+    }
+    rightInput = 0;
+    leftInput = 0;
+}
+
 void GameScene::update() {
+    if (freeroamControls_) return;
     float dt = Time::deltaTime();
     input = DriveInput::ramp(input, direction, dt);
     VehicleController* vc = DriveInput::vehicle();

@@ -42,12 +42,10 @@ void prepareRun() {
     TheManager::mileMultiplier = miles ? kMilesPerKilometre : 1.0f;
     TheManager::currentDistanceUnit = miles ? "MI" : "KM";
     const bool trafficOption = Launcher::options().traffic;
-    if (firstVisitOfRun) {
-        TheManager::theGameHour = kFirstVisitHour;
-        TheManager::trafficMode = trafficOption;
-    } else if (!trafficOption) {
-        TheManager::trafficMode = false;
-    }
+    // The traffic flag is the one the level choice or the garage's drive buttons set before
+    // loading; --traffic turns it on for a run started here.
+    if (firstVisitOfRun) TheManager::theGameHour = kFirstVisitHour;
+    if (trafficOption) TheManager::trafficMode = true;
     firstVisitOfRun = false;
     std::string map = TheManager::storedName("LastMap");
     TheManager::currentMapID = map.empty() ? "010" : map;
