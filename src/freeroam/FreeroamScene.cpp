@@ -14,7 +14,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/TweenPlayer.h"
-#include "platform/drivers/Launcher.h"
+#include "platform/core/LaunchRegistry.h"
 #include "platform/render/LensFlare.h"
 #include "platform/render/Light.h"
 #include "platform/render/QualitySettings.h"
@@ -41,7 +41,7 @@ void prepareRun() {
     const bool miles = Prefs::getString("DistanceUnit") == "Mile";
     TheManager::mileMultiplier = miles ? kMilesPerKilometre : 1.0f;
     TheManager::currentDistanceUnit = miles ? "MI" : "KM";
-    const bool trafficOption = Launcher::options().traffic;
+    const bool trafficOption = LaunchRegistry::options().traffic;
     if (firstVisitOfRun) {
         TheManager::theGameHour = kFirstVisitHour;
         TheManager::trafficMode = trafficOption;
@@ -148,10 +148,6 @@ void buildFreeroamScene() {
 
 }  // namespace
 
-void registerFreeroamScene() {
-    // The driving controls' components and sprites, used by the HUD's control layouts.
-    registerControlComponents();
-    SceneManager::registerScene("Freeroam", buildFreeroamScene);
-}
+void registerFreeroamScene() { SceneManager::registerScene("Freeroam", buildFreeroamScene); }
 
 }  // namespace mc

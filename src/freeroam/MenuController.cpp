@@ -43,8 +43,8 @@ void MenuController::awake() {
     remainingDurability = TheManager::durability;
     TheManager::GetCurrentCarValues(true);
     if (VehicleCamera* rig = TheManager::drv_camera.get()) {
-        defMinFOV = rig->tpsMinimumFOV;
-        defMaxFOV = rig->tpsMaximumFOV;
+        VehicleHandling::rideMinFOV = rig->tpsMinimumFOV;
+        VehicleHandling::rideMaxFOV = rig->tpsMaximumFOV;
     }
     eventLevelNoZero = std::clamp(eventLevel, 1, 10);
     DisableHeadLights();

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "controls/DriveMenu.h"
 #include "platform/core/Component.h"
 
 namespace mc {
@@ -29,7 +30,7 @@ class Slider;
 class Texture;
 class VehicleController;
 
-class MenuController final : public Component {
+class MenuController final : public Component, public DriveMenu {
     MC_COMPONENT(MenuController)
 public:
     // ---- World and car ----
@@ -53,8 +54,6 @@ public:
     std::string currentCameraMode;    // "TPS", "Inside", "Hood" or "Cinematic"
     int currentCameraModeNumber = 0;  // 0 chase, 1 inside, 2 hood
     int previousCinematicRandom = 0;
-    static inline float defMinFOV = 0;  // chase field-of-view limits captured at creation
-    static inline float defMaxFOV = 0;
 
     // ---- State ----
     bool headLightsOn = false;
@@ -275,6 +274,13 @@ public:
                shopEnterPivot, shopSceneOpenerButton, gravityEffect, generalCashParent,
                generalCashPivot, doubleScoreEffect, repairedEffect, tireCollectedEffect,
                crashedWarningParent)
+    // DriveMenu: the keyboard's and gamepad's menu keys.
+    bool drivePaused() const override { return paused; }
+    void drivePause(bool pause) override { pause ? PauseGame() : PlayGame(); }
+    void driveChangeCamera() override { ChangeCamera(); }
+    void driveToggleHeadLights() override { HeadLightsButton(); }
+    void driveResetCar() override { ResetCar(); }
+
     void declareOperations(Operations& ops) override;
     void awake() override;
     void start() override;

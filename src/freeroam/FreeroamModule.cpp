@@ -1,16 +1,16 @@
-// ShellComponents: the layout component registry entries of the shell panels and overlays.
-#include "shell/ShellComponents.h"
+// Registers the free-roam module: its scene and layout components.
+#include "freeroam/FreeroamModule.h"
+#include "freeroam/FreeroamScene.h"
 #include "freeroam/SceneOpenerButton.h"
 #include "freeroam/ScoreOverlay.h"
 #include "platform/ui/UiLayout.h"
-#include "shell/MsgPanel.h"
 
 namespace mc {
 
-void registerShellComponents() {
-    UiLayout::registerComponent<MsgPanel>("MsgPanel");
+void registerFreeroamModule() {
     UiLayout::registerComponent<ScoreOverlay>("ScoreOverlay");
     UiLayout::registerComponent<SceneOpenerButton>("SceneOpenerButton");
+    registerFreeroamScene();
 }
 
 }  // namespace mc
