@@ -248,6 +248,9 @@ int Launcher::run(int argc, char** argv, void (*registerModules)()) {
         return 2;
     }
     if (o.help) {
+        // Every command the platform and the modules offer, without opening a store or device.
+        registerPlatform();
+        if (registerModules) registerModules();
         std::cout << usage();
         return 0;
     }
