@@ -3,21 +3,11 @@
 #include "controls/KeyboardDriveInput.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
-#include "platform/core/Resources.h"
+#include "platform/core/TemplatePlacement.h"
 
 namespace mc {
 
 namespace {
-
-// Instantiates the layout under parent unless a node of the layout's root name is already there.
-void place(Node* parent, const char* layoutPath) {
-    const Node* t = Resources::loadTemplate(layoutPath);
-    if (!t) return;  // the loader logged it
-    for (Node* c : parent->children())
-        if (c->name() == t->name()) return;
-    Node* n = instantiate(t, parent);
-    n->setName(t->name());
-}
 
 void fill(Node* hudRoot, const char* container, const char* layoutPath) {
     Node* parent = hudRoot->findDeep(container);
@@ -25,7 +15,7 @@ void fill(Node* hudRoot, const char* container, const char* layoutPath) {
         Log::missing(std::string("driving controls container ") + container);
         return;
     }
-    place(parent, layoutPath);
+    placeTemplateOnce(layoutPath, parent);
 }
 
 }  // namespace
@@ -36,7 +26,7 @@ void buildDrivingControls(Node* hudRoot) {
     fill(hudRoot, "steeringControllerParent", "UI/SteeringControls");
     fill(hudRoot, "tiltControllerParent", "UI/TiltControls");
     fill(hudRoot, "nosPivot", "UI/NitroControls");
-    place(hudRoot, "UI/Pedals");
+    placeTemplateOnce("UI/Pedals", hudRoot);
     // Keys and pads work whatever the HUD shows (the pause keys too), so the input sits on a
     // scene root of its own.
     if (!Node::findObjectOfType<KeyboardDriveInput>())

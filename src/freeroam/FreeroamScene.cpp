@@ -7,13 +7,14 @@
 #include "freeroam/DriveHud.h"
 #include "freeroam/GamePlayManager.h"
 #include "freeroam/MenuController.h"
-#include "freeroam/NodeWiring.h"
+#include "platform/core/NodeWiring.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Node.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/TweenPlayer.h"
+#include "platform/core/TemplatePlacement.h"
+#include "platform/core/TweenHelpers.h"
 #include "platform/core/LaunchRegistry.h"
 #include "platform/render/LensFlare.h"
 #include "platform/render/Light.h"
@@ -55,26 +56,15 @@ void prepareRun() {
     QualitySettings::setLevel(TheManager::currentGraphicsLevel());
 }
 
-Node* placeTemplate(const char* path) {
-    const Node* t = Resources::loadTemplate(path);
-    return t ? instantiate(t) : nullptr;
-}
-
 // ---- interface tweens (played in real time: the pause stops game time) ----
-void alphaTween(Node* n, float from, float to, float seconds, bool onEnable = false,
-                const char* completeOp = nullptr, Node* completeTarget = nullptr) {
-    if (!n) return;
-    auto* t = n->addComponent<TweenAlpha>();
-    t->spec.from = {from, 0, 0, 0};
-    t->spec.to = {to, 0, 0, 0};
-    t->spec.duration = seconds;
-    t->spec.realTime = true;
-    t->spec.ease = Ease::OutCubic;
-    t->playOnEnable = onEnable;
-    if (completeOp) {
-        t->spec.completeOp = completeOp;
-        t->spec.completeTarget = completeTarget;
-    }
+TweenSetup interfaceFade(float from, float to, float seconds) {
+    TweenSetup s;
+    s.from = {from, 0, 0, 0};
+    s.to = {to, 0, 0, 0};
+    s.duration = seconds;
+    s.realTime = true;
+    s.ease = Ease::OutCubic;
+    return s;
 }
 
 // ---- the scene ----
@@ -130,12 +120,16 @@ void buildFreeroamScene() {
     // The on-screen controls, pedals and the keyboard and gamepad input fill the HUD.
     if (Node* driving = menu->gamePlayParent.get()) buildDrivingControls(driving);
 
-    alphaTween(menu->topBarParent.get(), 0, 1, 0.25f);
-    alphaTween(menu->pauseParent.get(), 0, 1, 0.25f);
-    alphaTween(menu->sceneLoadFade.get(), 0, 1, 0.3f);
-    alphaTween(menu->finishedEventCinematicFade.get(), 1, 0, 1.0f);
+    addTween<TweenAlpha>(menu->topBarParent.get(), interfaceFade(0, 1, 0.25f));
+    addTween<TweenAlpha>(menu->pauseParent.get(), interfaceFade(0, 1, 0.25f));
+    addTween<TweenAlpha>(menu->sceneLoadFade.get(), interfaceFade(0, 1, 0.3f));
+    addTween<TweenAlpha>(menu->finishedEventCinematicFade.get(), interfaceFade(1, 0, 1.0f));
     // The start fader clears the view once and then removes itself.
-    alphaTween(menu->fader.get(), 1, 0, 0.6f, true, "DestroyFader", controller);
+    TweenSetup clear = interfaceFade(1, 0, 0.6f);
+    clear.playOnEnable = true;
+    clear.completeOp = "DestroyFader";
+    clear.completeTarget = controller;
+    addTween<TweenAlpha>(menu->fader.get(), clear);
 
     Node* music = Node::create("musicAudioSource");
     auto* source = music->addComponent<AudioSource>();
