@@ -10,6 +10,7 @@
 #include "controls/HandBrakeButton.h"
 #include "controls/KeyboardDriveInput.h"
 #include "controls/NOSButton.h"
+#include "controls/OrbitCamerasScene.h"
 #include "controls/SettingsPedal.h"
 #include "controls/SteeringWheel.h"
 #include "controls/VehicleHandling.h"
@@ -48,6 +49,7 @@ void registerControlsModule() {
     UiLayout::registerComponent<KeyboardDriveInput>("KeyboardDriveInput");
     UiLayout::registerComponent<VehicleHandling>("VehicleHandling");
     registerControlSprites();
+    registerOrbitCamerasScene();
 }
 
 }  // namespace mc

@@ -56,7 +56,7 @@ void lights(const Node* n, bool night, int& spots, int& outsideNight) {
 }
 
 TEST(CityAtlasTest, StreetLampsShineDownAndBelongToTheNightObjects) {
-    Application::setAssetsFolder(std::string(MC_TEST_ASSETS_DIR));
+    Application::setAssetsFolder(MC_TEST_ASSETS_DIR);
     registerCityContent();
     const Node* world = Resources::loadTemplate("World/Freeroam");
     ASSERT_NE(world, nullptr);

@@ -21,7 +21,7 @@ class CityContentTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         // The layout and placement JSON of the source tree.
-        Application::setAssetsFolder(std::string(MC_TEST_ASSETS_DIR));
+        Application::setAssetsFolder(MC_TEST_ASSETS_DIR);
         registerCityContent();
     }
 };

@@ -17,7 +17,7 @@ protected:
         Engine::resetAll();
         Log::setEcho(false);
         Log::clear();
-        Application::setAssetsFolder(std::string(MC_TEST_ASSETS_DIR));
+        Application::setAssetsFolder(MC_TEST_ASSETS_DIR);
         registerGameModules();
         registerMiscContent();  // re-registering a path replaces its factory, so this is harmless once wired
     }

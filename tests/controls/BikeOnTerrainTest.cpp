@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         Engine::resetAll();
         Log::setEcho(false);
-        Application::setAssetsFolder(std::string(MC_TEST_ASSETS_DIR));
+        Application::setAssetsFolder(MC_TEST_ASSETS_DIR);
         registerGameModules();
         Engine::instance().addService(std::make_unique<PhysicsService>());
         TheManager::menu = false;

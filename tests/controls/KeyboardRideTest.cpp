@@ -29,7 +29,7 @@ protected:
         Engine::resetAll();
         Input::reset();
         Log::setEcho(false);
-        Application::setAssetsFolder(std::string(MC_TEST_ASSETS_DIR));
+        Application::setAssetsFolder(MC_TEST_ASSETS_DIR);
         registerGameModules();
         Engine::instance().addService(std::make_unique<PhysicsService>());
         TheManager::menu = false;
