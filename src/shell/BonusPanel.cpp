@@ -1,6 +1,6 @@
 // BonusPanel: take the bonus once, go home.
 #include "shell/BonusPanel.h"
-#include "freeroam/NodeWiring.h"
+#include "platform/core/NodeWiring.h"
 #include "platform/core/SceneManager.h"
 #include "shell/ShellRewards.h"
 #include "shell/UIManager.h"

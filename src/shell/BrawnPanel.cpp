@@ -1,6 +1,6 @@
 // BrawnPanel: stamina video.
 #include "shell/BrawnPanel.h"
-#include "freeroam/NodeWiring.h"
+#include "platform/core/NodeWiring.h"
 #include "shell/BrawnManager.h"
 #include "shell/MainPanel.h"
 #include "shell/ShellAds.h"

@@ -4,7 +4,7 @@
 #include "platform/core/Node.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Label.h"
-#include "freeroam/NodeWiring.h"
+#include "platform/core/NodeWiring.h"
 #include "shell/MenuScene.h"
 #include "shell/ShellAds.h"
 #include "shell/ShellRewards.h"

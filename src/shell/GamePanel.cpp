@@ -3,7 +3,7 @@
 #include <cmath>
 #include "controls/GameScene.h"
 #include "freeroam/MenuController.h"
-#include "freeroam/NodeWiring.h"
+#include "platform/core/NodeWiring.h"
 #include "platform/core/GameMath.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Label.h"
@@ -45,7 +45,7 @@ void GamePanel::Init() {
     // The toggles start in the state the bike has.
     MenuController* mc = controller();
     VehicleController* vc = mc ? mc->drvController.get() : nullptr;
-    const bool lights = mc && mc->headLightsOn;
+    const bool lights = mc && mc->controls.headLightsOn;
     if (Button* b = lightCloseBtn.get()) b->node()->setActive(!lights);
     if (Button* b = lightOpenBtn.get()) b->node()->setActive(lights);
     const bool abs = vc && vc->ABS, esp = vc && vc->ESP;
@@ -126,42 +126,42 @@ void GamePanel::swap(Button* hide, Button* show) {
 void GamePanel::OnPause() { UIManager::Instance().ShowPanel<PausePanel>(); }
 
 void GamePanel::OnReset() {
-    if (MenuController* m = controller()) m->ResetCar();
+    if (MenuController* m = controller()) m->controls.ResetCar();
     ShellAds::Moment("108");
 }
 
 void GamePanel::OnView() {
-    if (MenuController* m = controller()) m->ChangeCamera();
+    if (MenuController* m = controller()) m->cameras.ChangeCamera();
     ShellAds::Moment("108");
 }
 
 void GamePanel::OnLightClose() {
-    if (MenuController* m = controller()) m->HeadLightsButton();
+    if (MenuController* m = controller()) m->controls.HeadLightsButton();
     swap(lightCloseBtn.get(), lightOpenBtn.get());
 }
 
 void GamePanel::OnLightOpen() {
-    if (MenuController* m = controller()) m->HeadLightsButton();
+    if (MenuController* m = controller()) m->controls.HeadLightsButton();
     swap(lightOpenBtn.get(), lightCloseBtn.get());
 }
 
 void GamePanel::OnABSClose() {
-    if (MenuController* m = controller()) m->AbsButton();
+    if (MenuController* m = controller()) m->controls.AbsButton();
     swap(ABSCloseBtn.get(), ABSOpenBtn.get());
 }
 
 void GamePanel::OnABSOpen() {
-    if (MenuController* m = controller()) m->AbsButton();
+    if (MenuController* m = controller()) m->controls.AbsButton();
     swap(ABSOpenBtn.get(), ABSCloseBtn.get());
 }
 
 void GamePanel::OnESPClose() {
-    if (MenuController* m = controller()) m->EspButton();
+    if (MenuController* m = controller()) m->controls.EspButton();
     swap(ESPCloseBtn.get(), ESPOpenBtn.get());
 }
 
 void GamePanel::OnESPOpen() {
-    if (MenuController* m = controller()) m->EspButton();
+    if (MenuController* m = controller()) m->controls.EspButton();
     swap(ESPOpenBtn.get(), ESPCloseBtn.get());
 }
 

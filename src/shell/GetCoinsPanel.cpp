@@ -1,6 +1,6 @@
 // GetCoinsPanel: coin video.
 #include "shell/GetCoinsPanel.h"
-#include "freeroam/NodeWiring.h"
+#include "platform/core/NodeWiring.h"
 #include "shell/BrawnManager.h"
 #include "shell/MainPanel.h"
 #include "shell/ShellAds.h"

@@ -1,7 +1,7 @@
 // GirdPanel: covers, free and video opens, prizes by box.
 #include "shell/GirdPanel.h"
 #include <algorithm>
-#include "freeroam/NodeWiring.h"
+#include "platform/core/NodeWiring.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Random.h"

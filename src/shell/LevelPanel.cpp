@@ -1,7 +1,7 @@
 // LevelPanel and UnlockPanel.
 #include "shell/LevelPanel.h"
 #include <string>
-#include "freeroam/NodeWiring.h"
+#include "platform/core/NodeWiring.h"
 #include "platform/core/Node.h"
 #include "platform/core/SceneManager.h"
 #include "shell/BrawnManager.h"

@@ -1,6 +1,6 @@
 // LoadingPanel, StartPanel and LoadPanel: the loading bars.
 #include "shell/LoadingPanel.h"
-#include "freeroam/NodeWiring.h"
+#include "platform/core/NodeWiring.h"
 #include "platform/core/Node.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"

@@ -1,6 +1,6 @@
 // LostPanel: restart and home.
 #include "shell/LostPanel.h"
-#include "freeroam/NodeWiring.h"
+#include "platform/core/NodeWiring.h"
 #include "shell/BKMusic.h"
 #include "shell/ShellAds.h"
 

@@ -1,6 +1,6 @@
 // MainPanel: main menu read-outs and buttons.
 #include "shell/MainPanel.h"
-#include "freeroam/NodeWiring.h"
+#include "platform/core/NodeWiring.h"
 #include "platform/core/Node.h"
 #include "platform/services/ChannelService.h"
 #include "platform/ui/Label.h"

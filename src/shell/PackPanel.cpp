@@ -1,6 +1,6 @@
 // PackPanel: starter pack video and reward.
 #include "shell/PackPanel.h"
-#include "freeroam/NodeWiring.h"
+#include "platform/core/NodeWiring.h"
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
 #include "shell/BrawnManager.h"

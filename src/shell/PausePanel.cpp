@@ -1,6 +1,6 @@
 // PausePanel: stops the clock; resume, restart, home.
 #include "shell/PausePanel.h"
-#include "freeroam/NodeWiring.h"
+#include "platform/core/NodeWiring.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "shell/BrawnPanel.h"

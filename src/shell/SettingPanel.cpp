@@ -1,6 +1,6 @@
 // SettingPanel (with its exit and logout confirmations).
 #include "shell/SettingPanel.h"
-#include "freeroam/NodeWiring.h"
+#include "platform/core/NodeWiring.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/services/ChannelService.h"
 #include "platform/ui/Label.h"

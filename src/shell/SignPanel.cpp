@@ -1,7 +1,7 @@
 // SignPanel: calendar days, marks, sign-in and make-up sign-in.
 #include "shell/SignPanel.h"
 #include <algorithm>
-#include "freeroam/NodeWiring.h"
+#include "platform/core/NodeWiring.h"
 #include "platform/core/Node.h"
 #include "platform/store/Prefs.h"
 #include "shell/MenuScene.h"

@@ -1,6 +1,6 @@
 // SkinItem: price text, buttons and state marks.
 #include "shell/SkinItem.h"
-#include "freeroam/NodeWiring.h"
+#include "platform/core/NodeWiring.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "shell/SkinShopPanel.h"

@@ -1,6 +1,6 @@
 // SkinShopPanel: buying and using skins.
 #include "shell/SkinShopPanel.h"
-#include "freeroam/NodeWiring.h"
+#include "platform/core/NodeWiring.h"
 #include "platform/core/Node.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Label.h"

@@ -1,6 +1,6 @@
 // TipsPanel: reward icon and amount; take runs the callback once.
 #include "shell/TipsPanel.h"
-#include "freeroam/NodeWiring.h"
+#include "platform/core/NodeWiring.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "shell/UIManager.h"

@@ -1,6 +1,6 @@
 // WinPanel: next raises the level counter and starts that level.
 #include "shell/WinPanel.h"
-#include "freeroam/NodeWiring.h"
+#include "platform/core/NodeWiring.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "shell/BKMusic.h"

@@ -138,7 +138,7 @@ std::shared_ptr<Texture> background(int variant) {
                     const float dash = std::fmod((0.35f - v) * 12.0f / (v + 0.05f), 1.0f);
                     if (std::fabs(u - 0.5f) < half * 0.03f && dash < 0.5f) c = line;
                 } else {
-                    c = Color::lerp(city, Color::hex(0x4A5568), 0.5f);
+                    c = Color::hex(0x718096);
                 }
             }
             t->setPixel(px, py, c);

@@ -1,5 +1,5 @@
-// Registers the "SceneLoader" scene: one node carrying the SceneLoaderManager.
-#include "profile/ProfileScenes.h"
+// Registers the profile module: the "SceneLoader" scene, one node carrying the SceneLoaderManager.
+#include "profile/ProfileModule.h"
 
 #include "platform/core/Node.h"
 #include "platform/core/SceneManager.h"
@@ -7,7 +7,7 @@
 
 namespace mc {
 
-void registerProfileScenes() {
+void registerProfileModule() {
     SceneManager::registerScene("SceneLoader", [] {
         Node::create("SceneLoaderManager")->addComponent<SceneLoaderManager>();
     });

@@ -1,6 +1,6 @@
 // CityPlacement: plain data on a placed world object (pickup, trigger volume, marker) that the
 // free-roam game code reads to attach its behaviour: kind, id and named string values such as
-// "voidEnterName", "itemType", "diamondID" or "objectToInstantiate" (see WorldLayout.md).
+// "voidEnterName", "itemType", "diamondID" or "objectToInstantiate" (content/city/WorldLayout.md).
 #pragma once
 #include <map>
 #include <string>

@@ -1,5 +1,5 @@
-// The command line of a run, as parsed by the Launcher and read by modules (traffic, language,
-// drivers, the automation runner).
+// The command line of a run, as parsed by the launcher and read through LaunchRegistry by the
+// modules (traffic, language, drivers, the automation runner, commands).
 #pragma once
 #include <cstdint>
 #include <map>
