@@ -40,6 +40,8 @@ public:
     void update() override;
 
 private:
+    // Binds the in-game panel's pedals and arrows to this integrator, or hides them.
+    void bindPanel();
     bool freeroamControls_ = false;
 };
 

@@ -1,8 +1,5 @@
 // GamePanel: read-outs, toggles and the shell's pedals and arrows.
 #include "shell/GamePanel.h"
-#include <cmath>
-#include "controls/GameScene.h"
-#include "freeroam/MenuController.h"
 #include "platform/core/NodeWiring.h"
 #include "platform/core/GameMath.h"
 #include "platform/core/Node.h"
@@ -29,10 +26,12 @@ void GamePanel::HidePanel(std::function<void()> cellBack) {
     BasePanel::HidePanel(std::move(cellBack));
 }
 
-MenuController* GamePanel::controller() const { return Node::findObjectOfType<MenuController>(); }
+void GamePanel::drive(const char* op) {
+    if (Node* n = Node::findByName("MenuController")) n->call(op);
+}
 
 void GamePanel::Init() {
-    gameScene = Node::findObjectOfType<GameScene>();
+    gameScene = Node::findByName("GameScene");
     onClick(pauseBtn, &GamePanel::OnPause);
     onClick(restBtn, &GamePanel::OnReset);
     onClick(viewBtn, &GamePanel::OnView);
@@ -42,74 +41,23 @@ void GamePanel::Init() {
     onClick(ABSOpenBtn, &GamePanel::OnABSOpen);
     onClick(ESPCloseBtn, &GamePanel::OnESPClose);
     onClick(ESPOpenBtn, &GamePanel::OnESPOpen);
-    // The toggles start in the state the bike has.
-    MenuController* mc = controller();
-    VehicleController* vc = mc ? mc->drvController.get() : nullptr;
-    const bool lights = mc && mc->controls.headLightsOn;
-    if (Button* b = lightCloseBtn.get()) b->node()->setActive(!lights);
-    if (Button* b = lightOpenBtn.get()) b->node()->setActive(lights);
+    // The toggles start in the state the bike has (head lights off at the start of a ride).
+    VehicleController* vc = TheManager::drv_controller.get();
     const bool abs = vc && vc->ABS, esp = vc && vc->ESP;
+    if (Button* b = lightCloseBtn.get()) b->node()->setActive(true);
+    if (Button* b = lightOpenBtn.get()) b->node()->setActive(false);
     if (Button* b = ABSCloseBtn.get()) b->node()->setActive(!abs);
     if (Button* b = ABSOpenBtn.get()) b->node()->setActive(abs);
     if (Button* b = ESPCloseBtn.get()) b->node()->setActive(!esp);
     if (Button* b = ESPOpenBtn.get()) b->node()->setActive(esp);
-    wirePedals();
-}
-
-void GamePanel::wirePedals() {
-    GameScene* gs = gameScene.get();
-    // One writer per vehicle input: free roam's own pedals and steering stay in charge, and
-    // the panel keeps only its read-outs and buttons.
-    const bool own = gs && !gs->freeroamControlsPresent();
-    for (GameButton* b : {gasBtn.get(), brakeBtn.get(), leftBtn.get(), rightBtn.get()})
-        if (b) b->node()->setActive(own);
-    if (!own) return;
-    Handle<GameScene> scene = gs;
-    if (GameButton* b = leftBtn.get()) {
-        b->onDown = [scene] {
-            if (GameScene* s = scene.get()) s->LeftPress(true);
-            ShellAds::Moment("108");
-        };
-        b->onUp = [scene] {
-            if (GameScene* s = scene.get()) s->ArrowRelease(true);
-        };
-    }
-    if (GameButton* b = rightBtn.get()) {
-        b->onDown = [scene] {
-            if (GameScene* s = scene.get()) s->RightPress(true);
-            ShellAds::Moment("108");
-        };
-        b->onUp = [scene] {
-            if (GameScene* s = scene.get()) s->ArrowRelease(false);
-        };
-    }
-    if (GameButton* b = gasBtn.get()) {
-        b->onDown = [scene] {
-            if (GameScene* s = scene.get()) s->GasPress(true);
-            ShellAds::Moment("108");
-        };
-        b->onUp = [scene] {
-            if (GameScene* s = scene.get()) s->GasPress(false);
-        };
-    }
-    if (GameButton* b = brakeBtn.get()) {
-        b->onDown = [] {
-            if (VehicleController* vc = TheManager::drv_controller.get()) vc->brakeInput = 1;
-            TheManager::SetBrakeMaterial(1);
-            TheManager::SetActiveLensFlares(true);
-            ShellAds::Moment("108");
-        };
-        b->onUp = [] {
-            if (VehicleController* vc = TheManager::drv_controller.get()) vc->brakeInput = 0;
-            TheManager::SetBrakeMaterial(TheManager::brakeLightsOnDefaultEmmision);
-            TheManager::SetActiveLensFlares(false);
-        };
-    }
+    // Without an integrator in the scene the pedals and arrows have nothing to drive.
+    if (!gameScene)
+        for (GameButton* g : {gasBtn.get(), brakeBtn.get(), leftBtn.get(), rightBtn.get()})
+            if (g) g->node()->setActive(false);
 }
 
 void GamePanel::update() {
-    MenuController* mc = controller();
-    VehicleController* vc = mc ? mc->drvController.get() : TheManager::drv_controller.get();
+    VehicleController* vc = TheManager::drv_controller.get();
     if (!vc) return;
     if (Label* l = kph.get())
         l->setText(std::to_string(roundToInt(vc->speed * TheManager::mileMultiplier)) + "KPH");
@@ -126,42 +74,42 @@ void GamePanel::swap(Button* hide, Button* show) {
 void GamePanel::OnPause() { UIManager::Instance().ShowPanel<PausePanel>(); }
 
 void GamePanel::OnReset() {
-    if (MenuController* m = controller()) m->controls.ResetCar();
+    drive("ResetCar");
     ShellAds::Moment("108");
 }
 
 void GamePanel::OnView() {
-    if (MenuController* m = controller()) m->cameras.ChangeCamera();
+    drive("ChangeCamera");
     ShellAds::Moment("108");
 }
 
 void GamePanel::OnLightClose() {
-    if (MenuController* m = controller()) m->controls.HeadLightsButton();
+    drive("HeadLightsButton");
     swap(lightCloseBtn.get(), lightOpenBtn.get());
 }
 
 void GamePanel::OnLightOpen() {
-    if (MenuController* m = controller()) m->controls.HeadLightsButton();
+    drive("HeadLightsButton");
     swap(lightOpenBtn.get(), lightCloseBtn.get());
 }
 
 void GamePanel::OnABSClose() {
-    if (MenuController* m = controller()) m->controls.AbsButton();
+    drive("AbsButton");
     swap(ABSCloseBtn.get(), ABSOpenBtn.get());
 }
 
 void GamePanel::OnABSOpen() {
-    if (MenuController* m = controller()) m->controls.AbsButton();
+    drive("AbsButton");
     swap(ABSOpenBtn.get(), ABSCloseBtn.get());
 }
 
 void GamePanel::OnESPClose() {
-    if (MenuController* m = controller()) m->controls.EspButton();
+    drive("EspButton");
     swap(ESPCloseBtn.get(), ESPOpenBtn.get());
 }
 
 void GamePanel::OnESPOpen() {
-    if (MenuController* m = controller()) m->controls.EspButton();
+    drive("EspButton");
     swap(ESPOpenBtn.get(), ESPCloseBtn.get());
 }
 

@@ -1,15 +1,14 @@
 // GamePanel: the shell's in-game panel over free roam — speed and gear read-outs, reset, camera,
-// lights, ABS and ESP toggles, pause, and (when free roam has no controls of its own) pedals and
-// steering arrows that drive through GameScene.
+// lights, ABS and ESP toggles and pause; its pedals and steering arrows are bound by the scene's
+// integrator (GameScene), which hides them where free roam has controls of its own. The buttons
+// reach the scene's drive controller through its named operations.
 #pragma once
 #include "shell/BasePanel.h"
 
 namespace mc {
 
 class GameButton;
-class GameScene;
 class Label;
-class MenuController;
 
 class GamePanel final : public BasePanel {
     MC_COMPONENT(GamePanel)
@@ -18,7 +17,7 @@ public:
     Handle<Button> pauseBtn, restBtn, viewBtn, lightCloseBtn, lightOpenBtn, ABSCloseBtn, ABSOpenBtn,
         ESPCloseBtn, ESPOpenBtn;
     Handle<GameButton> gasBtn, brakeBtn, leftBtn, rightBtn;
-    Handle<GameScene> gameScene;
+    Handle<Node> gameScene;  // the node of the scene's integrator
 
     void visitHandles(HandleVisitor& v) override {
         BasePanel::visitHandles(v);
@@ -42,9 +41,9 @@ public:
     void OnESPOpen();
 
 private:
-    MenuController* controller() const;
+    // Runs a named operation of the scene's drive controller ("MenuController").
+    void drive(const char* op);
     void swap(Button* hide, Button* show);
-    void wirePedals();
 };
 
 }  // namespace mc

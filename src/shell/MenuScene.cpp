@@ -41,6 +41,14 @@ void MenuScene::start() {
     invoke([this] { ShowAd(); }, 0.5f);
 }
 
+void MenuScene::update() {
+    if (Node* p = carPosition.get()) {
+        turntableAngle_ += turntableSpeed * Time::unscaledDeltaTime();
+        if (turntableAngle_ >= 360) turntableAngle_ -= 360;
+        p->transform().setLocalEulerAngles({0, turntableAngle_, 0});
+    }
+}
+
 void MenuScene::ShowAd() { ChannelService::instance().send(ChannelService::kRequestOperate, "1"); }
 
 void MenuScene::Init() {

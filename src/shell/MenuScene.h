@@ -31,6 +31,7 @@ public:
     Handle<Node> carPosition;
     Handle<Node> myCamera;
     std::string SavePackGetState = "TarnvelPackGetState";
+    float turntableSpeed = 12.0f;  // degrees per real second the bike on show turns
 
     void visitHandles(HandleVisitor& v) override {
         v.all(cars, scp, carKeeper, currentPartKeeper, currentPartsPosition, partsPivot,
@@ -51,9 +52,11 @@ public:
 
     void declareOperations(Operations& ops) override;
     void start() override;
+    void update() override;
 
 private:
     void takeShownCar();
+    float turntableAngle_ = 200;
 };
 
 }  // namespace mc

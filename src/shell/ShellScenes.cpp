@@ -1,7 +1,6 @@
 // ShellScenes: builders of the shell's scenes. Index: backdrop · showroom · registration.
 #include "shell/ShellScenes.h"
 #include <memory>
-#include "controls/CFMMouseOrbit.h"
 #include "platform/core/Material.h"
 #include "platform/core/Node.h"
 #include "platform/core/SceneManager.h"
@@ -72,16 +71,8 @@ void buildMainScene() {
     auto* cam = camNode->addComponent<Camera>();
     cam->fieldOfView = 38;
     cam->clearColor = Color::hex(0x1B2430);
-    // Drag to look round the bike on show.
-    Node* pivot = Node::create("showroomPivot");
-    pivot->transform().setPosition({0, 0.75f, 0});
-    auto* orbit = camNode->addComponent<CFMMouseOrbit>();
-    orbit->target = pivot;
-    orbit->distance = 6.4f;
-    orbit->x = 200;
-    orbit->y = 11;
-    orbit->yMinLimit = 2;
-    orbit->yMaxLimit = 40;
+    camNode->transform().setPosition({0, 1.9f, -6.4f});
+    camNode->transform().lookAt({0, 0.75f, 0});
 
     auto* menu = Node::create("MenuScene")->addComponent<MenuScene>();
     menu->carPosition = carPosition;
