@@ -24,6 +24,7 @@ void LevelPanel::awake() {
         pages.push_back(p);
         if (Node* u = p->findDeep("unLockBtn" + std::to_string(n))) unLockBtns.push_back(u);
     }
+    showMoment = "105";
     hideMoment = "106";
     BasePanel::awake();
 }
