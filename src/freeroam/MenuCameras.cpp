@@ -1,5 +1,6 @@
 // MenuCameras: the vehicle camera modes and the cycle of the camera button.
 #include "freeroam/MenuCameras.h"
+#include "controls/VehicleHandling.h"
 #include "freeroam/MenuController.h"
 #include "platform/core/Node.h"
 #include "platform/core/Random.h"
@@ -38,8 +39,8 @@ void MenuCameras::visitHandles(HandleVisitor& v) {
 
 void MenuCameras::captureFieldOfView() {
     if (VehicleCamera* rig = TheManager::drv_camera.get()) {
-        defMinFOV = rig->tpsMinimumFOV;
-        defMaxFOV = rig->tpsMaximumFOV;
+        VehicleHandling::rideMinFOV = rig->tpsMinimumFOV;
+        VehicleHandling::rideMaxFOV = rig->tpsMaximumFOV;
     }
 }
 

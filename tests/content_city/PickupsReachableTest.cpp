@@ -2,7 +2,6 @@
 // and item there is solid ground within a bike's reach (no pickup floats over open water or
 // hangs out of reach in the air).
 #include <gtest/gtest.h>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,8 +31,7 @@ void collect(Node* n, std::vector<Node*>& out) {
 TEST(PickupsReachable, EveryPickupHasGroundWithinReachBelowIt) {
     Engine::resetAll();
     Log::setEcho(false);
-    Application::setAssetsFolder(
-        (std::filesystem::path(__FILE__).parent_path() / "../../assets").string());
+    Application::setAssetsFolder(MC_TEST_ASSETS_DIR);
     registerCityContent();
     Engine::instance().addService(std::make_unique<PhysicsService>());
     std::vector<Node*> nodes;
