@@ -41,6 +41,8 @@ public:
     Handle<Node> g;                              // the last object the handler spawned
 
     static constexpr float kBoostFov = 7;
+    static constexpr float kTntSpeedChange = 7;      // m/s given by a TNT blast
+    static constexpr float kBigTntSpeedChange = 11;  // m/s given by a big TNT blast
     static constexpr float kRestartSearchStart = 1000000;
 
     // Adds the handler to the node of the car's rigid body (once) and publishes it as
@@ -77,7 +79,7 @@ private:
     VehicleController* vehicle();
     Rigidbody* body();
     void removeVolume(Node* volume);
-    void explosion(Node* volume, float force);
+    void explosion(Node* volume, float speedChange);
     void shatteredBox(Node* box, std::shared_ptr<Template>& cache, const char* path);
     void speedBoostEntered();
     void speedBoostExited();

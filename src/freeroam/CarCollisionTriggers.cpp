@@ -99,9 +99,9 @@ void CarCollision::volumeEntered(Node* volume) {
     } else if (tag == "speedBoost") {
         speedBoostEntered();
     } else if (tag == "tnt") {
-        explosion(volume, 1000000);
+        explosion(volume, kTntSpeedChange);
     } else if (tag == "bigTnt") {
-        explosion(volume, 3000000);
+        explosion(volume, kBigTntSpeedChange);
     } else if (tag == "restartZone") {
         if (mc && !mc->scoring.restartingCar) restartZone(volume);
     } else if (tag == "cash") {
@@ -157,9 +157,12 @@ void CarCollision::removeVolume(Node* volume) {
     destroy(volume);
 }
 
-void CarCollision::explosion(Node* volume, float force) {
+void CarCollision::explosion(Node* volume, float speedChange) {
     const Vec3 at = volume->transform().position();
-    if (Rigidbody* rb = body()) rb->addExplosionForce(force, at, 100, 0);
+    // The blast gives the bike a speed change (about `speedChange` m/s, less further away) in one
+    // physics step, whatever it weighs: it is thrown, and lands ridable.
+    if (Rigidbody* rb = body())
+        rb->addExplosionForce(speedChange * rb->mass() / Time::kFixedDeltaTime, at, 100, 1);
     thrown = true;  // the flight that follows is no jump
     if (const Node* fx = Resources::loadTemplate("Misc/TntEffect"))
         g = instantiate(fx, at, Quat::identity());
@@ -233,6 +236,7 @@ void CarCollision::speedBoostEntered() {
     auto* push = booster->getComponent<SpeedBooster>();
     if (!push) push = booster->addComponent<SpeedBooster>();
     push->rb = body();
+    if (VehicleController* vc = vehicle()) push->topSpeedKmh = vc->maxSpeed;
     boosterObject = booster;
     changeChaseFov(kBoostFov);
 }
