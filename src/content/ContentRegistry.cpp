@@ -16,15 +16,18 @@
 #include "platform/ui/UiLayout.h"
 #include "platform/vehicle/TestTrackScene.h"
 #include "platform/vehicle/VehicleCommands.h"
+#include "profile/ProfileKeyRanges.h"
 #include "profile/ProfileScenes.h"
 #include "shell/LanguageManager.h"
 #include "shell/MsgPanel.h"
+#include "shell/ProfileNotice.h"
 #include "shell/UIManager.h"
 #include "shell/ShellComponents.h"
 
 namespace mc {
 
 void registerAllContent() {
+    registerProfileKeyRanges();
     // The interface language: --lang when given, else the one remembered in the profile.
     const LaunchOptions& options = Launcher::options();
     LanguageManager::initialise(options.langGiven ? options.lang : std::string());
@@ -43,15 +46,15 @@ void registerAllContent() {
     registerRenderTestScene();
     registerTestTrackScene();
     registerUiDemoScene();
-    // A profile that had to be restored from its backup says so on screen, not only in the log.
+    // What the profile store's open found is said on screen, not only in the log.
     Launcher::addStartupHook([] {
-        if (ProfileStore::recoveryMessage().empty()) return;  // the log line has the file names
-        static const std::string zh = "存档无法读取，已恢复最近的备份。";
-        static const std::string en =
-            "The saved game could not be read; the last backup was restored.";
-        if (auto* panel = UIManager::Instance().ShowPanel<MsgPanel>())
-            panel->setMessage(LanguageManager::pick(zh, en));
+        const std::string text = ProfileNotice::text(ProfileStore::active().outcome());
+        if (text.empty()) return;  // the log line has the file names
+        if (auto* panel = UIManager::Instance().ShowPanel<MsgPanel>()) panel->setMessage(text);
     });
+    // Files without which a folder is not the game's assets (--assets is checked against them).
+    for (const char* file : {"bikes/010.json", "city/layout.json", "ui/Canvas.json"})
+        Launcher::requireAsset(file);
     // Launcher commands.
     registerStoreCommands();
     registerVehicleCommands();

@@ -22,8 +22,8 @@ TEST(StoreCommands, DumpIsOneFlatJsonObject) {
         Prefs::setColor("010CurrentVinylColor", Color::white());
         ProfileStore::setActive(nullptr);
     }
-    std::ostringstream out;
-    EXPECT_EQ(StoreCommands::dump(t.file("profile.db"), out), 0);
+    std::ostringstream out, err;
+    EXPECT_EQ(StoreCommands::dump(t.file("profile.db"), out, err), 0);
     EXPECT_EQ(
         out.str(),
         "{\"010CurrentVinylColor\":\"AAAAgD8AAIA/AACAPwAAgD8=\",\"Cash\":-1500,\"DriveKM\":2.5,"
@@ -36,8 +36,8 @@ TEST(StoreCommands, DumpReadsTheRunsOwnStore) {
     ASSERT_TRUE(s.open(t.file("profile.db")));
     ProfileStore::setActive(&s);
     Prefs::setInt("Diamond", 4);
-    std::ostringstream out;
-    EXPECT_EQ(StoreCommands::dump(t.file("profile.db"), out), 0);
+    std::ostringstream out, err;
+    EXPECT_EQ(StoreCommands::dump(t.file("profile.db"), out, err), 0);
     EXPECT_EQ(out.str(), "{\"Diamond\":4}\n");
     ProfileStore::setActive(nullptr);
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <vector>
 #include "platform/automation/CoreTestScene.h"
@@ -15,6 +16,8 @@
 #include "platform/drivers/DesktopDriver.h"
 #include "platform/drivers/HeadlessDriver.h"
 #include "platform/drivers/ServiceInstaller.h"
+#include "platform/drivers/StopSignal.h"
+#include "platform/store/ProfileStore.h"
 
 namespace mc {
 
@@ -24,6 +27,7 @@ struct CommandEntry {
     bool takesValue;
     std::string help;
     Launcher::Command fn;
+    Launcher::Check check;
 };
 std::vector<CommandEntry>& commands() {
     static std::vector<CommandEntry> c;
@@ -32,6 +36,10 @@ std::vector<CommandEntry>& commands() {
 std::vector<std::function<void()>>& hooks() {
     static std::vector<std::function<void()>> h;
     return h;
+}
+std::vector<std::string>& requiredAssets() {
+    static std::vector<std::string> r;
+    return r;
 }
 LaunchOptions& current() {
     static LaunchOptions o;
@@ -74,7 +82,31 @@ bool checkCommands(LaunchOptions& o, std::string& error) {
         }
         o.command = flag;
     }
+    if (const CommandEntry* c = o.command.empty() ? nullptr : findCommand(o.command))
+        if (c->check && !c->check(o.extra[o.command], error)) return false;
     return true;
+}
+
+// The assets folder must hold the files the registered content cannot run without.
+bool checkAssets(const LaunchOptions& o, std::string& error) {
+    const std::string& dir = Application::assetsFolder();
+    std::vector<std::string> missing;
+    for (const std::string& rel : requiredAssets())
+        if (std::error_code ec; !std::filesystem::is_regular_file(dir + "/" + rel, ec))
+            missing.push_back(rel);
+    if (missing.empty()) return true;
+    error = (o.assetsDir.empty() ? "the assets folder " : "--assets ") + dir +
+            " does not hold the game's content (no " + missing.front() +
+            (missing.size() > 1 ? " and " + std::to_string(missing.size() - 1) + " more" : "") +
+            ")";
+    return false;
+}
+
+// A run whose profile writes could not be saved ends with exit code 3 (unless it failed already).
+int withSaveResult(int rc) {
+    if (!ProfileStore::writesLost()) return rc;
+    std::cerr << "motocity: the profile could not be saved\n";
+    return rc == 0 ? 3 : rc;
 }
 
 std::string firstScene(const LaunchOptions& o) {
@@ -86,14 +118,22 @@ std::string firstScene(const LaunchOptions& o) {
 }
 }  // namespace
 
-void Launcher::registerCommand(std::string flag, bool takesValue, std::string help, Command fn) {
+void Launcher::registerCommand(std::string flag, bool takesValue, std::string help, Command fn,
+                               Check check) {
     if (flag.rfind("--", 0) != 0) flag = "--" + flag;
     for (auto& c : commands())
         if (c.flag == flag) {
-            c = {flag, takesValue, std::move(help), std::move(fn)};
+            c = {flag, takesValue, std::move(help), std::move(fn), std::move(check)};
             return;
         }
-    commands().push_back({std::move(flag), takesValue, std::move(help), std::move(fn)});
+    commands().push_back(
+        {std::move(flag), takesValue, std::move(help), std::move(fn), std::move(check)});
+}
+
+void Launcher::requireAsset(std::string relativePath) {
+    for (const std::string& r : requiredAssets())
+        if (r == relativePath) return;
+    requiredAssets().push_back(std::move(relativePath));
 }
 
 void Launcher::addStartupHook(std::function<void()> hook) { hooks().push_back(std::move(hook)); }
@@ -108,6 +148,7 @@ std::string Launcher::usage() {
         "  --strict              a missing resource, node or operation fails the script\n"
         "  --scene NAME          first scene to load\n"
         "  --profile PATH        profile store file\n"
+        "  --no-save             read the profile but never write it\n"
         "  --assets DIR          assets folder\n"
         "  --seed N              random seed\n"
         "  --max-frames N        stop after N frames\n"
@@ -117,7 +158,9 @@ std::string Launcher::usage() {
         "  --fullscreen          full-screen window\n"
         "  --traffic on|off      road traffic (default on)\n"
         "  --bench               benchmark run of the scene\n"
-        "  --help                this text\n";
+        "  --help                this text\n"
+        "exit codes: 0 done, 1 failed, 2 rejected (command line, script, profile path), 3 the\n"
+        "profile could not be saved\n";
     for (auto& c : commands()) {
         std::string left = "  " + c.flag + (c.takesValue ? " VALUE" : "");
         if (left.size() < 24)
@@ -173,6 +216,9 @@ bool Launcher::parse(int argc, char** argv, LaunchOptions& o, std::string& error
         } else if (flag == "--fullscreen") {
             if (!noValue()) return false;
             o.fullscreen = true;
+        } else if (flag == "--no-save") {
+            if (!noValue()) return false;
+            o.noSave = true;
         } else if (flag == "--bench") {
             if (!noValue()) return false;
             o.bench = true;
@@ -267,9 +313,16 @@ int Launcher::run(int argc, char** argv, void (*registerContent)()) {
         std::cout << usage();
         return 0;
     }
-    Application::dataFolder();  // default: $XDG_DATA_HOME/motocity or ~/.local/share/motocity
     Application::setAssetsFolder(o.assetsDir.empty() ? Application::defaultAssetsFolder()
                                                      : o.assetsDir);
+    // Everything that can reject the command line runs before any file or device is touched.
+    registerCoreTestScene();
+    if (registerContent) registerContent();
+    if (!checkCommands(o, error) || !checkAssets(o, error)) {
+        std::cerr << "motocity: " << error << "\n" << usage();
+        return 2;
+    }
+    Application::dataFolder();  // default: $XDG_DATA_HOME/motocity or ~/.local/share/motocity
     if (!o.seedGiven && !o.headless && o.script.empty())
         o.seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Random::seed(o.seed);
@@ -277,10 +330,10 @@ int Launcher::run(int argc, char** argv, void (*registerContent)()) {
     if (o.headless) Application::setHeadless(true);
 
     installServices(o);
-    registerCoreTestScene();
-    if (registerContent) registerContent();
-    if (!checkCommands(o, error)) {
-        std::cerr << "motocity: " << error << "\n" << usage();
+    // A profile path that holds something else is never used: say what is there and stop.
+    if (ProfileStore::active().outcome() == ProfileStore::Outcome::NotOurs && !o.noSave) {
+        std::cerr << "motocity: " << ProfileStore::active().message()
+                  << " Give another --profile, or --no-save to play without saving.\n";
         Engine::instance().shutdown();
         return 2;
     }
@@ -290,7 +343,7 @@ int Launcher::run(int argc, char** argv, void (*registerContent)()) {
         const CommandEntry* c = findCommand(o.command);
         int rc = c->fn(o, o.extra[o.command]);
         Engine::instance().shutdown();
-        return rc;
+        return withSaveResult(rc);
     }
 
     std::unique_ptr<ScriptRunner> runner;
@@ -320,16 +373,22 @@ int Launcher::run(int argc, char** argv, void (*registerContent)()) {
         driver = std::make_unique<HeadlessDriver>(o);
     else
         driver = makeDesktopDriver(o);
+    StopSignal::install();
     int rc = driver->run([&] {
         if (runner) runner->tick();
     });
     if (runner && !runner->finished()) {
-        // The frame limit came first.
-        std::cerr << "script " << o.script << ": stopped by --max-frames before its last step\n";
+        if (int sig = StopSignal::received())
+            std::cerr << "script " << o.script << ": stopped by " << StopSignal::name(sig)
+                      << " before its last step\n";
+        else if (o.maxFrames > 0 && !Engine::instance().quitRequested())
+            std::cerr << "script " << o.script << ": stopped by --max-frames before its last step\n";
+        else
+            std::cerr << "script " << o.script << ": the window was closed before its last step\n";
         rc = 1;
     }
     Engine::instance().shutdown();
-    return rc;
+    return withSaveResult(rc);
 }
 
 }  // namespace mc

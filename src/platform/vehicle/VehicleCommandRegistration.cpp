@@ -1,5 +1,6 @@
 // The launcher entry of the vehicle test: "--cartest ID" prints one figure a line on stdout.
 #include <cstdio>
+#include "platform/core/Resources.h"
 #include "platform/drivers/Launcher.h"
 #include "platform/vehicle/VehicleCommands.h"
 
@@ -16,6 +17,11 @@ void registerVehicleCommands() {
                                   std::printf("turn_radius_50_kmh_m %.2f\n", r.turnRadius50);
                                   std::fflush(stdout);
                                   return 0;
+                              },
+                              [](const std::string& id, std::string& error) {
+                                  if (Resources::exists("CarPrefabs/" + id + "_Car")) return true;
+                                  error = "--cartest: unknown bike \"" + id + "\"";
+                                  return false;
                               });
 }
 

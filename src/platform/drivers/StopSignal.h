@@ -1,0 +1,17 @@
+// StopSignal: SIGINT and SIGTERM ask the run to stop at the end of the frame (the drivers poll
+// it), so the profile is saved and the run can say what stopped it.
+#pragma once
+
+namespace mc {
+
+class StopSignal {
+public:
+    // Installs the handlers (once; later calls do nothing).
+    static void install();
+    // The signal that asked to stop, 0 when none has.
+    static int received();
+    // "SIGTERM", "SIGINT" or "signal N".
+    static const char* name(int signal);
+};
+
+}  // namespace mc
