@@ -1,7 +1,10 @@
 // "--profile-dump": the profile as one flat JSON object.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 #include "platform/store/Prefs.h"
 #include "platform/store/ProfileStore.h"
 #include "platform/store/StoreCommands.h"
@@ -40,6 +43,89 @@ TEST(StoreCommands, DumpReadsTheRunsOwnStore) {
     EXPECT_EQ(StoreCommands::dump(t.file("profile.db"), out, err), 0);
     EXPECT_EQ(out.str(), "{\"Diamond\":4}\n");
     ProfileStore::setActive(nullptr);
+}
+
+TEST(StoreCommands, DumpPrintsValidJsonForAnyStoredString) {
+    StoreTempDir t;
+    const std::string strings[] = {
+        std::string("nul\0inside", 10), "\xff\xfe not UTF-8", "cut \xe4\xb8", "\xed\xa0\x80 surrogate",
+        "\xc0\xaf overlong", "\x01\x1f\x7f controls", "中文 and ✓", "\"quoted\" \\ back",
+        "\xf4\x90\x80\x80 beyond"};
+    {
+        ProfileStore s;
+        ASSERT_TRUE(s.open(t.file("profile.db")));
+        int n = 0;
+        for (const std::string& v : strings) {
+            s.set("S" + std::to_string(n), {PrefKind::String, 0, 0, v});
+            s.set(v, {PrefKind::Int, n++, 0, {}});  // as a key too
+        }
+    }
+    std::ostringstream out, err;
+    ASSERT_EQ(StoreCommands::dump(t.file("profile.db"), out, err), 0) << err.str();
+    nlohmann::json j = nlohmann::json::parse(out.str());  // throws on invalid JSON
+    EXPECT_EQ(j.size(), 2 * std::size(strings));
+    EXPECT_EQ(j["S6"], "中文 and ✓");
+    EXPECT_EQ(j["S1"], "\xef\xbf\xbd\xef\xbf\xbd not UTF-8");
+}
+
+// A game killed while running leaves its write-ahead log; the dump reads it and changes nothing.
+TEST(StoreCommands, DumpChangesNothing) {
+    StoreTempDir t;
+    const std::string path = t.file("profile.db");
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ProfileStore s;
+        if (!s.open(path)) _exit(3);
+        s.set("Cash", {PrefKind::Int, 42, 0, {}});
+        _exit(s.commit() ? 0 : 4);  // no close: the log stays beside the file
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(std::filesystem::exists(path + "-wal"));
+    const auto before = t.fingerprint();
+    std::ostringstream out, err;
+    EXPECT_EQ(StoreCommands::dump(path, out, err), 0) << err.str();
+    EXPECT_EQ(out.str(), "{\"Cash\":42}\n");
+    EXPECT_EQ(t.fingerprint(), before);
+
+    std::ostringstream none;
+    EXPECT_EQ(StoreCommands::dump(t.file("missing.db"), none, err), 0);
+    EXPECT_EQ(none.str(), "{}\n");
+    EXPECT_FALSE(std::filesystem::exists(t.file("missing.db")));
+}
+
+TEST(StoreCommands, DumpSaysWhenARunningGameHoldsTheStore) {
+    StoreTempDir t;
+    const std::string path = t.file("profile.db");
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ProfileStore s;
+        if (!s.open(path)) _exit(3);
+        s.set("Cash", {PrefKind::Int, 42, 0, {}});
+        s.commit();
+        char c = 1;
+        if (write(ready[1], &c, 1) != 1) _exit(4);
+        pause();  // a running game
+        _exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    const auto before = t.fingerprint();
+    std::ostringstream out, err;
+    EXPECT_EQ(StoreCommands::dump(path, out, err), 1);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find("in use by a running game"), std::string::npos) << err.str();
+    EXPECT_EQ(t.fingerprint(), before);
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(ready[0]);
+    close(ready[1]);
 }
 
 }  // namespace
