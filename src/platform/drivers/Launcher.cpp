@@ -329,6 +329,7 @@ int Launcher::run(int argc, char** argv, void (*registerContent)()) {
     Application::setScreenSize(o.windowW, o.windowH);
     if (o.headless) Application::setHeadless(true);
 
+    StopSignal::install();  // from here on SIGINT / SIGTERM end the run at a frame's end
     installServices(o);
     // A profile path that holds something else is never used: say what is there and stop.
     if (ProfileStore::active().outcome() == ProfileStore::Outcome::NotOurs && !o.noSave) {
@@ -341,6 +342,7 @@ int Launcher::run(int argc, char** argv, void (*registerContent)()) {
 
     if (!o.command.empty()) {
         const CommandEntry* c = findCommand(o.command);
+        StopSignal::release();  // a command has no frame loop to stop at
         int rc = c->fn(o, o.extra[o.command]);
         Engine::instance().shutdown();
         return withSaveResult(rc);
@@ -373,7 +375,6 @@ int Launcher::run(int argc, char** argv, void (*registerContent)()) {
         driver = std::make_unique<HeadlessDriver>(o);
     else
         driver = makeDesktopDriver(o);
-    StopSignal::install();
     int rc = driver->run([&] {
         if (runner) runner->tick();
     });

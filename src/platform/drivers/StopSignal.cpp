@@ -23,6 +23,14 @@ void StopSignal::install() {
     sigaction(SIGTERM, &sa, nullptr);
 }
 
+void StopSignal::release() {
+    if (!gInstalled) return;
+    gInstalled = false;
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    if (gSignal) std::raise(gSignal);
+}
+
 int StopSignal::received() { return gSignal; }
 
 const char* StopSignal::name(int signal) {

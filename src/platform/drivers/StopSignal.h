@@ -8,6 +8,9 @@ class StopSignal {
 public:
     // Installs the handlers (once; later calls do nothing).
     static void install();
+    // Back to the default actions (a run without a frame loop); a signal that came already
+    // is raised again.
+    static void release();
     // The signal that asked to stop, 0 when none has.
     static int received();
     // "SIGTERM", "SIGINT" or "signal N".
