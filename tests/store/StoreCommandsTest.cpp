@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <fstream>
+#include <functional>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -126,6 +128,53 @@ TEST(StoreCommands, DumpSaysWhenARunningGameHoldsTheStore) {
     waitpid(pid, &status, 0);
     close(ready[0]);
     close(ready[1]);
+}
+
+// The program's --profile-dump: what it prints and that the profile's folder stays as it was.
+TEST(StoreCommands, ProgramDumpChangesNothing) {
+    StoreTempDir t;
+    const std::string path = t.file("profile.db");
+    {
+        ProfileStore s;
+        ASSERT_TRUE(s.open(path));
+        s.set("Cash", {PrefKind::Int, 9, 0, {}});
+    }
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        int code;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"good store", [] {}, 0, "{\"Cash\":9}\n"},
+        {"damaged beside its backup",
+         [&] {
+             std::ofstream(path, std::ios::binary | std::ios::trunc) << std::string(3000, '\x02');
+         },
+         1, ""},
+        {"text file", [&] { std::ofstream(path, std::ios::trunc) << "notes\n"; }, 2, ""},
+        {"missing", [&] { std::filesystem::remove(path); }, 0, "{}\n"},
+    };
+    setenv("XDG_DATA_HOME", t.file("data").c_str(), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        std::filesystem::remove_all(t.file("data"));
+        const auto before = t.fingerprint();
+        const std::string cmd = std::string(MC_MOTOCITY_EXE) + " --headless --profile-dump --profile " +
+                                path + " > " + t.file("data.out") + " 2> /dev/null";
+        const int status = std::system(cmd.c_str());
+        std::ifstream in(t.file("data.out"));
+        const std::string printed((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
+        std::filesystem::remove(t.file("data.out"));
+        std::filesystem::remove_all(t.file("data"));
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.code);
+        EXPECT_EQ(printed, c.printed);
+        EXPECT_EQ(t.fingerprint(), before);
+    }
+    unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ struct CommandEntry {
     std::string help;
     Launcher::Command fn;
     Launcher::Check check;
+    bool readsProfileOnly = false;
 };
 std::vector<CommandEntry>& commands() {
     static std::vector<CommandEntry> c;
@@ -128,6 +129,11 @@ void Launcher::registerCommand(std::string flag, bool takesValue, std::string he
         }
     commands().push_back(
         {std::move(flag), takesValue, std::move(help), std::move(fn), std::move(check)});
+}
+
+void Launcher::setReadsProfileOnly(const std::string& flag) {
+    for (auto& c : commands())
+        if (c.flag == flag) c.readsProfileOnly = true;
 }
 
 void Launcher::requireAsset(std::string relativePath) {
@@ -329,6 +335,9 @@ int Launcher::run(int argc, char** argv, void (*registerContent)()) {
     Application::setScreenSize(o.windowW, o.windowH);
     if (o.headless) Application::setHeadless(true);
 
+    // A command that only reads the profile opens it without writing anything.
+    if (const CommandEntry* c = o.command.empty() ? nullptr : findCommand(o.command))
+        if (c->readsProfileOnly) o.noSave = true;
     StopSignal::install();  // from here on SIGINT / SIGTERM end the run at a frame's end
     installServices(o);
     // A profile path that holds something else is never used: say what is there and stop.

@@ -20,6 +20,9 @@ public:
     // return value is the exit code. May be called before run() or from registerContent.
     static void registerCommand(std::string flag, bool takesValue, std::string help, Command fn,
                                 Check check = nullptr);
+    // Marks a registered command that only reads the profile: its run opens the profile
+    // without saving, so nothing is written, moved or backed up.
+    static void setReadsProfileOnly(const std::string& flag);
     // A file (relative to the assets folder) the registered content cannot run without: a
     // folder without it is not the game's assets and the command line is rejected.
     static void requireAsset(std::string relativePath);

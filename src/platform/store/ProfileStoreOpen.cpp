@@ -57,6 +57,9 @@ bool ProfileStore::openReadOnly() {
         case Kind::Missing:
             return runWithoutSaving(Outcome::CannotOpen, "does not exist", false);
         case Kind::Empty:
+            if (backupUsable(path_ + ".bak"))
+                return runWithoutSaving(Outcome::CannotOpen,
+                                        "is empty; the game will restore its backup", false);
             outcome_ = Outcome::Opened;  // an empty file holds no values
             return true;
         case Kind::NotAFile:
@@ -64,8 +67,14 @@ bool ProfileStore::openReadOnly() {
         case Kind::Unreadable:
             return runWithoutSaving(Outcome::CannotOpen, "cannot be read (" + probe.what + ")",
                                     false);
-        case Kind::Text:
         case Kind::Binary:
+            if (backupUsable(path_ + ".bak"))
+                return runWithoutSaving(Outcome::CannotOpen,
+                                        "is damaged (not a database); the game will restore its "
+                                        "backup",
+                                        false);
+            [[fallthrough]];
+        case Kind::Text:
             return runWithoutSaving(Outcome::NotOurs, "is not a profile store", false);
         case Kind::Database:
             if (probe.foreignDatabase())

@@ -115,8 +115,10 @@ int StoreCommands::dump(const std::string& path, std::ostream& out, std::ostream
     const std::string file = path.empty() ? StoreService::defaultPath() : path;
     // When the run's store service already holds the file, dump what it loaded.
     ProfileStore& active = ProfileStore::active();
+    const ProfileStore::Outcome read = active.outcome();
     if (!active.path().empty() && active.path() == file &&
-        active.state() != ProfileStore::State::Busy) {
+        (read == ProfileStore::Outcome::Opened || read == ProfileStore::Outcome::Created ||
+         read == ProfileStore::Outcome::Restored || read == ProfileStore::Outcome::StartedNew)) {
         out << dumpJson(active) << "\n";
         return 0;
     }
@@ -144,6 +146,7 @@ void registerStoreCommands() {
                               [](const LaunchOptions& options, const std::string&) {
                                   return StoreCommands::dump(options.profilePath, std::cout, std::cerr);
                               });
+    Launcher::setReadsProfileOnly("--profile-dump");
 }
 
 }  // namespace mc
