@@ -3,6 +3,7 @@
 // command line.
 #pragma once
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <sys/wait.h>
 #include "platform/automation/CoreTestScene.h"
@@ -10,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/drivers/HeadlessDriver.h"
+#include "platform/physics/PhysicsService.h"
 
 namespace mc {
 
@@ -23,6 +25,7 @@ inline ScriptResult runScript(const std::string& text, bool strict = false) {
     Log::setEcho(false);
     Log::clear();
     registerCoreTestScene();
+    Engine::instance().addService(std::make_unique<PhysicsService>());
     ScriptRunner runner;
     runner.setStrict(strict);
     if (!runner.loadText(text)) return {2, runner.message()};

@@ -1,4 +1,5 @@
-// Launcher: command line, folders, seed, services, content, commands, first scene, driver loop.
+// Launcher: command line, folders, seed, services, module registration, commands, first scene,
+// driver loop.
 #include "platform/drivers/Launcher.h"
 #include <chrono>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "platform/automation/ScriptRunner.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/LaunchRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -18,38 +20,28 @@
 #include "platform/drivers/ServiceInstaller.h"
 #include "platform/drivers/StopSignal.h"
 #include "platform/store/ProfileStore.h"
+#include "platform/render/RenderTestScene.h"
+#include "platform/store/StoreCommands.h"
+#include "platform/ui/UiDemoScene.h"
+#include "platform/vehicle/TestTrackScene.h"
+#include "platform/vehicle/VehicleCommands.h"
 
 namespace mc {
 
 namespace {
-struct CommandEntry {
-    std::string flag;
-    bool takesValue;
-    std::string help;
-    Launcher::Command fn;
-    Launcher::Check check;
-    bool readsProfileOnly = false;
-};
-std::vector<CommandEntry>& commands() {
-    static std::vector<CommandEntry> c;
-    return c;
-}
-std::vector<std::function<void()>>& hooks() {
-    static std::vector<std::function<void()>> h;
-    return h;
-}
-std::vector<std::string>& requiredAssets() {
-    static std::vector<std::string> r;
-    return r;
-}
-LaunchOptions& current() {
-    static LaunchOptions o;
-    return o;
-}
+using CommandEntry = LaunchRegistry::CommandEntry;
 const CommandEntry* findCommand(const std::string& flag) {
-    for (auto& c : commands())
-        if (c.flag == flag) return &c;
-    return nullptr;
+    return LaunchRegistry::findCommand(flag);
+}
+
+// The platform's own test scenes and commands; the game modules add theirs after these.
+void registerPlatform() {
+    registerCoreTestScene();
+    registerRenderTestScene();
+    registerTestTrackScene();
+    registerUiDemoScene();
+    registerStoreCommands();
+    registerVehicleCommands();
 }
 
 bool parseInt(const std::string& s, long long lo, long long hi, long long& out) {
@@ -92,7 +84,7 @@ bool checkCommands(LaunchOptions& o, std::string& error) {
 bool checkAssets(const LaunchOptions& o, std::string& error) {
     const std::string& dir = Application::assetsFolder();
     std::vector<std::string> missing;
-    for (const std::string& rel : requiredAssets())
+    for (const std::string& rel : LaunchRegistry::requiredAssets())
         if (std::error_code ec; !std::filesystem::is_regular_file(dir + "/" + rel, ec))
             missing.push_back(rel);
     if (missing.empty()) return true;
@@ -119,33 +111,6 @@ std::string firstScene(const LaunchOptions& o) {
 }
 }  // namespace
 
-void Launcher::registerCommand(std::string flag, bool takesValue, std::string help, Command fn,
-                               Check check) {
-    if (flag.rfind("--", 0) != 0) flag = "--" + flag;
-    for (auto& c : commands())
-        if (c.flag == flag) {
-            c = {flag, takesValue, std::move(help), std::move(fn), std::move(check)};
-            return;
-        }
-    commands().push_back(
-        {std::move(flag), takesValue, std::move(help), std::move(fn), std::move(check)});
-}
-
-void Launcher::setReadsProfileOnly(const std::string& flag) {
-    for (auto& c : commands())
-        if (c.flag == flag) c.readsProfileOnly = true;
-}
-
-void Launcher::requireAsset(std::string relativePath) {
-    for (const std::string& r : requiredAssets())
-        if (r == relativePath) return;
-    requiredAssets().push_back(std::move(relativePath));
-}
-
-void Launcher::addStartupHook(std::function<void()> hook) { hooks().push_back(std::move(hook)); }
-
-const LaunchOptions& Launcher::options() { return current(); }
-
 std::string Launcher::usage() {
     std::string u =
         "usage: motocity [options]\n"
@@ -167,7 +132,7 @@ std::string Launcher::usage() {
         "  --help                this text\n"
         "exit codes: 0 done, 1 failed, 2 rejected (command line, script, profile path), 3 the\n"
         "profile could not be saved\n";
-    for (auto& c : commands()) {
+    for (auto& c : LaunchRegistry::commands()) {
         std::string left = "  " + c.flag + (c.takesValue ? " VALUE" : "");
         if (left.size() < 24)
             left.resize(24, ' ');
@@ -307,8 +272,8 @@ bool Launcher::parse(int argc, char** argv, LaunchOptions& o, std::string& error
     return true;
 }
 
-int Launcher::run(int argc, char** argv, void (*registerContent)()) {
-    LaunchOptions& o = current();
+int Launcher::run(int argc, char** argv, void (*registerModules)()) {
+    LaunchOptions& o = LaunchRegistry::mutableOptions();
     o = LaunchOptions{};
     std::string error;
     if (!parse(argc, argv, o, error)) {
@@ -316,14 +281,17 @@ int Launcher::run(int argc, char** argv, void (*registerContent)()) {
         return 2;
     }
     if (o.help) {
+        // Every command the platform and the modules offer, without opening a store or device.
+        registerPlatform();
+        if (registerModules) registerModules();
         std::cout << usage();
         return 0;
     }
     Application::setAssetsFolder(o.assetsDir.empty() ? Application::defaultAssetsFolder()
                                                      : o.assetsDir);
     // Everything that can reject the command line runs before any file or device is touched.
-    registerCoreTestScene();
-    if (registerContent) registerContent();
+    registerPlatform();
+    if (registerModules) registerModules();
     if (!checkCommands(o, error) || !checkAssets(o, error)) {
         std::cerr << "motocity: " << error << "\n" << usage();
         return 2;
@@ -347,7 +315,7 @@ int Launcher::run(int argc, char** argv, void (*registerContent)()) {
         Engine::instance().shutdown();
         return 2;
     }
-    for (auto& h : hooks()) h();
+    LaunchRegistry::runStartupHooks();
 
     if (!o.command.empty()) {
         const CommandEntry* c = findCommand(o.command);

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <iostream>
 #include <ostream>
-#include "platform/drivers/Launcher.h"
+#include "platform/core/LaunchRegistry.h"
 #include "platform/store/ProfileStore.h"
 #include "platform/store/StoreFileProbe.h"
 #include "platform/store/StoreService.h"
@@ -141,12 +141,13 @@ int StoreCommands::dump(const std::string& path, std::ostream& out, std::ostream
 }
 
 void registerStoreCommands() {
-    Launcher::registerCommand("--profile-dump", false,
-                              "print the profile store as one JSON object (key -> value) and exit",
-                              [](const LaunchOptions& options, const std::string&) {
-                                  return StoreCommands::dump(options.profilePath, std::cout, std::cerr);
-                              });
-    Launcher::setReadsProfileOnly("--profile-dump");
+    LaunchRegistry::registerCommand(
+        "--profile-dump", false,
+        "print the profile store as one JSON object (key -> value) and exit",
+        [](const LaunchOptions& options, const std::string&) {
+            return StoreCommands::dump(options.profilePath, std::cout, std::cerr);
+        });
+    LaunchRegistry::setReadsProfileOnly("--profile-dump");
 }
 
 }  // namespace mc

@@ -2,8 +2,8 @@
 #include "platform/store/StoreService.h"
 
 #include "platform/core/Application.h"
+#include "platform/core/LaunchOptions.h"
 #include "platform/core/Log.h"
-#include "platform/drivers/LaunchOptions.h"
 #include "platform/store/ProfileStore.h"
 
 namespace mc {
