@@ -70,21 +70,42 @@ TEST(StoreCommands, DumpPrintsValidJsonForAnyStoredString) {
     EXPECT_EQ(j["S1"], "\xef\xbf\xbd\xef\xbf\xbd not UTF-8");
 }
 
-// A game killed while running leaves its write-ahead log; the dump reads it and changes nothing.
-TEST(StoreCommands, DumpChangesNothing) {
-    StoreTempDir t;
-    const std::string path = t.file("profile.db");
+// A game in a child process that saves Cash = 42 and then either dies without closing the
+// store (its write-ahead log stays beside the file) or keeps running with the store held until
+// it is killed. Returns once the value is saved.
+pid_t gameThatSavedCash(const std::string& path, bool keepRunning) {
+    int ready[2];
+    if (pipe(ready) != 0) return -1;
     pid_t pid = fork();
-    ASSERT_GE(pid, 0);
     if (pid == 0) {
         ProfileStore s;
         if (!s.open(path)) _exit(3);
         s.set("Cash", {PrefKind::Int, 42, 0, {}});
-        _exit(s.commit() ? 0 : 4);  // no close: the log stays beside the file
+        if (!s.commit()) _exit(4);
+        char c = 1;
+        if (write(ready[1], &c, 1) != 1) _exit(5);
+        if (keepRunning) pause();
+        _exit(0);  // no close
     }
+    char c = 0;
+    if (pid < 0 || read(ready[0], &c, 1) != 1) pid = -1;
+    close(ready[0]);
+    close(ready[1]);
+    return pid;
+}
+
+void endGame(pid_t pid) {
+    kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST(StoreCommands, DumpChangesNothing) {
+    StoreTempDir t;
+    const std::string path = t.file("profile.db");
+    pid_t pid = gameThatSavedCash(path, false);
+    ASSERT_GT(pid, 0);
+    endGame(pid);
     ASSERT_TRUE(std::filesystem::exists(path + "-wal"));
     const auto before = t.fingerprint();
     std::ostringstream out, err;
@@ -101,33 +122,15 @@ TEST(StoreCommands, DumpChangesNothing) {
 TEST(StoreCommands, DumpSaysWhenARunningGameHoldsTheStore) {
     StoreTempDir t;
     const std::string path = t.file("profile.db");
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        ProfileStore s;
-        if (!s.open(path)) _exit(3);
-        s.set("Cash", {PrefKind::Int, 42, 0, {}});
-        s.commit();
-        char c = 1;
-        if (write(ready[1], &c, 1) != 1) _exit(4);
-        pause();  // a running game
-        _exit(0);
-    }
-    char c = 0;
-    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    pid_t pid = gameThatSavedCash(path, true);
+    ASSERT_GT(pid, 0);
     const auto before = t.fingerprint();
     std::ostringstream out, err;
     EXPECT_EQ(StoreCommands::dump(path, out, err), 1);
     EXPECT_EQ(out.str(), "");
     EXPECT_NE(err.str().find("in use by a running game"), std::string::npos) << err.str();
     EXPECT_EQ(t.fingerprint(), before);
-    kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    close(ready[0]);
-    close(ready[1]);
+    endGame(pid);
 }
 
 // The program's --profile-dump: what it prints and that the profile's folder stays as it was.

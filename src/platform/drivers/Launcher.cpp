@@ -310,8 +310,8 @@ int Launcher::run(int argc, char** argv, void (*registerModules)()) {
     installServices(o);
     // A profile path that holds something else is never used: say what is there and stop.
     if (ProfileStore::active().outcome() == ProfileStore::Outcome::NotOurs && !o.noSave) {
-        std::cerr << "motocity: " << ProfileStore::active().message()
-                  << " Give another --profile, or --no-save to play without saving.\n";
+        std::cerr << "motocity: " << ProfileStore::active().finding()
+                  << ". Give another --profile, or --no-save to play without saving.\n";
         Engine::instance().shutdown();
         return 2;
     }

@@ -71,6 +71,8 @@ public:
     // What happened at the last open when it was not a plain open (recovery, busy), else "".
     const std::string& message() const { return message_; }
     Outcome outcome() const { return outcome_; }
+    // When the run does not save: what was found at the path ("Profile store P is a folder…").
+    const std::string& finding() const { return finding_; }
     bool recovered() const {
         return outcome_ == Outcome::Restored || outcome_ == Outcome::StartedNew;
     }
@@ -124,6 +126,7 @@ private:
     Options options_;
     std::string path_;
     std::string message_;
+    std::string finding_;
     Outcome outcome_ = Outcome::None;
     bool commitFailed_ = false;
     bool hadTable_ = false;  // the last checked file held the prefs table

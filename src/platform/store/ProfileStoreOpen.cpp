@@ -38,6 +38,7 @@ bool ProfileStore::open(const std::string& path, const Options& options) {
     options_ = options;
     path_ = path;
     message_.clear();
+    finding_.clear();
     outcome_ = Outcome::None;
     values_.clear();
     pending_.clear();
@@ -231,7 +232,8 @@ bool ProfileStore::runWithoutSaving(Outcome outcome, const std::string& why, boo
     values_.clear();
     outcome_ = outcome;
     state_ = outcome == Outcome::Busy ? State::Busy : State::MemoryOnly;
-    message_ = "Profile store " + path_ + " " + why;
+    finding_ = "Profile store " + path_ + " " + why;
+    message_ = finding_;
     if (options_.readOnly) {
         message_ += ".";
     } else {

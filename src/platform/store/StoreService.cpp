@@ -3,7 +3,6 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/LaunchOptions.h"
-#include "platform/core/Log.h"
 #include "platform/store/ProfileStore.h"
 
 namespace mc {
@@ -15,7 +14,6 @@ StoreService::StoreService(const std::string& path, bool noSave)
     options.readOnly = noSave;
     options.makeBackup = !noSave;
     store_->open(path, options);
-    if (noSave) Log::info("Profile store " + path + ": --no-save given; this run will not save.");
     ProfileStore::setActive(store_.get());
 }
 
