@@ -4,6 +4,7 @@
 #include "freeroam/FreeroamScene.h"
 #include <string>
 #include "controls/DrivingControls.h"
+#include "controls/GameScene.h"
 #include "freeroam/DriveHud.h"
 #include "freeroam/GamePlayManager.h"
 #include "freeroam/MenuController.h"
@@ -43,12 +44,10 @@ void prepareRun() {
     TheManager::mileMultiplier = miles ? kMilesPerKilometre : 1.0f;
     TheManager::currentDistanceUnit = miles ? "MI" : "KM";
     const bool trafficOption = LaunchRegistry::options().traffic;
-    if (firstVisitOfRun) {
-        TheManager::theGameHour = kFirstVisitHour;
-        TheManager::trafficMode = trafficOption;
-    } else if (!trafficOption) {
-        TheManager::trafficMode = false;
-    }
+    // The traffic flag is the one the level choice or the garage's drive buttons set before
+    // loading; --traffic turns it on for a run started here.
+    if (firstVisitOfRun) TheManager::theGameHour = kFirstVisitHour;
+    if (trafficOption) TheManager::trafficMode = true;
     firstVisitOfRun = false;
     std::string map = TheManager::storedName("LastMap");
     TheManager::currentMapID = map.empty() ? "010" : map;
@@ -105,6 +104,9 @@ void buildFreeroamScene() {
     Node* controller = Node::create("MenuController");
     auto* gpm = controller->addComponent<GamePlayManager>();
     auto* menu = controller->addComponent<MenuController>();
+    // The menu shell's in-game panel and its integrator (which leaves the inputs to the free-roam
+    // controls below).
+    Node::create("GameScene")->addComponent<GameScene>()->menuController = menu;
     gpm->menuController = menu;
     gpm->skyClock = sky;
     if (world) {
