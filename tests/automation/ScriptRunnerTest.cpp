@@ -159,4 +159,20 @@ TEST(ScriptRunner, BadCommandLineExitsTwoAndHelpExitsZero) {
     EXPECT_EQ(rc(exe + " --headless --scene CoreTest --max-frames 3"), 0);
 }
 
+TEST(ScriptRunner, HelpListsEveryCommandWithoutTouchingTheProfile) {
+    const std::string dir = MC_TEST_BINARY_DIR;
+    const std::string out = dir + "/help.out", profile = dir + "/help_profile.db";
+    std::remove(profile.c_str());
+    const std::string cmd = std::string(MC_MOTOCITY_EXE) + " --help --profile " + profile + " > " +
+                            out + " 2>/dev/null";
+    int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::ifstream in(out);
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* flag : {"--headless", "--script FILE", "--cartest VALUE", "--profile-dump"})
+        EXPECT_NE(all.find(flag), std::string::npos) << flag << "\n" << all;
+    EXPECT_FALSE(std::ifstream(profile).good());
+}
+
 }  // namespace mc
