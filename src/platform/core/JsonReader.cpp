@@ -91,6 +91,13 @@ JsonValue JsonValue::field(std::string_view key) const {
 
 bool JsonValue::has(std::string_view key) const { return field(key).exists(); }
 
+std::vector<std::string> JsonValue::keys() const {
+    std::vector<std::string> out;
+    if (isObject())
+        for (auto it = value_->begin(); it != value_->end(); ++it) out.push_back(it.key());
+    return out;
+}
+
 JsonValue JsonValue::object(std::string_view key, JsonNeed need) const {
     JsonValue f = field(key);
     if (f.isObject()) return f;
