@@ -36,9 +36,11 @@ std::string vecText(const float* v, int n) {
     return s + "]";
 }
 
-template <class T>
-std::string rangeText(const char* what, T lo, T hi) {
-    return std::string(what) + " in " + numberText(double(lo)) + ".." + numberText(double(hi));
+std::string rangeText(const char* what, float lo, float hi) {
+    return std::string(what) + " in " + numberText(lo) + ".." + numberText(hi);
+}
+std::string rangeText(const char* what, long long lo, long long hi) {
+    return std::string(what) + " in " + std::to_string(lo) + ".." + std::to_string(hi);
 }
 
 // The number as a double when the value is one (false for every other type).
@@ -66,6 +68,9 @@ bool readNumbers(const json* v, float* out, int n, float lo, float hi) {
 
 bool JsonValue::isObject() const { return value_ && value_->is_object(); }
 bool JsonValue::isArray() const { return value_ && value_->is_array(); }
+bool JsonValue::isText(size_t length) const {
+    return value_ && value_->is_string() && value_->get_ref<const std::string&>().size() == length;
+}
 
 JsonValue JsonValue::field(std::string_view key) const {
     std::string p = path_.empty() ? std::string(key) : path_ + "." + std::string(key);
@@ -131,7 +136,7 @@ bool JsonValue::wrong(const std::string& allowed, const std::string& fallback) c
 }
 
 bool JsonValue::read(int& out, int lo, int hi, JsonNeed need) const {
-    const std::string allowed = rangeText("a whole number", lo, hi);
+    const std::string allowed = rangeText("a whole number", (long long)lo, (long long)hi);
     if (!value_) return missing(need, allowed, std::to_string(out));
     double d = 0;
     if (!asNumber(*value_, d) || !std::isfinite(d) || std::floor(d) != d || d < lo || d > hi)
@@ -203,33 +208,33 @@ bool JsonValue::read(Vec3& out, float lo, float hi, JsonNeed need) const {
 
 // ---- JsonReader ------------------------------------------------------------------------------
 
-JsonReader::JsonReader(std::string file, std::string_view text)
+JsonReader::JsonReader(std::string file, std::string_view text, std::string fallback)
     : file_(std::move(file)), doc_(std::make_unique<json>()) {
     if (text.size() > kMaxFileBytes) {
-        report("", "larger than " + std::to_string(kMaxFileBytes >> 20) + " MB; not read");
+        report("", "larger than " + std::to_string(kMaxFileBytes >> 20) + " MB; " + fallback);
         return;
     }
     *doc_ = json::parse(text.begin(), text.end(), nullptr, false);
     if (doc_->is_discarded()) {
         *doc_ = json();
-        report("", "not valid JSON; using the defaults");
+        report("", "not valid JSON; " + fallback);
         return;
     }
     if (!doc_->is_object()) {
-        report("", "the document is " + view(*doc_, "").describe() +
-                       ", allowed an object; using the defaults");
+        report("", "the document is " + view(*doc_, "").describe() + ", allowed an object; " +
+                       fallback);
         *doc_ = json();
         return;
     }
     parsed_ = true;
 }
 
-JsonReader JsonReader::fromFile(const std::string& path, std::string file) {
+JsonReader JsonReader::fromFile(const std::string& path, std::string file, std::string fallback) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         JsonReader r(std::move(file), "{}");
         r.parsed_ = false;
-        r.report("", "cannot be read; using the defaults");
+        r.report("", "cannot be read; " + fallback);
         return r;
     }
     std::string text;
@@ -238,7 +243,7 @@ JsonReader JsonReader::fromFile(const std::string& path, std::string file) {
         text.append(buf, size_t(in.gcount()));
         if (text.size() > kMaxFileBytes) break;
     }
-    return JsonReader(std::move(file), text);
+    return JsonReader(std::move(file), text, std::move(fallback));
 }
 
 JsonReader::~JsonReader() = default;
