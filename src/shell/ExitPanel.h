@@ -1,21 +1,13 @@
 // ExitPanel: confirms leaving the game ("ADShowQuit").
 #pragma once
-#include "shell/BasePanel.h"
+#include "shell/ConfirmPanel.h"
 
 namespace mc {
 
-class ExitPanel final : public BasePanel {
+class ExitPanel final : public ConfirmPanel {
     MC_COMPONENT(ExitPanel)
 public:
-    Handle<Button> okBtn, closeBtn;
-    void visitHandles(HandleVisitor& v) override {
-        BasePanel::visitHandles(v);
-        v.all(okBtn, closeBtn);
-    }
-    void awake() override;
-    void Init() override;
-    void Confirm();
-    void Close();
+    void Confirm() override;
 };
 
 }  // namespace mc
