@@ -6,6 +6,7 @@
 #include "content/city/CityContent.h"
 #include "content/city/CityPreviewScene.h"
 #include "content/misc/MiscContent.h"
+#include "content/race/RaceContent.h"
 #include "content/sounds/SoundContent.h"
 #include "platform/render/RenderTestScene.h"
 #include "platform/drivers/LaunchOptions.h"
@@ -17,6 +18,7 @@
 #include "platform/vehicle/TestTrackScene.h"
 #include "platform/vehicle/VehicleCommands.h"
 #include "profile/ProfileScenes.h"
+#include "racing/RaceScene.h"
 #include "shell/LanguageManager.h"
 #include "shell/MsgPanel.h"
 #include "shell/UIManager.h"
@@ -35,10 +37,12 @@ void registerAllContent() {
     registerBikeContent();
     registerCityContent();
     registerMiscContent();
+    registerRaceContent();
     registerUiLayouts();
     // Scenes.
     registerProfileScenes();
     registerFreeroamScene();
+    registerRaceScene();
     registerCityPreviewScene();
     registerRenderTestScene();
     registerTestTrackScene();
