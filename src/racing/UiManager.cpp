@@ -95,7 +95,7 @@ Coroutine UiManager::lightCountdown() {
 
 void UiManager::IniciaStartGird() {
     show(dollyCam, false);
-    if (!cameras.empty()) showCamera(0);
+    if (!cameras.empty()) showCamera(0, false);  // the button keeps "Change camera" until pressed
     startCoroutine(lightCountdown());
     show(btoCams, true);
     show(speedometer, true);
@@ -104,13 +104,13 @@ void UiManager::IniciaStartGird() {
 }
 
 // ---- cameras ----
-void UiManager::showCamera(int index) {
+void UiManager::showCamera(int index, bool title) {
     if (cameras.empty()) return;  // no race cameras: nothing to switch
     currentActiveCam = ((index % int(cameras.size())) + int(cameras.size())) % int(cameras.size());
     for (int i = 0; i < static_cast<int>(cameras.size()); ++i) show(cameras[i], i == currentActiveCam);
     Node* cam = cameras[currentActiveCam].get();
     const std::string name = cam ? cam->name() : std::string();
-    setText(txtCamName, name);
+    if (title) setText(txtCamName, name);
     const bool driver = name == "Driver Camera";
     if (CarEngine* player = car.empty() ? nullptr : car[0].get()) player->interiorActive = driver ? 1 : 0;
     show(speedometer, !driver);
@@ -121,7 +121,7 @@ void UiManager::showCamera(int index) {
 
 void UiManager::NextCamera() {
     if (finished) return;
-    showCamera(currentActiveCam + 1);
+    showCamera(currentActiveCam + 1, true);
 }
 
 // ---- scene flow ----

@@ -62,7 +62,7 @@ public:
 private:
     Coroutine lightCountdown();
     void wireMenu(Node* menu);
-    void showCamera(int index);
+    void showCamera(int index, bool title);
     void updateSpeed(CarEngine& player);
     void rank();
     void applyFinish();

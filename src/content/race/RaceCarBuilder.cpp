@@ -85,7 +85,7 @@ void interior(Node* root, CarEngine& car, const RaceCarSpec& spec) {
     Node* hi = meshChild(root, "interiorHi", RaceCarShapes::interiorHi(eye), RaceMaterials::kVertexLit,
                          false);
     hi->setActive(false);
-    const Vec3 face = {eye.x, eye.y - 0.21f, eye.z + 0.68f};
+    const Vec3 face = {eye.x, eye.y - 0.23f, eye.z + 0.69f};
     Node* speed = meshChild(hi, "SpeedNeedle", RaceCarShapes::needle(), RaceMaterials::kGlow, false);
     speed->transform().setLocalPosition(face + Vec3{-0.15f, 0, 0});
     speed->transform().setLocalRotation(Quat::euler(-20, 180, 120));
