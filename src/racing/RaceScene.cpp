@@ -1,7 +1,7 @@
 // The "Race" scene builder. Index: world and sky · cars · cameras · menus and controller.
 #include "racing/RaceScene.h"
 #include <string>
-#include "freeroam/NodeWiring.h"
+#include "platform/core/NodeWiring.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"

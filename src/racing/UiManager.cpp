@@ -2,7 +2,7 @@
 // display and the finish screen.
 #include "racing/UiManager.h"
 #include <cmath>
-#include "freeroam/NodeWiring.h"
+#include "platform/core/NodeWiring.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Resources.h"

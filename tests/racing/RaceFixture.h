@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <memory>
-#include "content/ContentRegistry.h"
+#include "GameModules.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -25,7 +25,7 @@ protected:
         Log::setEcho(false);
         Application::setAssetsFolder(
             (std::filesystem::path(__FILE__).parent_path() / "../../assets").string());
-        registerAllContent();
+        registerGameModules();
     }
     void SetUp() override {
         ProfileStore::setActive(&store);
