@@ -23,8 +23,10 @@ protected:
     static void SetUpTestSuite() {
         Engine::resetAll();
         Log::setEcho(false);
+        // __FILE__ may be relative to the build folder; tests run from other folders.
         Application::setAssetsFolder(
-            (std::filesystem::path(__FILE__).parent_path() / "../../assets").string());
+            (std::filesystem::path(MC_TEST_BINARY_DIR) / std::filesystem::path(__FILE__).parent_path() /
+             "../../assets").lexically_normal().string());
         registerGameModules();
     }
     void SetUp() override {
