@@ -1,7 +1,6 @@
 // BrawnManager: shell wallet with write-through to the profile store.
 #include "shell/BrawnManager.h"
-#include <cstdio>
-#include <ctime>
+#include "platform/core/Clock.h"
 #include "platform/core/GameMath.h"
 #include "platform/store/Prefs.h"
 
@@ -111,32 +110,13 @@ std::string BrawnManager::timerText() const {
     return std::to_string((e / 60) % 60) + ":" + std::to_string(e % 60);
 }
 
-std::string BrawnManager::formatTime(int64_t epochSeconds) {
-    std::time_t t = static_cast<std::time_t>(epochSeconds);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
-    return buf;
-}
+// The stored text is the local date-and-time text of the platform clock.
+std::string BrawnManager::formatTime(int64_t epochSeconds) { return Clock::localText(epochSeconds); }
 
 bool BrawnManager::parseTime(const std::string& text, int64_t& epochSeconds) {
-    std::tm tm{};
-    int y, mo, d, h, mi, s;
-    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s) != 6) return false;
-    tm.tm_year = y - 1900;
-    tm.tm_mon = mo - 1;
-    tm.tm_mday = d;
-    tm.tm_hour = h;
-    tm.tm_min = mi;
-    tm.tm_sec = s;
-    tm.tm_isdst = -1;
-    std::time_t t = std::mktime(&tm);
-    if (t == static_cast<std::time_t>(-1)) return false;
-    epochSeconds = static_cast<int64_t>(t);
-    return true;
+    return Clock::parseLocalText(text, epochSeconds);
 }
 
-int64_t BrawnManager::now() { return static_cast<int64_t>(std::time(nullptr)); }
+int64_t BrawnManager::now() { return Clock::now(); }
 
 }  // namespace mc

@@ -49,7 +49,7 @@ public:
     void ChangeSoundValue(float value);
 
     // One step of the time refill (run every frame while the main menu is live). `now` is the
-    // local time in seconds since the epoch. Returns true when the stamina read-out must refresh.
+    // platform clock's instant (Clock::now(), UTC seconds). Returns true when the stamina read-out must refresh.
     bool RefillByTime(int64_t now);
     // The timer label text "m:s" (unpadded) of the last measured elapsed time.
     std::string timerText() const;
@@ -58,7 +58,8 @@ public:
     // Drops the caches (tests; a profile reset).
     void reset();
 
-    // Local date-and-time text written to and parsed from the store ("2026-12-23 10:07:58").
+    // Local date-and-time text written to and parsed from the store ("2026-12-23 10:07:58") and
+    // the current instant, all through the platform clock.
     static std::string formatTime(int64_t epochSeconds);
     static bool parseTime(const std::string& text, int64_t& epochSeconds);
     static int64_t now();
