@@ -7,6 +7,7 @@
 #include "content/city/CityPreviewScene.h"
 #include "content/misc/MiscContent.h"
 #include "content/sounds/SoundContent.h"
+#include "controls/OrbitCamerasScene.h"
 #include "platform/render/RenderTestScene.h"
 #include "platform/drivers/LaunchOptions.h"
 #include "platform/drivers/Launcher.h"
@@ -43,6 +44,7 @@ void registerAllContent() {
     registerRenderTestScene();
     registerTestTrackScene();
     registerUiDemoScene();
+    registerOrbitCamerasScene();
     // A profile that had to be restored from its backup says so on screen, not only in the log.
     Launcher::addStartupHook([] {
         if (ProfileStore::recoveryMessage().empty()) return;  // the log line has the file names

@@ -90,16 +90,16 @@ void KeyboardDriveInput::menuKeys() {
     MenuController* mc = driveController();
     if (!mc) return;
     if (pause) {
-        if (mc->paused)
-            mc->PlayGame();
+        if (mc->pause.paused)
+            mc->pause.PlayGame();
         else
-            mc->PauseGame();
+            mc->pause.PauseGame();
         return;
     }
-    if (mc->paused) return;  // the world is frozen behind the pause screen
-    if (camera) mc->ChangeCamera();
-    if (lights) mc->HeadLightsButton();
-    if (reset) mc->ResetCar();
+    if (mc->pause.paused) return;  // the world is frozen behind the pause screen
+    if (camera) mc->cameras.ChangeCamera();
+    if (lights) mc->controls.HeadLightsButton();
+    if (reset) mc->controls.ResetCar();
 }
 
 }  // namespace mc

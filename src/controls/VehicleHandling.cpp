@@ -113,9 +113,9 @@ void VehicleHandling::start() {
 
 void VehicleHandling::captureChaseView() {
     // The drive controller's limits when it captured them; else the camera's own before any burst.
-    if (MenuController::defMaxFOV > 0) {
-        defMinFOV = MenuController::defMinFOV;
-        defMaxFOV = MenuController::defMaxFOV;
+    if (MenuCameras::defMaxFOV > 0) {
+        defMinFOV = MenuCameras::defMinFOV;
+        defMaxFOV = MenuCameras::defMaxFOV;
         return;
     }
     VehicleController* vc = controller();

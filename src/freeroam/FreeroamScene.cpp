@@ -86,15 +86,17 @@ void wireWorld(GamePlayManager& g, Node* world) {
 }
 
 void wireInterface(MenuController& m, DriveHud& hud, Node* hudCanvas, Node* pause, Node* faders) {
-    MC_WIRE(hudCanvas, m.gamePlayParent, m.renderTexturePanel, m.renderedTextureObject,
-            m.arrowsControllerParent, m.steeringControllerParent, m.tiltControllerParent,
-            m.nosPivot, m.eventTriggerParent);
-    MC_WIRE(pause, m.pauseParent, m.pauseGeneralParent, m.pauseSettingsParent,
-            m.pauseGeneralActivatedSprite, m.pauseSettingsActivatedSprite, m.topBarParent,
-            m.arrowSensitivitySlider, m.steeringWheelSensitivitySlider, m.tiltSensitivitySlider,
-            m.controllerTypeLabel, m.gearShiftingLabel);
-    MC_WIRE(faders, m.faderpanel, m.sceneLoadFade, m.fader, m.faderEvent, m.flashEventContinue,
-            m.finishedEventCinematicFade);
+    MC_WIRE(hudCanvas, m.pause.gamePlayParent, m.pause.renderTexturePanel,
+            m.pause.renderedTextureObject, m.controls.arrowsControllerParent,
+            m.controls.steeringControllerParent, m.controls.tiltControllerParent,
+            m.controls.nosPivot, m.pause.eventTriggerParent);
+    MC_WIRE(pause, m.pause.pauseParent, m.pause.pauseGeneralParent, m.pause.pauseSettingsParent,
+            m.pause.pauseGeneralActivatedSprite, m.pause.pauseSettingsActivatedSprite,
+            m.pause.topBarParent, m.pause.arrowSensitivitySlider,
+            m.pause.steeringWheelSensitivitySlider, m.pause.tiltSensitivitySlider,
+            m.pause.controllerTypeLabel, m.pause.gearShiftingLabel);
+    MC_WIRE(faders, m.pause.faderpanel, m.pause.sceneLoadFade, m.pause.fader, m.pause.faderEvent,
+            m.pause.flashEventContinue, m.cameras.finishedEventCinematicFade);
 
     MC_WIRE(hudCanvas, hud.speedLabel, hud.speedUnitLabel, hud.gearLabel, hud.nitroBar,
             hud.coinsLabel, hud.cashLabel, hud.diamondLabel, hud.cameraModeLabel);
@@ -117,7 +119,7 @@ void buildFreeroamScene() {
     gpm->skyClock = sky;
     if (world) {
         wireWorld(*gpm, world);
-        MC_WIRE(world, menu->cinematicCameraPositionsParent);
+        MC_WIRE(world, menu->cameras.cinematicCameraPositionsParent);
     }
     sky->sun = gpm->directionalLight.get();
 
@@ -128,14 +130,14 @@ void buildFreeroamScene() {
     hud->menuController = menu;
     wireInterface(*menu, *hud, hudCanvas, pause, faders);
     // The on-screen controls, pedals and the keyboard and gamepad input fill the HUD.
-    if (Node* driving = menu->gamePlayParent.get()) buildDrivingControls(driving);
+    if (Node* driving = menu->pause.gamePlayParent.get()) buildDrivingControls(driving);
 
-    alphaTween(menu->topBarParent.get(), 0, 1, 0.25f);
-    alphaTween(menu->pauseParent.get(), 0, 1, 0.25f);
-    alphaTween(menu->sceneLoadFade.get(), 0, 1, 0.3f);
-    alphaTween(menu->finishedEventCinematicFade.get(), 1, 0, 1.0f);
+    alphaTween(menu->pause.topBarParent.get(), 0, 1, 0.25f);
+    alphaTween(menu->pause.pauseParent.get(), 0, 1, 0.25f);
+    alphaTween(menu->pause.sceneLoadFade.get(), 0, 1, 0.3f);
+    alphaTween(menu->cameras.finishedEventCinematicFade.get(), 1, 0, 1.0f);
     // The start fader clears the view once and then removes itself.
-    alphaTween(menu->fader.get(), 1, 0, 0.6f, true, "DestroyFader", controller);
+    alphaTween(menu->pause.fader.get(), 1, 0, 0.6f, true, "DestroyFader", controller);
 
     Node* music = Node::create("musicAudioSource");
     auto* source = music->addComponent<AudioSource>();
@@ -143,7 +145,7 @@ void buildFreeroamScene() {
     source->loop = true;
     source->volume = 0.5f;
     source->playOnAwake = true;
-    menu->musicAudioSource = source;
+    menu->pause.musicAudioSource = source;
 }
 
 }  // namespace

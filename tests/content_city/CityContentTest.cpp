@@ -21,8 +21,7 @@ class CityContentTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         // The layout and placement JSON of the source tree.
-        Application::setAssetsFolder(
-            (std::filesystem::path(__FILE__).parent_path() / "../../assets").string());
+        Application::setAssetsFolder(MC_TEST_ASSETS_DIR);
         registerCityContent();
     }
 };

@@ -17,8 +17,7 @@ protected:
         Engine::resetAll();
         Log::setEcho(false);
         Log::clear();
-        Application::setAssetsFolder(
-            (std::filesystem::path(__FILE__).parent_path() / "../../assets").string());
+        Application::setAssetsFolder(MC_TEST_ASSETS_DIR);
         registerAllContent();
         registerMiscContent();  // re-registering a path replaces its factory, so this is harmless once wired
     }

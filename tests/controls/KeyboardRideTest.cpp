@@ -29,8 +29,7 @@ protected:
         Engine::resetAll();
         Input::reset();
         Log::setEcho(false);
-        Application::setAssetsFolder(
-            (std::filesystem::path(__FILE__).parent_path() / "../../assets").string());
+        Application::setAssetsFolder(MC_TEST_ASSETS_DIR);
         registerAllContent();
         Engine::instance().addService(std::make_unique<PhysicsService>());
         TheManager::menu = false;

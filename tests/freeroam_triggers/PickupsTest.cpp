@@ -103,15 +103,15 @@ TEST_F(TriggersTest, SpeedBoosterPushesTheCarForward) {
 TEST_F(TriggersTest, NoGravityZoneSwitchesGravityAndExitWithGravityOnDoesNothing) {
     Node* effect = Node::create("gravityEffect");
     effect->setActive(false);
-    menu->gravityEffect = effect;
-    menu->ExitNoGravityZone();
+    menu->pickups.gravityEffect = effect;
+    menu->pickups.ExitNoGravityZone();
     EXPECT_TRUE(body->useGravity());
     EXPECT_FALSE(effect->activeSelf());
 
-    menu->EnterNoGravityZone();
+    menu->pickups.EnterNoGravityZone();
     EXPECT_FALSE(body->useGravity());
     EXPECT_TRUE(effect->activeSelf());
-    menu->ExitNoGravityZone();
+    menu->pickups.ExitNoGravityZone();
     EXPECT_TRUE(body->useGravity());
 }
 

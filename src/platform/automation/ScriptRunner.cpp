@@ -7,6 +7,7 @@
 #include <iostream>
 #include <sstream>
 #include "platform/automation/ScriptChecks.h"
+#include "platform/automation/ScriptMove.h"
 #include "platform/automation/ScriptParser.h"
 #include "platform/automation/TargetResolver.h"
 #include "platform/core/Clock.h"
@@ -340,6 +341,20 @@ bool ScriptRunner::runStep(ScriptStep& s) {
             if (s.clockSet) Clock::set(*s.clockSet);
             if (s.clockAdvance) Clock::advance(*s.clockAdvance);
             return true;
+        case K::Move: {
+            Node* n = TargetResolver::resolve(s.target);
+            if (!n) return fail(s, "target " + s.target + " present", "missing"), false;
+            Vec3 to;
+            if (s.position) {
+                to = *s.position;
+            } else {
+                Node* at = TargetResolver::resolve(s.toNode);
+                if (!at) return fail(s, "node " + s.toNode + " to move to", "missing"), false;
+                to = at->transform().position();
+            }
+            ScriptMove::place(*n, to, s.speed);
+            return true;
+        }
 
         case K::Quit:
             if (shotPending_) {  // quit after the frame that takes the screenshot

@@ -1,8 +1,9 @@
-// MenuController: the vehicle camera modes (chase, inside, hood, cinematic) and the cycle of the
-// camera button.
+// MenuCameras: the vehicle camera modes and the cycle of the camera button.
+#include "freeroam/MenuCameras.h"
 #include "freeroam/MenuController.h"
 #include "platform/core/Node.h"
 #include "platform/core/Random.h"
+#include "platform/physics/Joint.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "profile/CarKeeper.h"
 #include "profile/TheManager.h"
@@ -19,20 +20,51 @@ Node* wheelsObject() {
     CarKeeper* k = TheManager::carKeeper.get();
     return k ? k->wheelTransforms.get() : nullptr;
 }
+Node* findRider(Node* car) {
+    Node* found = nullptr;
+    if (car)
+        car->visit(true, [&](const Node& n) {
+            if (&n != car && n.getComponentByTypeName("BikeAnimation"))
+                found = const_cast<Node*>(&n);
+            return found == nullptr;
+        });
+    return found;
+}
 }  // namespace
 
-void MenuController::showCameraMounts(bool inside, bool hood) {
+void MenuCameras::visitHandles(HandleVisitor& v) {
+    v.all(riderFigure, cinematicCameraPositionsParent, finishedEventCinematicFade);
+}
+
+void MenuCameras::captureFieldOfView() {
+    if (VehicleCamera* rig = TheManager::drv_camera.get()) {
+        defMinFOV = rig->tpsMinimumFOV;
+        defMaxFOV = rig->tpsMaximumFOV;
+    }
+}
+
+void MenuCameras::begin() {
+    riderFigure = findRider(TheManager::carObject.get());
+    CarKeeper* keeper = TheManager::carKeeper.get();
+    if (Node* inside = keeper ? keeper->insideCameraTransform.get() : nullptr)
+        if (auto* joint = inside->getComponent<Joint>())
+            joint->autoConfigureConnectedAnchor = false;
+    showCameraMounts(false, false);
+    UseTPSCamera();
+}
+
+void MenuCameras::showCameraMounts(bool inside, bool hood) {
     CarKeeper* k = TheManager::carKeeper.get();
     if (!k) return;
     setShown(k->insideCameraTransform.get(), inside);
     setShown(k->hoodCameraTransform.get(), hood);
 }
 
-void MenuController::showHeadLightFlares(bool shown) {
+void MenuCameras::showHeadLightFlares(bool shown) {
     setShown(TheManager::headLensFlares.get(), shown);
 }
 
-void MenuController::placeCameraUnder(Node* mount) {
+void MenuCameras::placeCameraUnder(Node* mount) {
     VehicleCamera* rig = TheManager::drv_camera.get();
     if (!rig || !mount) return;
     Node* n = rig->node();
@@ -41,7 +73,7 @@ void MenuController::placeCameraUnder(Node* mount) {
     n->transform().setLocalRotation(Quat{});
 }
 
-void MenuController::UseTPSCamera() {
+void MenuCameras::UseTPSCamera() {
     if (VehicleCamera* rig = TheManager::drv_camera.get()) {
         // The chase view places itself in the world; the rig leaves any mount it was put under,
         // so that hiding the mounts does not hide the camera.
@@ -55,40 +87,33 @@ void MenuController::UseTPSCamera() {
     currentCameraMode = "TPS";
     showCameraMounts(false, false);
     setShown(wheelsObject(), true);
-    if (headLightsOn) showHeadLightFlares(true);
+    if (owner().controls.headLightsOn) showHeadLightFlares(true);
     currentCameraModeNumber = 0;
     setShown(riderFigure.get(), true);
 }
 
-void MenuController::UseInsideCamera() {
+void MenuCameras::useMountedView(bool inside) {
     CarKeeper* k = TheManager::carKeeper.get();
-    Node* mount = k ? k->insideCameraTransform.get() : nullptr;
+    Node* insideMount = k ? k->insideCameraTransform.get() : nullptr;
+    Node* hoodMount = k ? k->hoodCameraTransform.get() : nullptr;
+    Node* mount = inside ? insideMount : hoodMount;
     setShown(mount, true);
     if (VehicleCamera* rig = TheManager::drv_camera.get())
-        rig->setCameraMode(VehicleCamera::CameraMode::FPS);
+        rig->setCameraMode(inside ? VehicleCamera::CameraMode::FPS
+                                  : VehicleCamera::CameraMode::WHEEL);
     placeCameraUnder(mount);
-    currentCameraMode = "Inside";
-    setShown(k ? k->hoodCameraTransform.get() : nullptr, false);
+    currentCameraMode = inside ? "Inside" : "Hood";
+    setShown(inside ? hoodMount : insideMount, false);
     setShown(wheelsObject(), false);
     showHeadLightFlares(false);
     setShown(riderFigure.get(), false);
 }
 
-void MenuController::UseHoodCamera() {
-    CarKeeper* k = TheManager::carKeeper.get();
-    Node* mount = k ? k->hoodCameraTransform.get() : nullptr;
-    setShown(mount, true);
-    if (VehicleCamera* rig = TheManager::drv_camera.get())
-        rig->setCameraMode(VehicleCamera::CameraMode::WHEEL);
-    placeCameraUnder(mount);
-    currentCameraMode = "Hood";
-    setShown(k ? k->insideCameraTransform.get() : nullptr, false);
-    setShown(wheelsObject(), false);
-    showHeadLightFlares(false);
-    setShown(riderFigure.get(), false);
-}
+void MenuCameras::UseInsideCamera() { useMountedView(true); }
 
-void MenuController::ChangeCamera() {
+void MenuCameras::UseHoodCamera() { useMountedView(false); }
+
+void MenuCameras::ChangeCamera() {
     if (VehicleCamera* rig = TheManager::drv_camera.get()) rig->stopShake();
     ++currentCameraModeNumber;
     if (currentCameraModeNumber == 1)
@@ -101,7 +126,7 @@ void MenuController::ChangeCamera() {
     }
 }
 
-void MenuController::UseCinematicCamera() {
+void MenuCameras::UseCinematicCamera() {
     Node* positions = cinematicCameraPositionsParent.get();
     // The position arithmetic needs at least two positions.
     const int n = positions ? positions->childCount() : 0;
@@ -119,13 +144,13 @@ void MenuController::UseCinematicCamera() {
     setShown(riderFigure.get(), true);
 }
 
-void MenuController::ChangeCinematicCameraPosition() {
+void MenuCameras::ChangeCinematicCameraPosition() {
     Node* positions = cinematicCameraPositionsParent.get();
     if (!positions || positions->childCount() < 2) return;
-    startCoroutine(cinematicStep());
+    owner().startCoroutine(cinematicStep());
 }
 
-Coroutine MenuController::cinematicStep() {
+Coroutine MenuCameras::cinematicStep() {
     if (Node* fade = finishedEventCinematicFade.get()) {
         fade->setActive(true);
         TheManager::AlphaTweener(fade);

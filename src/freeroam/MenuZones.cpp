@@ -1,8 +1,8 @@
-// MenuController: the zone switches of the world (city, port, airport, off-road and their
-// connection pieces), called by the zone-boundary volumes, and the navigation arrow.
-#include "freeroam/PickupAdapter.h"
+// MenuZones: the zone switches of the world and the navigation arrow.
+#include "freeroam/MenuZones.h"
 #include "freeroam/GamePlayManager.h"
 #include "freeroam/MenuController.h"
+#include "freeroam/PickupAdapter.h"
 #include "freeroam/NavArrow.h"
 #include "platform/core/Node.h"
 #include "platform/core/Resources.h"
@@ -25,12 +25,12 @@ void setHeadLightRange(float range) {
 }
 }  // namespace
 
-void MenuController::EnablePort() {
-    if (GamePlayManager* g = gpm.get()) GamePlayManager::show(g->portParent, true);
+void MenuZones::EnablePort() {
+    if (GamePlayManager* g = owner().gpm.get()) GamePlayManager::show(g->portParent, true);
 }
 
-void MenuController::DisablePort() {
-    GamePlayManager* g = gpm.get();
+void MenuZones::DisablePort() {
+    GamePlayManager* g = owner().gpm.get();
     if (!g || !GamePlayManager::shown(g->portParent)) return;
     GamePlayManager::show(g->portParent, false);
     GamePlayManager::show(g->cityOffroadConnection, true);
@@ -38,8 +38,8 @@ void MenuController::DisablePort() {
     GamePlayManager::show(g->portCityConnection, true);
 }
 
-void MenuController::EnableAirport() {
-    GamePlayManager* g = gpm.get();
+void MenuZones::EnableAirport() {
+    GamePlayManager* g = owner().gpm.get();
     if (!g) return;
     GamePlayManager::show(g->airportParent, true);
     GamePlayManager::show(g->portCityConnection, false);
@@ -48,8 +48,8 @@ void MenuController::EnableAirport() {
     GamePlayManager::show(g->cityAirportConnection, true);
 }
 
-void MenuController::DisableAirport() {
-    GamePlayManager* g = gpm.get();
+void MenuZones::DisableAirport() {
+    GamePlayManager* g = owner().gpm.get();
     if (!g || !GamePlayManager::shown(g->airportParent)) return;
     GamePlayManager::show(g->airportParent, false);
     if (GamePlayManager::shown(g->cityParent)) {
@@ -64,8 +64,8 @@ void MenuController::DisableAirport() {
     }
 }
 
-void MenuController::EnableOffroad() {
-    GamePlayManager* g = gpm.get();
+void MenuZones::EnableOffroad() {
+    GamePlayManager* g = owner().gpm.get();
     if (!g) return;
     if (!g->offroadParent)
         if (const Node* zone = Resources::loadTemplate("Misc/OffroadParent")) {
@@ -79,8 +79,8 @@ void MenuController::EnableOffroad() {
     GamePlayManager::show(g->airportOffroadConnection, true);
 }
 
-void MenuController::DisableOffroad() {
-    GamePlayManager* g = gpm.get();
+void MenuZones::DisableOffroad() {
+    GamePlayManager* g = owner().gpm.get();
     if (!g || !GamePlayManager::shown(g->offroadParent)) return;
     GamePlayManager::show(g->offroadParent, false);
     if (GamePlayManager::shown(g->cityParent)) {
@@ -96,8 +96,8 @@ void MenuController::DisableOffroad() {
     }
 }
 
-void MenuController::EnableCity() {
-    GamePlayManager* g = gpm.get();
+void MenuZones::EnableCity() {
+    GamePlayManager* g = owner().gpm.get();
     if (!g) return;
     GamePlayManager::show(g->cityParent, true);
     setCameraFar(defaultCameraFar);
@@ -106,8 +106,8 @@ void MenuController::EnableCity() {
     setHeadLightRange(defaultRange);
 }
 
-void MenuController::DisableCity() {
-    GamePlayManager* g = gpm.get();
+void MenuZones::DisableCity() {
+    GamePlayManager* g = owner().gpm.get();
     if (!g || !GamePlayManager::shown(g->cityParent)) return;
     // Later cases override earlier ones where they touch the same piece: airport over
     // off-road over port.
@@ -137,7 +137,7 @@ void MenuController::DisableCity() {
     GamePlayManager::show(g->cityDetailsParent, false);
 }
 
-Node* MenuController::InstantiateNavArrow(Node* lookTarget, Node* carPosition) {
+Node* MenuZones::InstantiateNavArrow(Node* lookTarget, Node* carPosition) {
     const Node* tpl = Resources::loadTemplate("Misc/NavArrow");
     if (!tpl) return nullptr;
     Node* arrow = instantiate(tpl);

@@ -1,5 +1,5 @@
-// MenuController: pause and resume over a frozen, blurred frame; the pause screen's tabs; the
-// faders; the two scene exits through the scene loader.
+// MenuPause: pause and resume, the pause screen's tabs, the faders and the scene exits.
+#include "freeroam/MenuPause.h"
 #include <string>
 #include "freeroam/GamePlayManager.h"
 #include "freeroam/MenuController.h"
@@ -26,9 +26,6 @@
 namespace mc {
 
 namespace {
-void setShown(const Handle<Node>& n, bool shown) {
-    if (Node* node = n.get()) node->setActive(shown);
-}
 void playAlpha(const Handle<Node>& n) {
     if (Node* node = n.get()) TheManager::AlphaTweener(node);
 }
@@ -37,12 +34,33 @@ void setMusicMuted(const Handle<AudioSource>& music, bool muted) {
 }
 }  // namespace
 
+void MenuPause::visitHandles(HandleVisitor& v) {
+    v.all(gamePlayParent, pauseParent, pauseGeneralParent, pauseSettingsParent,
+          pauseGeneralActivatedSprite, pauseSettingsActivatedSprite, topBarParent,
+          renderTexturePanel, renderedTextureObject, faderpanel, sceneLoadFade, fader, faderEvent,
+          flashEventContinue, eventTriggerParent, musicAudioSource, constantBlurEffect,
+          arrowSensitivitySlider, steeringWheelSensitivitySlider, tiltSensitivitySlider,
+          controllerTypeLabel, gearShiftingLabel);
+}
+
+void MenuPause::attachBlur() {
+    Camera* cam = TheManager::mainGamePlayCam.get();
+    if (!cam) return;
+    constantBlurEffect = cam->node()->getComponent<BlurEffect>();
+    if (!constantBlurEffect) {
+        BlurEffect* blur = cam->node()->addComponent<BlurEffect>();
+        blur->setEnabled(false);
+        constantBlurEffect = blur;
+    }
+}
+
 // ---- pause and resume --------------------------------------------------------------------------
 
-void MenuController::PauseGame() {
-    if (GamePlayManager* g = gpm.get())
+void MenuPause::PauseGame() {
+    MenuController& m = owner();
+    if (GamePlayManager* g = m.gpm.get())
         if (Sky* sky = g->skyClock.get()) TheManager::theGameHour = sky->getHour();
-    if (VehicleController* vc = drvController.get()) vc->setEnabled(false);
+    if (VehicleController* vc = m.drvController.get()) vc->setEnabled(false);
     if (Node* bar = topBarParent.get()) {
         Tween::writeChannel(bar, TweenChannel::Alpha, Vec4{0, 0, 0, 0}, false);
         bar->setActive(true);
@@ -50,22 +68,22 @@ void MenuController::PauseGame() {
     }
     paused = true;
     EnableCarSounds(false);
-    setShown(gamePlayParent, false);
-    setShown(pauseParent, true);
+    show(gamePlayParent, false);
+    show(pauseParent, true);
     playAlpha(pauseParent);
     Time::setTimeScale(0);
-    SaveCurrentValues();
-    setShown(eventTriggerParent, false);
+    m.totals.SaveCurrentValues();
+    show(eventTriggerParent, false);
     if (BlurEffect* blur = constantBlurEffect.get()) {
         blur->blurSize = 5;
         blur->setEnabled(true);
     }
-    if (freezeFrameCo) stopCoroutine(freezeFrameCo);
-    freezeFrameCo = startCoroutine(freezeFrame());
+    if (freezeFrameCo) m.stopCoroutine(freezeFrameCo);
+    freezeFrameCo = m.startCoroutine(freezeFrame());
     setMusicMuted(musicAudioSource, true);
 }
 
-Coroutine MenuController::freezeFrame() {
+Coroutine MenuPause::freezeFrame() {
     co_await next_frame();
     const int w = Application::screenWidth(), h = Application::screenHeight();
     // One screen-sized target per scene visit; a new one only when the screen size changed.
@@ -79,68 +97,74 @@ Coroutine MenuController::freezeFrame() {
     Camera* cam = TheManager::mainGamePlayCam.get();
     if (cam) cam->targetTexture = gameplayRenderTexture;
     if (Image* picture = renderedTextureObject.get()) picture->setTexture(gameplayRenderTexture);
-    setShown(renderTexturePanel, true);
+    show(renderTexturePanel, true);
     co_await next_frame();
     if (Camera* c = TheManager::mainGamePlayCam.get()) c->setEnabled(false);
     freezeFrameCo = {};
 }
 
-void MenuController::PlayGame() {
-    if (VehicleController* vc = drvController.get()) vc->setEnabled(true);
-    if (freezeFrameCo) stopCoroutine(freezeFrameCo);
+void MenuPause::PlayGame() {
+    MenuController& m = owner();
+    if (VehicleController* vc = m.drvController.get()) vc->setEnabled(true);
+    if (freezeFrameCo) m.stopCoroutine(freezeFrameCo);
     freezeFrameCo = {};
-    setShown(topBarParent, false);
+    show(topBarParent, false);
     Time::setTimeScale(1);
-    setShown(pauseParent, false);
-    setShown(gamePlayParent, true);
+    show(pauseParent, false);
+    show(gamePlayParent, true);
     EnableCarSounds(true);
-    UpdateDriveKM();
-    ResetCarInputs();
+    m.totals.UpdateDriveKM();
+    m.controls.ResetCarInputs();
     DisableBlur();
     paused = false;
-    if (Node* car = TheManager::carObject.get()) car->setActive(true);
+    if (Node* carNode = TheManager::carObject.get()) carNode->setActive(true);
     // Back to the chase view, or to the inside or hood view chosen on the settings tab.
-    const int chosen = currentCameraModeNumber;
-    UseTPSCamera();
+    MenuCameras& cams = m.cameras;
+    const int chosen = cams.currentCameraModeNumber;
+    cams.UseTPSCamera();
     if (chosen == 1 || chosen == 2) {
         if (chosen == 1)
-            UseInsideCamera();
+            cams.UseInsideCamera();
         else
-            UseHoodCamera();
-        currentCameraModeNumber = chosen;
+            cams.UseHoodCamera();
+        cams.currentCameraModeNumber = chosen;
     }
     setMusicMuted(musicAudioSource, false);
 }
 
-void MenuController::DisableBlur() {
-    if (freezeFrameCo) stopCoroutine(freezeFrameCo);
+void MenuPause::DisableBlur() {
+    if (freezeFrameCo) owner().stopCoroutine(freezeFrameCo);
     freezeFrameCo = {};
     if (Camera* cam = TheManager::mainGamePlayCam.get()) {
         cam->targetTexture.reset();
         cam->setEnabled(true);
     }
-    setShown(renderTexturePanel, false);
+    show(renderTexturePanel, false);
     if (BlurEffect* blur = constantBlurEffect.get()) blur->setEnabled(false);
+}
+
+void MenuPause::EnableCarSounds(bool enabledSources) {
+    TheManager::EnableCarSounds(enabledSources);
 }
 
 // ---- pause screen tabs -------------------------------------------------------------------------
 
-void MenuController::OpenPauseSettings() {
-    setShown(pauseSettingsParent, true);
-    setShown(pauseSettingsActivatedSprite, true);
-    setShown(pauseGeneralParent, false);
-    setShown(pauseGeneralActivatedSprite, false);
+void MenuPause::OpenPauseSettings() {
+    show(pauseSettingsParent, true);
+    show(pauseSettingsActivatedSprite, true);
+    show(pauseGeneralParent, false);
+    show(pauseGeneralActivatedSprite, false);
     refreshSettingsTab();
 }
 
-void MenuController::OpenPauseGeneral() {
-    setShown(pauseGeneralParent, true);
-    setShown(pauseGeneralActivatedSprite, true);
-    setShown(pauseSettingsParent, false);
-    setShown(pauseSettingsActivatedSprite, false);
+void MenuPause::OpenPauseGeneral() {
+    show(pauseGeneralParent, true);
+    show(pauseGeneralActivatedSprite, true);
+    show(pauseSettingsParent, false);
+    show(pauseSettingsActivatedSprite, false);
 }
 
-void MenuController::refreshSettingsTab() {
+void MenuPause::refreshSettingsTab() {
     const std::string& p = TheManager::currentPlayerName;
     auto setSlider = [](const Handle<Slider>& s, float v) {
         if (Slider* slider = s.get()) slider->setValue(v, false);
@@ -169,24 +193,24 @@ void MenuController::refreshSettingsTab() {
 
 // ---- faders and exits --------------------------------------------------------------------------
 
-void MenuController::DestroyFader() {
+void MenuPause::DestroyFader() {
     if (Node* f = fader.get()) destroy(f);
-    setShown(faderpanel, false);
+    show(faderpanel, false);
 }
 
-void MenuController::DisableFaderPanel() {
-    setShown(faderpanel, false);
-    setShown(faderEvent, false);
-    setShown(flashEventContinue, false);
+void MenuPause::DisableFaderPanel() {
+    show(faderpanel, false);
+    show(faderEvent, false);
+    show(flashEventContinue, false);
 }
 
-void MenuController::BackToGarageButton() { startCoroutine(exitTo("MainGarage")); }
+void MenuPause::BackToGarageButton() { owner().startCoroutine(exitTo("MainGarage")); }
 
-void MenuController::RestartGameButton() { startCoroutine(exitTo(SceneManager::activeScene())); }
+void MenuPause::RestartGameButton() { owner().startCoroutine(exitTo(SceneManager::activeScene())); }
 
-Coroutine MenuController::exitTo(std::string sceneName) {
-    setShown(faderpanel, true);
-    setShown(sceneLoadFade, true);
+Coroutine MenuPause::exitTo(std::string sceneName) {
+    show(faderpanel, true);
+    show(sceneLoadFade, true);
     playAlpha(sceneLoadFade);
     co_await real_seconds(0.3f);
     SceneLoaderManager::sceneNameToLoad = sceneName;
