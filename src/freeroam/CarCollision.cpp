@@ -13,6 +13,10 @@
 
 namespace mc {
 
+bool CarCollision::tracksVehicle(const VehicleController& vc) const {
+    return node() == vc.node() || drvController.get() == &vc;
+}
+
 CarCollision* CarCollision::install(Node* car) {
     if (!car) return nullptr;
     // The physics layer delivers the car's trigger and contact events to its body's node.

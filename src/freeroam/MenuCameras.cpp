@@ -1,6 +1,7 @@
 // MenuCameras: the vehicle camera modes and the cycle of the camera button.
 #include "freeroam/MenuCameras.h"
 #include "controls/MirrorCam.h"
+#include "controls/VehicleHandling.h"
 #include "freeroam/MenuController.h"
 #include "platform/core/Node.h"
 #include "platform/core/Random.h"
@@ -67,8 +68,8 @@ Coroutine MenuCameras::mirrorOffAfterLastFrame() {
 
 void MenuCameras::captureFieldOfView() {
     if (VehicleCamera* rig = TheManager::drv_camera.get()) {
-        defMinFOV = rig->tpsMinimumFOV;
-        defMaxFOV = rig->tpsMaximumFOV;
+        VehicleHandling::rideMinFOV = rig->tpsMinimumFOV;
+        VehicleHandling::rideMaxFOV = rig->tpsMaximumFOV;
     }
 }
 

@@ -15,8 +15,6 @@ public:
     std::string currentCameraMode;    // "TPS", "Inside", "Hood" or "Cinematic"
     int currentCameraModeNumber = 0;  // 0 chase, 1 inside, 2 hood
     int previousCinematicRandom = 0;
-    static inline float defMinFOV = 0;  // chase field-of-view limits captured at creation
-    static inline float defMaxFOV = 0;
     Handle<Node> riderFigure;  // the child of the car carrying the rider animation
     Handle<Node> cinematicCameraPositionsParent;  // the world's cinematic camera positions
     Handle<Node> finishedEventCinematicFade;

@@ -9,6 +9,7 @@
 //   scoring   drift, jump and cash-bonus scoring and the score pop-up
 // The scene and scripts reach the parts through this component's named operations.
 #pragma once
+#include "controls/DriveMenu.h"
 #include "freeroam/MenuCameras.h"
 #include "freeroam/MenuControls.h"
 #include "freeroam/MenuPause.h"
@@ -24,7 +25,7 @@ class EventProperties;
 class GamePlayManager;
 class VehicleController;
 
-class MenuController final : public Component {
+class MenuController final : public Component, public DriveMenu {
     MC_COMPONENT(MenuController)
 public:
     MenuController();
@@ -56,6 +57,12 @@ public:
 
     // ---- Engine hooks ----
     void visitHandles(HandleVisitor& v) override;
+    // DriveMenu: the keyboard's and gamepad's menu keys.
+    bool drivePaused() const override { return pause.paused; }
+    void drivePause(bool paused) override { paused ? pause.PauseGame() : pause.PlayGame(); }
+    void driveChangeCamera() override { cameras.ChangeCamera(); }
+    void driveToggleHeadLights() override { controls.HeadLightsButton(); }
+    void driveResetCar() override { controls.ResetCar(); }
     void declareOperations(Operations& ops) override;
     void awake() override;
     void start() override;

@@ -9,23 +9,24 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/core/Tween.h"
-#include "platform/core/TweenPlayer.h"
+#include "platform/core/TweenHelpers.h"
 #include "platform/ui/Label.h"
 
 namespace mc {
 
 namespace {
 
+// A tween that waits for play(); the scene's own tween of the same type stays.
 template <class T>
 void tweenOn(Node* n, Vec4 from, Vec4 to, float duration, Ease ease, float delay = 0) {
-    if (!n || n->getComponent<T>()) return;  // the scene's own tween stays
-    auto* t = n->addComponent<T>();
-    t->spec.from = from;
-    t->spec.to = to;
-    t->spec.duration = duration;
-    t->spec.ease = ease;
-    t->spec.delay = delay;
-    t->setEnabled(false);
+    TweenSetup s;
+    s.from = from;
+    s.to = to;
+    s.duration = duration;
+    s.ease = ease;
+    s.delay = delay;
+    s.enabled = false;
+    addTweenUnlessPresent<T>(n, s);
 }
 
 bool shown(const Handle<Node>& h) {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <set>
 #include "content/city/CityContent.h"
-#include "content/city/CityPlacement.h"
+#include "platform/services/CityPlacement.h"
 #include "content/city/CityPlan.h"
 #include "platform/core/Application.h"
 #include "platform/core/Node.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 #include <filesystem>
-#include "content/ContentRegistry.h"
+#include "GameModules.h"
 #include "content/misc/MiscContent.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -18,7 +18,7 @@ protected:
         Log::setEcho(false);
         Log::clear();
         Application::setAssetsFolder(MC_TEST_ASSETS_DIR);
-        registerAllContent();
+        registerGameModules();
         registerMiscContent();  // re-registering a path replaces its factory, so this is harmless once wired
     }
     void TearDown() override { Engine::resetAll(); }

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <memory>
-#include "content/ContentRegistry.h"
+#include "GameModules.h"
 #include "controls/VehicleHandling.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -29,7 +29,7 @@ protected:
         Engine::resetAll();
         Log::setEcho(false);
         Application::setAssetsFolder(MC_TEST_ASSETS_DIR);
-        registerAllContent();
+        registerGameModules();
         Engine::instance().addService(std::make_unique<PhysicsService>());
         TheManager::menu = false;
         TheManager::currentOffroadAbility = 1;

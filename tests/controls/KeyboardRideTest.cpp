@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <memory>
-#include "content/ContentRegistry.h"
+#include "GameModules.h"
 #include "controls/KeyboardDriveInput.h"
 #include "controls/VehicleHandling.h"
 #include "platform/core/Application.h"
@@ -30,7 +30,7 @@ protected:
         Input::reset();
         Log::setEcho(false);
         Application::setAssetsFolder(MC_TEST_ASSETS_DIR);
-        registerAllContent();
+        registerGameModules();
         Engine::instance().addService(std::make_unique<PhysicsService>());
         TheManager::menu = false;
         TheManager::driftMode = false;

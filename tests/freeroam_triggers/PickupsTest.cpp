@@ -13,7 +13,8 @@
 #include "platform/ui/UiLayout.h"
 #include "shell/LanguageManager.h"
 #include "shell/MsgPanel.h"
-#include "shell/ShellComponents.h"
+#include "freeroam/FreeroamModule.h"
+#include "shell/ShellModule.h"
 #include "shell/UIManager.h"
 
 namespace mc {
@@ -139,7 +140,8 @@ TEST_F(TriggersTest, InteractiveVolumesRunTheNamedOperationOnly) {
 }
 
 TEST_F(TriggersTest, CashPaysFiveHundredCoinsOnceFlushedWithTheNotice) {
-    registerShellComponents();
+    registerShellModule();
+    registerFreeroamModule();
     registerUiLayouts();
     struct Case {
         Language language;

@@ -8,7 +8,7 @@
 #include "platform/services/ChannelService.h"
 #include "platform/services/RewardedVideoOverlay.h"
 #include "platform/ui/Label.h"
-#include "profile/ProfileScenes.h"
+#include "profile/ProfileModule.h"
 #include "profile/SceneLoaderManager.h"
 
 namespace mc {
@@ -155,7 +155,7 @@ TEST_F(ChannelTest, AVideoIsCancelledUnansweredWhenItsSceneEnds) {
 }
 
 TEST_F(ChannelTest, SceneLoaderFallsBackToFreeroam) {
-    registerProfileScenes();
+    registerProfileModule();
     bool freeroamBuilt = false;
     SceneManager::registerScene("Freeroam", [&] { freeroamBuilt = true; });
     SceneLoaderManager::sceneNameToLoad = "NoSuchScene";

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include "platform/core/Engine.h"
 
 namespace mc {
 
@@ -44,6 +45,9 @@ Touch* findTouch(int finger) {
     return nullptr;
 }
 bool inRange(int i, int n) { return i >= 0 && i < n; }
+// Engine::resetAll clears the input state too whenever this module is part of the program.
+const bool resetRegistered = (Engine::addResetHook(&Input::reset), true);
+
 }  // namespace
 
 bool Input::getKey(Key k) { return inRange(int(k), kKeys) && st().key[int(k)]; }
