@@ -22,9 +22,13 @@ void GpsCam::onDisable() {
 void GpsCam::lateUpdate() {
     Node* anchor = mapTarget.get();
     Node* moved = transform.get();
-    if (!anchor || !moved) return;
-    moved->transform().setPositionAndRotation(anchor->transform().position(),
-                                              anchor->transform().rotation());
+    if (anchor && moved)
+        moved->transform().setPositionAndRotation(anchor->transform().position(),
+                                                  anchor->transform().rotation());
+    if (redrawFrames <= 0) return;
+    if (++framesSinceRedraw_ < redrawFrames) return;
+    framesSinceRedraw_ = 0;
+    if (Camera* cam = camera.get(); cam && !cam->enabled()) cam->renderOnce();
 }
 
 }  // namespace mc

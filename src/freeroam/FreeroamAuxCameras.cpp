@@ -74,6 +74,10 @@ Node* buildFreeroamAuxCameras(Node* hudCanvas) {
     gps->MiniMapMaterial = mapMat;
     gps->mapTarget = mapTarget;
     gps->camera = map;
+    // A fresh map every third frame is smooth enough and spares two city passes in three.
+    gps->redrawFrames = 3;
+    map->setEnabled(false);
+    map->renderOnce();
     gps->MiniMapMaterial->setColor(gps->MiniMapOnColor);
     showThrough(hudCanvas, "miniMap", mapMat);
 

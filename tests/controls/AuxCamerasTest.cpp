@@ -102,6 +102,19 @@ TEST_F(AuxCamerasTest, MiniMapMovesItsTransformToTheAnchorAndSwitchesTheMaterial
     EXPECT_TRUE(sameColor(material->color(), gps->MiniMapOffColor));
 }
 
+TEST_F(AuxCamerasTest, MiniMapCanRedrawEveryFewFramesWithItsCameraOff) {
+    Node* n = Node::create("GpsCam");
+    Camera* cam = textureCamera(n);
+    auto* gps = n->addComponent<GpsCam>();
+    gps->redrawFrames = 3;
+    cam->setEnabled(false);
+    frames(9);
+    EXPECT_EQ(cam->framesDrawn(), 3u);
+    gps->setEnabled(false);  // switched off, the map keeps its last picture
+    frames(9);
+    EXPECT_EQ(cam->framesDrawn(), 3u);
+}
+
 TEST_F(AuxCamerasTest, AHeadingAnchorStaysLevelWhileTheBikeLeans) {
     Node* bike = Node::create("Bike");
     Node* a = Node::create("anchor");
