@@ -9,6 +9,7 @@
 #include "platform/automation/CoreTestScene.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/core/Application.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LaunchRegistry.h"
 #include "platform/core/Log.h"
@@ -101,6 +102,7 @@ std::string Launcher::usage() {
         "  --fullscreen          full-screen window\n"
         "  --traffic on|off      road traffic (default on)\n"
         "  --bench               benchmark run of the scene\n"
+        "  --clock ISO           start the clock at this instant (2026-12-24T10:00:00Z)\n"
         "  --help                this text\n";
     for (auto& c : LaunchRegistry::commands()) {
         std::string left = "  " + c.flag + (c.takesValue ? " VALUE" : "");
@@ -225,6 +227,14 @@ bool Launcher::parse(int argc, char** argv, LaunchOptions& o, std::string& error
                 return false;
             }
             o.traffic = v == "on";
+        } else if (flag == "--clock") {
+            std::string v;
+            if (!need(v)) return false;
+            if (!Clock::parseIso(v, o.clockStart)) {
+                error = "--clock needs an ISO 8601 date and time, got \"" + v + "\"";
+                return false;
+            }
+            o.clockGiven = true;
         } else if (const CommandEntry* c = findCommand(flag)) {
             if (c->takesValue && !need(value)) return false;
             if (!c->takesValue && !noValue()) return false;
@@ -262,6 +272,10 @@ int Launcher::run(int argc, char** argv, void (*registerModules)()) {
     Random::seed(o.seed);
     Application::setScreenSize(o.windowW, o.windowH);
     if (o.headless) Application::setHeadless(true);
+    // Headless runs keep the deterministic clock; a window run starts it at the real time.
+    Clock::reset();
+    Clock::followSystemClock(!o.headless);
+    if (o.clockGiven) Clock::set(o.clockStart);
 
     installServices(o);
     registerPlatform();
