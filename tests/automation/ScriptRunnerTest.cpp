@@ -7,6 +7,8 @@
 #include "platform/automation/ScriptRunner.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineService.h"
+#include "platform/core/Node.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/drivers/HeadlessDriver.h"
@@ -156,6 +158,48 @@ TEST(ScriptRunner, StrictFailsOnAMissingLine) {
     EXPECT_EQ(runScript(script, true).code, 0);
     ScriptResult r = runScript("{\"do\":\"scene\",\"name\":\"Nowhere\"}\n", true);
     EXPECT_EQ(r.code, 1);
+}
+
+// Stands in for the renderer: a requested picture is "taken" at the next draw, recording
+// whether the probe's box was shown then.
+class PictureTaker final : public EngineService {
+public:
+    const char* serviceName() const override { return "PictureTaker"; }
+    bool screenshot(const std::string&) override {
+        requested_ = true;
+        return true;
+    }
+    void render() override {
+        if (!requested_) return;
+        requested_ = false;
+        Node* box = Node::findByName("Box");
+        boxShownInPictures.push_back(box && box->activeInHierarchy());
+    }
+    static inline std::vector<bool> boxShownInPictures;
+
+private:
+    bool requested_ = false;
+};
+
+TEST(ScriptRunner, AScreenshotShowsTheStateBeforeTheNextStep) {
+    Engine::resetAll();
+    Log::setEcho(false);
+    registerCoreTestScene();
+    PictureTaker::boxShownInPictures.clear();
+    Engine::instance().addService(std::make_unique<PictureTaker>());
+    ScriptRunner runner;
+    ASSERT_TRUE(
+        runner.loadText("{\"do\":\"scene\",\"name\":\"CoreTest\"}\n"
+                        "{\"do\":\"screenshot\",\"file\":\"shown.png\"}\n"
+                        "{\"do\":\"call\",\"target\":\"Panel\",\"op\":\"ToggleBox\"}\n"
+                        "{\"do\":\"screenshot\",\"file\":\"hidden.png\"}\n"
+                        "{\"do\":\"call\",\"target\":\"Panel\",\"op\":\"ToggleBox\"}\n"));
+    LaunchOptions o;
+    o.maxFrames = 1000;
+    HeadlessDriver driver(o);
+    EXPECT_EQ(driver.run([&] { runner.tick(); }), 0);
+    Engine::resetAll();
+    EXPECT_EQ(PictureTaker::boxShownInPictures, (std::vector<bool>{true, false}));
 }
 
 TEST(ScriptRunner, BrokenScriptMakesTheProgramExitTwoNamingTheLine) {

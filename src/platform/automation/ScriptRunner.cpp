@@ -119,8 +119,13 @@ void ScriptRunner::tick() {
         ++index_;
         stepBegun_ = false;
         stepPhase_ = 0;
+        // A screenshot is taken when the next frame is drawn: that frame is drawn before the
+        // steps after it run, so the picture shows the state the script had reached.
+        if (shotPending_ && index_ < steps_.size()) {
+            shotPending_ = false;
+            return;
+        }
     }
-    // A screenshot asked for in this tick is taken when the next frame is drawn: let it be drawn.
     if (shotPending_) {
         shotPending_ = false;
         return;

@@ -2,6 +2,7 @@
 // driver loop.
 #include "platform/drivers/Launcher.h"
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -27,6 +28,12 @@
 namespace mc {
 
 namespace {
+
+// A stop signal (SIGTERM, SIGINT) ends the game between two frames, as closing the window does,
+// so that the scene keeps what it has not saved yet.
+volatile std::sig_atomic_t stopSignal = 0;
+extern "C" void onStopSignal(int sig) { stopSignal = sig; }
+
 using CommandEntry = LaunchRegistry::CommandEntry;
 const CommandEntry* findCommand(const std::string& flag) {
     return LaunchRegistry::findCommand(flag);
@@ -321,10 +328,21 @@ int Launcher::run(int argc, char** argv, void (*registerModules)()) {
         driver = std::make_unique<HeadlessDriver>(o);
     else
         driver = makeDesktopDriver(o);
+    std::signal(SIGTERM, onStopSignal);
+    std::signal(SIGINT, onStopSignal);
     int rc = driver->run([&] {
+        if (stopSignal) {
+            Engine::instance().requestQuit(0);
+            return;
+        }
         if (runner) runner->tick();
     });
-    if (runner && !runner->finished()) {
+    if (stopSignal) {
+        std::cerr << "motocity: stopped by signal " << int(stopSignal) << "\n";
+    } else if (runner && !runner->finished() && Engine::instance().quitRequested()) {
+        // The game itself ended (its Quit button, the window closed): that is the run's end.
+        std::cerr << "script " << o.script << ": the game quit before its last step\n";
+    } else if (runner && !runner->finished()) {
         // The frame limit came first.
         std::cerr << "script " << o.script << ": stopped by --max-frames before its last step\n";
         rc = 1;
