@@ -1,4 +1,4 @@
-// LevelPanel and UnlockPanel.
+// LevelPanel: level buttons, locks, pages.
 #include "shell/LevelPanel.h"
 #include <string>
 #include "platform/core/NodeWiring.h"
@@ -8,6 +8,7 @@
 #include "shell/BrawnPanel.h"
 #include "shell/ShellAds.h"
 #include "shell/UIManager.h"
+#include "shell/UnlockPanel.h"
 
 namespace mc {
 
@@ -110,34 +111,6 @@ void LevelPanel::PagePrev() {
     pageIndex = pageIndex - 1 < 0 ? n - 1 : pageIndex - 1;
     showPage();
     ShellAds::Moment("101");
-}
-
-void UnlockPanel::awake() {
-    MC_WIRE(node(), unLockBtn, closeBtn);
-    showMoment = "101";
-    hideMoment = "106";
-    BasePanel::awake();
-}
-
-void UnlockPanel::Init() {
-    onClick(closeBtn, &UnlockPanel::Close);
-    onClick(unLockBtn, &UnlockPanel::UnLockLevel);
-}
-
-void UnlockPanel::Close() { UIManager::Instance().HidePanel<UnlockPanel>(); }
-
-void UnlockPanel::UnLockLevel() {
-    ShellAds::Video(
-        "unLock",
-        [] {
-            BrawnManager::instance().NextLevel();
-            if (LevelPanel* l = UIManager::Instance().GetPanel<LevelPanel>())
-                l->SetUnLockingStatus();
-            UIManager::Instance().HidePanel<UnlockPanel>();
-            ShellAds::Notice("恭喜成功解锁下一关卡!",
-                             "Congratulations on successfully unlocking the next level!");
-        },
-        [] { ShellAds::Notice("解锁关卡失败!", "Unlock level failed!"); });
 }
 
 }  // namespace mc

@@ -124,8 +124,9 @@ TEST(LaunchInput, SignalStopIsReported) {
     int status = 0;
     waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFEXITED(status)) << "killed by the signal";
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_NE(f.text("err").find("stopped by SIGTERM"), std::string::npos) << f.text("err");
+    EXPECT_EQ(WEXITSTATUS(status), 0);  // ended as asked
+    EXPECT_NE(f.text("err").find("stopped by SIGTERM before its last step"), std::string::npos)
+        << f.text("err");
     EXPECT_EQ(f.text("err").find("--max-frames"), std::string::npos) << f.text("err");
 }
 

@@ -75,7 +75,7 @@ TEST(ScriptInput, FilesThatAreNotScriptsExitTwo) {
     const Case cases[] = {
         {"/dev/zero", "larger than"},
         {big, "larger than"},
-        {dir, "is a folder"},
+        {dir, "a directory"},
         {dir + "/no_such_script.jsonl", "cannot be read"},
     };
     for (const Case& c : cases) {

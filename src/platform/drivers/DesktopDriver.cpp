@@ -74,7 +74,8 @@ public:
         Uint64 last = SDL_GetPerformanceCounter();
         const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
         while (!engine.quitRequested()) {
-            if (StopSignal::received()) break;
+            if (StopSignal::received()) engine.requestQuit(engine.exitCode());
+            if (engine.quitRequested()) break;
             if (maxFrames_ > 0 && frames >= maxFrames_) break;
             Input::newFrame();
             pumpEvents();

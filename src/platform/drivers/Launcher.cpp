@@ -10,6 +10,7 @@
 #include "platform/automation/CoreTestScene.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/core/Application.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LaunchRegistry.h"
 #include "platform/core/Log.h"
@@ -29,6 +30,8 @@
 namespace mc {
 
 namespace {
+
+
 using CommandEntry = LaunchRegistry::CommandEntry;
 const CommandEntry* findCommand(const std::string& flag) {
     return LaunchRegistry::findCommand(flag);
@@ -129,6 +132,7 @@ std::string Launcher::usage() {
         "  --fullscreen          full-screen window\n"
         "  --traffic on|off      road traffic (default on)\n"
         "  --bench               benchmark run of the scene\n"
+        "  --clock ISO           start the clock at this instant (2026-12-24T10:00:00Z)\n"
         "  --help                this text\n"
         "exit codes: 0 done, 1 failed, 2 rejected (command line, script, profile path), 3 the\n"
         "profile could not be saved\n";
@@ -258,6 +262,14 @@ bool Launcher::parse(int argc, char** argv, LaunchOptions& o, std::string& error
                 return false;
             }
             o.traffic = v == "on";
+        } else if (flag == "--clock") {
+            std::string v;
+            if (!need(v)) return false;
+            if (!Clock::parseIso(v, o.clockStart)) {
+                error = "--clock needs an ISO 8601 date and time, got \"" + v + "\"";
+                return false;
+            }
+            o.clockGiven = true;
         } else if (const CommandEntry* c = findCommand(flag)) {
             if (c->takesValue && !need(value)) return false;
             if (!c->takesValue && !noValue()) return false;
@@ -302,6 +314,10 @@ int Launcher::run(int argc, char** argv, void (*registerModules)()) {
     Random::seed(o.seed);
     Application::setScreenSize(o.windowW, o.windowH);
     if (o.headless) Application::setHeadless(true);
+    // Headless runs keep the deterministic clock; a window run starts it at the real time.
+    Clock::reset();
+    Clock::followSystemClock(!o.headless);
+    if (o.clockGiven) Clock::set(o.clockStart);
 
     // A command that only reads the profile opens it without writing anything.
     if (const CommandEntry* c = o.command.empty() ? nullptr : findCommand(o.command))
@@ -353,16 +369,27 @@ int Launcher::run(int argc, char** argv, void (*registerModules)()) {
     else
         driver = makeDesktopDriver(o);
     int rc = driver->run([&] {
+        // A stop signal ends the game between two frames, as closing the window does, so
+        // that the scene keeps what it has not saved yet.
+        if (StopSignal::received()) {
+            Engine::instance().requestQuit(0);
+            return;
+        }
         if (runner) runner->tick();
     });
-    if (runner && !runner->finished()) {
-        if (int sig = StopSignal::received())
+    if (int sig = StopSignal::received()) {
+        // Ended as asked, like closing the window: what the game had not saved yet is saved.
+        if (runner && !runner->finished())
             std::cerr << "script " << o.script << ": stopped by " << StopSignal::name(sig)
                       << " before its last step\n";
-        else if (o.maxFrames > 0 && !Engine::instance().quitRequested())
-            std::cerr << "script " << o.script << ": stopped by --max-frames before its last step\n";
         else
-            std::cerr << "script " << o.script << ": the window was closed before its last step\n";
+            std::cerr << "motocity: stopped by " << StopSignal::name(sig) << "\n";
+    } else if (runner && !runner->finished() && Engine::instance().quitRequested()) {
+        // The game itself ended (its Quit button, the window closed): that is the run's end.
+        std::cerr << "script " << o.script << ": the game quit before its last step\n";
+    } else if (runner && !runner->finished()) {
+        // The frame limit came first.
+        std::cerr << "script " << o.script << ": stopped by --max-frames before its last step\n";
         rc = 1;
     }
     Engine::instance().shutdown();

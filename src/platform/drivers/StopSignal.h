@@ -1,5 +1,6 @@
-// StopSignal: SIGINT and SIGTERM ask the run to stop at the end of the frame (the drivers poll
-// it), so the profile is saved and the run can say what stopped it.
+// StopSignal: SIGINT and SIGTERM ask the run to stop between two frames (the drivers and the
+// launcher poll it and ask the engine to quit), so the game saves what it has not saved yet and
+// the run can say what stopped it.
 #pragma once
 
 namespace mc {
