@@ -3,6 +3,7 @@
 #include <string>
 #include "platform/core/LaunchRegistry.h"
 #include "platform/store/ProfileStore.h"
+#include "platform/store/StoreService.h"
 #include "platform/ui/UiLayout.h"
 #include "shell/LanguageManager.h"
 #include "shell/FDPanel.h"
@@ -89,6 +90,10 @@ void registerShellModule() {
         if (text.empty()) return;  // the log line has the file names
         if (auto* panel = UIManager::Instance().ShowPanel<MsgPanel>()) panel->setMessage(text);
     });
+    StoreService::saveFailedPresenter = [] {
+        if (auto* panel = UIManager::Instance().ShowPanel<MsgPanel>())
+            panel->setMessage(ProfileNotice::saveFailedText());
+    };
 }
 
 }  // namespace mc

@@ -51,6 +51,7 @@ TEST(ProfileNotice, SaysWhatReallyHappened) {
         EXPECT_TRUE(chinese.insert(zh).second) << zh;  // each its own sentence
     }
     LanguageManager::setLanguage(Language::English);
+    EXPECT_EQ(ProfileNotice::saveFailedText(), "The game could not be saved; it keeps trying.");
 }
 
 // Showing a panel that is already there writes its debug line to the log, not to stderr.
