@@ -5,6 +5,7 @@
 #include "content/city/CityContent.h"
 #include "content/city/CityPreviewScene.h"
 #include "content/misc/MiscContent.h"
+#include "content/race/RaceContent.h"
 #include "content/shell/ShellIcons.h"
 #include "content/sounds/SoundContent.h"
 #include "platform/ui/UiLayout.h"
@@ -16,6 +17,7 @@ void registerContentModule() {
     registerBikeContent();
     registerCityContent();
     registerMiscContent();
+    registerRaceContent();
     registerShellIcons();
     registerUiLayouts();
     registerCityPreviewScene();

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include "platform/core/Clock.h"
 #include "platform/input/Key.h"
 
 namespace mc {
@@ -251,6 +252,19 @@ ScriptStep parseStep(const json& j) {
     } else if (what == "screenshot") {
         s.kind = ScriptStep::Kind::Screenshot;
         s.file = f.requiredStr("file");
+    } else if (what == "clock") {
+        s.kind = ScriptStep::Kind::Clock;
+        if (f.has("set") == f.has("advance"))
+            throw Bad{"clock needs exactly one of \"set\" and \"advance\""};
+        if (f.has("set")) {
+            const std::string iso = f.requiredStr("set");
+            double at = 0;
+            if (!Clock::parseIso(iso, at))
+                throw Bad{"\"set\" must be an ISO 8601 date and time, got \"" + iso + "\""};
+            s.clockSet = at;
+        } else {
+            s.clockAdvance = f.num("advance");
+        }
     } else if (what == "move") {
         s.kind = ScriptStep::Kind::Move;
         s.target = f.requiredStr("target");

@@ -27,6 +27,8 @@ struct LaunchOptions {
     bool traffic = true;
     bool bench = false;
     bool help = false;
+    bool clockGiven = false;  // --clock ISO: the platform clock's start instant
+    double clockStart = 0;    // UTC seconds
     // Values of registered commands ("--cartest" -> "010"); flags without a value map to "".
     std::map<std::string, std::string> extra;
     std::string command;  // the registered command to run, if any

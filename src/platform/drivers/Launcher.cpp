@@ -2,6 +2,7 @@
 // driver loop.
 #include "platform/drivers/Launcher.h"
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -9,6 +10,7 @@
 #include "platform/automation/CoreTestScene.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/core/Application.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LaunchRegistry.h"
 #include "platform/core/Log.h"
@@ -26,6 +28,12 @@
 namespace mc {
 
 namespace {
+
+// A stop signal (SIGTERM, SIGINT) ends the game between two frames, as closing the window does,
+// so that the scene keeps what it has not saved yet.
+volatile std::sig_atomic_t stopSignal = 0;
+extern "C" void onStopSignal(int sig) { stopSignal = sig; }
+
 using CommandEntry = LaunchRegistry::CommandEntry;
 const CommandEntry* findCommand(const std::string& flag) {
     return LaunchRegistry::findCommand(flag);
@@ -101,6 +109,7 @@ std::string Launcher::usage() {
         "  --fullscreen          full-screen window\n"
         "  --traffic on|off      road traffic (default on)\n"
         "  --bench               benchmark run of the scene\n"
+        "  --clock ISO           start the clock at this instant (2026-12-24T10:00:00Z)\n"
         "  --help                this text\n";
     for (auto& c : LaunchRegistry::commands()) {
         std::string left = "  " + c.flag + (c.takesValue ? " VALUE" : "");
@@ -225,6 +234,14 @@ bool Launcher::parse(int argc, char** argv, LaunchOptions& o, std::string& error
                 return false;
             }
             o.traffic = v == "on";
+        } else if (flag == "--clock") {
+            std::string v;
+            if (!need(v)) return false;
+            if (!Clock::parseIso(v, o.clockStart)) {
+                error = "--clock needs an ISO 8601 date and time, got \"" + v + "\"";
+                return false;
+            }
+            o.clockGiven = true;
         } else if (const CommandEntry* c = findCommand(flag)) {
             if (c->takesValue && !need(value)) return false;
             if (!c->takesValue && !noValue()) return false;
@@ -262,6 +279,10 @@ int Launcher::run(int argc, char** argv, void (*registerModules)()) {
     Random::seed(o.seed);
     Application::setScreenSize(o.windowW, o.windowH);
     if (o.headless) Application::setHeadless(true);
+    // Headless runs keep the deterministic clock; a window run starts it at the real time.
+    Clock::reset();
+    Clock::followSystemClock(!o.headless);
+    if (o.clockGiven) Clock::set(o.clockStart);
 
     installServices(o);
     registerPlatform();
@@ -307,10 +328,21 @@ int Launcher::run(int argc, char** argv, void (*registerModules)()) {
         driver = std::make_unique<HeadlessDriver>(o);
     else
         driver = makeDesktopDriver(o);
+    std::signal(SIGTERM, onStopSignal);
+    std::signal(SIGINT, onStopSignal);
     int rc = driver->run([&] {
+        if (stopSignal) {
+            Engine::instance().requestQuit(0);
+            return;
+        }
         if (runner) runner->tick();
     });
-    if (runner && !runner->finished()) {
+    if (stopSignal) {
+        std::cerr << "motocity: stopped by signal " << int(stopSignal) << "\n";
+    } else if (runner && !runner->finished() && Engine::instance().quitRequested()) {
+        // The game itself ended (its Quit button, the window closed): that is the run's end.
+        std::cerr << "script " << o.script << ": the game quit before its last step\n";
+    } else if (runner && !runner->finished()) {
         // The frame limit came first.
         std::cerr << "script " << o.script << ": stopped by --max-frames before its last step\n";
         rc = 1;
