@@ -85,7 +85,7 @@ bool checkCommands(LaunchOptions& o, std::string& error) {
 
 std::string firstScene(const LaunchOptions& o) {
     if (!o.scene.empty()) return o.scene;
-    for (const char* s : {"MainScene", "Freeroam"})
+    for (const char* s : {"StartScene", "MainScene", "Freeroam"})
         if (SceneManager::isRegistered(s)) return s;
     auto all = SceneManager::registeredScenes();
     return all.empty() ? std::string() : all.front();
@@ -98,7 +98,7 @@ std::string Launcher::usage() {
         "  --headless            run without a window (fixed frame time)\n"
         "  --script FILE         run an automation script; exit 0 passed, 1 failed, 2 unreadable\n"
         "  --strict              a missing resource, node or operation fails the script\n"
-        "  --scene NAME          first scene to load\n"
+        "  --scene NAME          first scene to load (default: the start screen, StartScene)\n"
         "  --profile PATH        profile store file\n"
         "  --assets DIR          assets folder\n"
         "  --seed N              random seed\n"
