@@ -1,5 +1,6 @@
 // LevelPanel: level buttons, locks, pages.
 #include "shell/LevelPanel.h"
+#include <algorithm>
 #include <string>
 #include "platform/core/NodeWiring.h"
 #include "platform/core/Node.h"
@@ -73,7 +74,8 @@ void LevelPanel::LockLevels() {
 }
 
 void LevelPanel::SetUnLockingStatus() {
-    const int unlocked = BrawnManager::instance().Levels();
+    // The first level is always open, even on a profile without a level counter yet.
+    const int unlocked = std::max(1, BrawnManager::instance().Levels());
     for (int n = 0; n < unlocked && n < static_cast<int>(levelButtons.size()); ++n) {
         Node* b = levelButtons[static_cast<size_t>(n)].get();
         if (!b) continue;

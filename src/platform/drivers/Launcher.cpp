@@ -107,7 +107,7 @@ int withSaveResult(int rc) {
 
 std::string firstScene(const LaunchOptions& o) {
     if (!o.scene.empty()) return o.scene;
-    for (const char* s : {"MainScene", "Freeroam"})
+    for (const char* s : {"StartScene", "MainScene", "Freeroam"})
         if (SceneManager::isRegistered(s)) return s;
     auto all = SceneManager::registeredScenes();
     return all.empty() ? std::string() : all.front();
@@ -120,7 +120,7 @@ std::string Launcher::usage() {
         "  --headless            run without a window (fixed frame time)\n"
         "  --script FILE         run an automation script; exit 0 passed, 1 failed, 2 unreadable\n"
         "  --strict              a missing resource, node or operation fails the script\n"
-        "  --scene NAME          first scene to load\n"
+        "  --scene NAME          first scene to load (default: the start screen, StartScene)\n"
         "  --profile PATH        profile store file\n"
         "  --no-save             read the profile but never write it\n"
         "  --assets DIR          assets folder\n"
