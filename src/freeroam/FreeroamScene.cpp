@@ -85,7 +85,8 @@ void wireInterface(MenuController& m, DriveHud& hud, Node* hudCanvas, Node* paus
             m.pause.pauseGeneralActivatedSprite, m.pause.pauseSettingsActivatedSprite,
             m.pause.topBarParent, m.pause.arrowSensitivitySlider,
             m.pause.steeringWheelSensitivitySlider, m.pause.tiltSensitivitySlider,
-            m.pause.controllerTypeLabel, m.pause.gearShiftingLabel);
+            m.pause.controllerTypeLabel, m.pause.gearShiftingLabel, m.pause.volumeSlider,
+            m.pause.graphicsLevelLabel, m.pause.distanceUnitLabel, m.pause.quitConfirmParent);
     MC_WIRE(faders, m.pause.faderpanel, m.pause.sceneLoadFade, m.pause.fader, m.pause.faderEvent,
             m.pause.flashEventContinue, m.cameras.finishedEventCinematicFade);
 

@@ -7,36 +7,14 @@
 #include "platform/automation/ScriptRunner.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineService.h"
+#include "platform/core/Node.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/drivers/HeadlessDriver.h"
-#include "platform/physics/PhysicsService.h"
+#include "automation/ScriptHarness.h"
 
 namespace mc {
-
-namespace {
-struct ScriptResult {
-    int code;
-    std::string message;
-};
-
-ScriptResult runScript(const std::string& text, bool strict = false) {
-    Engine::resetAll();
-    Log::setEcho(false);
-    Log::clear();
-    registerCoreTestScene();
-    Engine::instance().addService(std::make_unique<PhysicsService>());
-    ScriptRunner runner;
-    runner.setStrict(strict);
-    if (!runner.loadText(text)) return {2, runner.message()};
-    LaunchOptions o;
-    o.maxFrames = 100000;
-    HeadlessDriver driver(o);
-    int code = driver.run([&] { runner.tick(); });
-    Engine::resetAll();
-    return {code, runner.message()};
-}
-}  // namespace
 
 TEST(ScriptRunner, ScriptsOnTheCoreTestScene) {
     struct Case {
@@ -158,6 +136,48 @@ TEST(ScriptRunner, StrictFailsOnAMissingLine) {
     EXPECT_EQ(r.code, 1);
 }
 
+// Stands in for the renderer: a requested picture is "taken" at the next draw, recording
+// whether the probe's box was shown then.
+class PictureTaker final : public EngineService {
+public:
+    const char* serviceName() const override { return "PictureTaker"; }
+    bool screenshot(const std::string&) override {
+        requested_ = true;
+        return true;
+    }
+    void render() override {
+        if (!requested_) return;
+        requested_ = false;
+        Node* box = Node::findByName("Box");
+        boxShownInPictures.push_back(box && box->activeInHierarchy());
+    }
+    static inline std::vector<bool> boxShownInPictures;
+
+private:
+    bool requested_ = false;
+};
+
+TEST(ScriptRunner, AScreenshotShowsTheStateBeforeTheNextStep) {
+    Engine::resetAll();
+    Log::setEcho(false);
+    registerCoreTestScene();
+    PictureTaker::boxShownInPictures.clear();
+    Engine::instance().addService(std::make_unique<PictureTaker>());
+    ScriptRunner runner;
+    ASSERT_TRUE(
+        runner.loadText("{\"do\":\"scene\",\"name\":\"CoreTest\"}\n"
+                        "{\"do\":\"screenshot\",\"file\":\"shown.png\"}\n"
+                        "{\"do\":\"call\",\"target\":\"Panel\",\"op\":\"ToggleBox\"}\n"
+                        "{\"do\":\"screenshot\",\"file\":\"hidden.png\"}\n"
+                        "{\"do\":\"call\",\"target\":\"Panel\",\"op\":\"ToggleBox\"}\n"));
+    LaunchOptions o;
+    o.maxFrames = 1000;
+    HeadlessDriver driver(o);
+    EXPECT_EQ(driver.run([&] { runner.tick(); }), 0);
+    Engine::resetAll();
+    EXPECT_EQ(PictureTaker::boxShownInPictures, (std::vector<bool>{true, false}));
+}
+
 TEST(ScriptRunner, BrokenScriptMakesTheProgramExitTwoNamingTheLine) {
     std::string dir = MC_TEST_BINARY_DIR;
     std::string script = dir + "/broken_script.jsonl";
@@ -191,6 +211,22 @@ TEST(ScriptRunner, BadCommandLineExitsTwoAndHelpExitsZero) {
     EXPECT_EQ(rc(exe + " --headless --clock yesterday --scene CoreTest --max-frames 3"), 2);
     EXPECT_EQ(rc(exe + " --headless --clock 2026-12-24T10:00:00Z --scene CoreTest --max-frames 3"),
               0);
+}
+
+TEST(ScriptRunner, HelpListsEveryCommandWithoutTouchingTheProfile) {
+    const std::string dir = MC_TEST_BINARY_DIR;
+    const std::string out = dir + "/help.out", profile = dir + "/help_profile.db";
+    std::remove(profile.c_str());
+    const std::string cmd = std::string(MC_MOTOCITY_EXE) + " --help --profile " + profile + " > " +
+                            out + " 2>/dev/null";
+    int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::ifstream in(out);
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* flag : {"--headless", "--script FILE", "--cartest VALUE", "--profile-dump"})
+        EXPECT_NE(all.find(flag), std::string::npos) << flag << "\n" << all;
+    EXPECT_FALSE(std::ifstream(profile).good());
 }
 
 }  // namespace mc

@@ -51,12 +51,17 @@ bool ScriptRunner::loadFile(const std::string& path) {
         message_ = "script " + path + ": cannot be read";
         return false;
     }
-    std::string text;
-    char buf[4096];
-    while (in.read(buf, sizeof buf) || in.gcount() > 0)
-        text.append(buf, static_cast<size_t>(in.gcount()));
+    // Bounded: a device or an endless file is not read to its end.
+    std::string text(ScriptParser::kMaxScriptBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (in.bad()) {
         message_ = "script " + path + ": cannot be read";
+        return false;
+    }
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > ScriptParser::kMaxScriptBytes) {
+        message_ = "script " + path + ": larger than " +
+                   std::to_string(ScriptParser::kMaxScriptBytes) + " bytes";
         return false;
     }
     return loadText(text, path);
@@ -119,8 +124,13 @@ void ScriptRunner::tick() {
         ++index_;
         stepBegun_ = false;
         stepPhase_ = 0;
+        // A screenshot is taken when the next frame is drawn: that frame is drawn before the
+        // steps after it run, so the picture shows the state the script had reached.
+        if (shotPending_ && index_ < steps_.size()) {
+            shotPending_ = false;
+            return;
+        }
     }
-    // A screenshot asked for in this tick is taken when the next frame is drawn: let it be drawn.
     if (shotPending_) {
         shotPending_ = false;
         return;
