@@ -17,6 +17,9 @@ const std::map<std::string, int, std::less<>> kPlatformLayers = {
     {"platform/ui", 3},         {"platform/vehicle", 4}, {"platform/services", 4},
     {"platform/automation", 5}, {"platform/drivers", 6},
 };
+// The script runner and the drivers are the program's, not the game's: game modules are not
+// linked with them.
+constexpr int kLauncherLayer = 5;
 const std::set<std::string, std::less<>> kGameModules = {"profile",  "shell",  "controls", "garage",
                                                          "freeroam", "racing", "content"};
 
@@ -55,6 +58,9 @@ void ModuleGraph::addInclude(const std::string& file, const std::string& include
                           ") to " + to + " (layer " + std::to_string(toLayer) + "): " + where);
     else if (isGameModule(from) && to == "main")
         direct_.push_back("game module includes main: " + where);
+    else if (isGameModule(from) && toLayer >= kLauncherLayer)
+        direct_.push_back("game module includes the launcher's layers (use LaunchRegistry): " +
+                          where);
 }
 
 void ModuleGraph::scanTree(const std::string& srcRoot) {
