@@ -50,9 +50,4 @@ void LaunchRegistry::runStartupHooks() {
 const LaunchOptions& LaunchRegistry::options() { return current(); }
 LaunchOptions& LaunchRegistry::mutableOptions() { return current(); }
 
-void LaunchRegistry::clear() {
-    commandList().clear();
-    hooks().clear();
-}
-
 }  // namespace mc

@@ -33,9 +33,6 @@ public:
     // The options of the current run (defaults outside a launched run).
     static const LaunchOptions& options();
     static LaunchOptions& mutableOptions();  // the launcher's, while it parses
-
-    // Forgets commands and hooks (tests).
-    static void clear();
 };
 
 }  // namespace mc
