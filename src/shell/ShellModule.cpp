@@ -1,5 +1,4 @@
-// Registers the shell module: language, panel components, notices, scenes, the restored-profile
-// notice.
+// Registers the shell module: language, panel components, notices, scenes, the profile notice.
 #include "shell/ShellModule.h"
 #include <string>
 #include "platform/core/LaunchRegistry.h"
@@ -28,6 +27,7 @@
 #include "shell/PausePanel.h"
 #include "shell/ExitPanel.h"
 #include "shell/LogoutPanel.h"
+#include "shell/ProfileNotice.h"
 #include "shell/SettingPanel.h"
 #include "shell/ShellScenes.h"
 #include "shell/SignPanel.h"
@@ -83,14 +83,11 @@ void registerShellModule() {
     // The channel service's alerts show as short notices over the shell canvas.
     NoticeToast::Install();
     registerShellScenes();
-    // A profile that had to be restored from its backup says so on screen, not only in the log.
+    // What the profile store's open found is said on screen, not only in the log.
     LaunchRegistry::addStartupHook([] {
-        if (ProfileStore::recoveryMessage().empty()) return;  // the log line has the file names
-        static const std::string zh = "存档无法读取，已恢复最近的备份。";
-        static const std::string en =
-            "The saved game could not be read; the last backup was restored.";
-        if (auto* panel = UIManager::Instance().ShowPanel<MsgPanel>())
-            panel->setMessage(LanguageManager::pick(zh, en));
+        const std::string text = ProfileNotice::text(ProfileStore::active().outcome());
+        if (text.empty()) return;  // the log line has the file names
+        if (auto* panel = UIManager::Instance().ShowPanel<MsgPanel>()) panel->setMessage(text);
     });
 }
 

@@ -12,33 +12,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/drivers/HeadlessDriver.h"
-#include "platform/physics/PhysicsService.h"
+#include "automation/ScriptHarness.h"
 
 namespace mc {
-
-namespace {
-struct ScriptResult {
-    int code;
-    std::string message;
-};
-
-ScriptResult runScript(const std::string& text, bool strict = false) {
-    Engine::resetAll();
-    Log::setEcho(false);
-    Log::clear();
-    registerCoreTestScene();
-    Engine::instance().addService(std::make_unique<PhysicsService>());
-    ScriptRunner runner;
-    runner.setStrict(strict);
-    if (!runner.loadText(text)) return {2, runner.message()};
-    LaunchOptions o;
-    o.maxFrames = 100000;
-    HeadlessDriver driver(o);
-    int code = driver.run([&] { runner.tick(); });
-    Engine::resetAll();
-    return {code, runner.message()};
-}
-}  // namespace
 
 TEST(ScriptRunner, ScriptsOnTheCoreTestScene) {
     struct Case {

@@ -11,6 +11,7 @@
 #include "content/race/RacePalette.h"
 #include "platform/core/Node.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/render/Light.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshBuilder.h"
@@ -144,6 +145,51 @@ std::shared_ptr<Mesh> markingsMesh(const CircuitRoute& route, const CircuitParam
 }
 
 // ---- barriers ----
+// The barriers' colliders: as few boxes as follow the wall within a few centimetres (long ones on
+// the straights, short ones in the corners), so the physics has few static bodies to keep.
+void barrierColliders(Node* walls, const CircuitRoute& route, const CircuitParams& p) {
+    const auto& s = route.samples();
+    const int n = static_cast<int>(s.size());
+    constexpr float kMaxDeviation = 0.08f, kMaxLength = 24.0f;
+    int piece = 0;
+    for (int side = 0; side < 2; ++side) {
+        const float sign = side ? 1.0f : -1.0f;
+        auto point = [&](int k) {
+            const CircuitSample& c = s[k % n];
+            return c.position + c.right * (sign * (side ? c.barrierRight : c.barrierLeft));
+        };
+        auto pit = [&](int k) {
+            const float d = s[k % n].distance;
+            const float signedD = d > route.length() * 0.5f ? d - route.length() : d;
+            return side == 1 && signedD >= p.pitWallFrom && signedD <= p.pitWallTo;
+        };
+        for (int i = 0; i < n;) {
+            int j = i + 1;
+            while (j < n && (j + 1 - i) * route.step() <= kMaxLength && pit(j + 1) == pit(i)) {
+                const Vec3 a = point(i), c = point(j + 1);
+                const Vec3 chord = (c - a).normalized();
+                bool fits = true;
+                for (int k = i + 1; k <= j && fits; ++k) {
+                    const Vec3 off = point(k) - a;
+                    fits = (off - chord * dot(off, chord)).magnitude() <= kMaxDeviation;
+                }
+                if (!fits) break;
+                ++j;
+            }
+            const Vec3 a = point(i), c = point(j);
+            const float len = distance(a, c);
+            if (len > 0.01f) {
+                const float height = p.barrierHeight + (pit(i) ? 0.3f : 0.0f);
+                Node* w = CityNodes::child(walls, "Barrier" + std::to_string(piece++));
+                w->transform().setLocalPosition((a + c) * 0.5f + Vec3{0, height * 0.5f, 0});
+                w->transform().setLocalRotation(Quat::lookRotation((c - a) / len));
+                CityNodes::boxCollider(w, {}, {0.6f, height, len + 0.4f});
+            }
+            i = j;
+        }
+    }
+}
+
 // Walls along both sides at the barrier offsets; each piece has its own collider. On the
 // right-hand side of the main straight the pit wall stands in for the barrier.
 void barriers(Node* parent, const CircuitRoute& route, const CircuitParams& p) {
@@ -154,7 +200,6 @@ void barriers(Node* parent, const CircuitRoute& route, const CircuitParams& p) {
     const int n = static_cast<int>(s.size());
     const int stride = std::max(1, static_cast<int>(std::round(4.0f / route.step())));
     const float h = p.barrierHeight;
-    int piece = 0;
     for (int side = 0; side < 2; ++side) {
         const float sign = side ? 1.0f : -1.0f;
         for (int i = 0; i < n; i += stride) {
@@ -171,10 +216,6 @@ void barriers(Node* parent, const CircuitRoute& route, const CircuitParams& p) {
             const float height = pit ? h + 0.3f : h;
             const Vec3 centre = (pa + pc) * 0.5f + Vec3{0, height * 0.5f, 0};
             const Quat q = Quat::lookRotation(along / len);
-            Node* w = CityNodes::child(walls, "Barrier" + std::to_string(piece++));
-            w->transform().setLocalPosition(centre);
-            w->transform().setLocalRotation(q);
-            CityNodes::boxCollider(w, {}, {0.6f, height, len + 0.4f});
             // Drawn: concrete with a coloured top band (blue and white on the pit wall).
             const bool alt = (i / stride) % 2;
             b.place(centre - Vec3{0, 0.15f, 0}, q);
@@ -193,6 +234,7 @@ void barriers(Node* parent, const CircuitRoute& route, const CircuitParams& p) {
     b.resetPlacement();
     b.finish();
     CityNodes::meshNode(parent, "BarrierMesh", mesh, RaceMaterials::vertexLit());
+    barrierColliders(walls, route, p);
 }
 
 // ---- route, grid and gantry ----

@@ -51,12 +51,17 @@ bool ScriptRunner::loadFile(const std::string& path) {
         message_ = "script " + path + ": cannot be read";
         return false;
     }
-    std::string text;
-    char buf[4096];
-    while (in.read(buf, sizeof buf) || in.gcount() > 0)
-        text.append(buf, static_cast<size_t>(in.gcount()));
+    // Bounded: a device or an endless file is not read to its end.
+    std::string text(ScriptParser::kMaxScriptBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (in.bad()) {
         message_ = "script " + path + ": cannot be read";
+        return false;
+    }
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > ScriptParser::kMaxScriptBytes) {
+        message_ = "script " + path + ": larger than " +
+                   std::to_string(ScriptParser::kMaxScriptBytes) + " bytes";
         return false;
     }
     return loadText(text, path);

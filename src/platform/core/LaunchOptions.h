@@ -13,6 +13,7 @@ struct LaunchOptions {
     bool strict = false;      // missing resources, nodes or operations fail the script
     std::string scene;        // first scene (--scene NAME)
     std::string profilePath;  // profile store file (--profile PATH); empty = data folder
+    bool noSave = false;      // --no-save: read the profile, never write it
     std::string assetsDir;    // assets folder (--assets DIR); empty = default
     uint64_t seed = 0;
     bool seedGiven = false;
