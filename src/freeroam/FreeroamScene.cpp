@@ -6,6 +6,8 @@
 #include "controls/DrivingControls.h"
 #include "controls/GameScene.h"
 #include "freeroam/DriveHud.h"
+#include "controls/MirrorCam.h"
+#include "freeroam/FreeroamAuxCameras.h"
 #include "freeroam/GamePlayManager.h"
 #include "freeroam/MenuController.h"
 #include "freeroam/RideHint.h"
@@ -128,6 +130,9 @@ void buildFreeroamScene() {
     }
     hud->menuController = menu;
     wireInterface(*menu, *hud, hudCanvas, pause, faders);
+    Node* auxCameras = buildFreeroamAuxCameras(hudCanvas);
+    MC_WIRE(hudCanvas, menu->cameras.rearViewMirror);
+    MC_WIRE(auxCameras, menu->cameras.mirrorCam);
     // The on-screen controls, pedals and the keyboard and gamepad input fill the HUD.
     if (Node* driving = menu->pause.gamePlayParent.get()) buildDrivingControls(driving);
 

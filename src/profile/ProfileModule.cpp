@@ -1,5 +1,6 @@
-// Registers the profile module: the "SceneLoader" scene, one node carrying the SceneLoaderManager,
-// and the preparation of the vehicle test's bikes with the profile's stored upgrade levels.
+// Registers the profile module: the ranges of the profile's float keys, the "SceneLoader"
+// scene (one node carrying the SceneLoaderManager) and the preparation of the vehicle test's
+// bikes with the profile's stored upgrade levels.
 #include "profile/ProfileModule.h"
 
 #include "platform/core/Node.h"
@@ -7,12 +8,14 @@
 #include "platform/vehicle/VehicleCommands.h"
 #include "platform/vehicle/VehicleController.h"
 #include "profile/CarKeeper.h"
+#include "profile/ProfileKeyRanges.h"
 #include "profile/SceneLoaderManager.h"
 #include "profile/TheManager.h"
 
 namespace mc {
 
 void registerProfileModule() {
+    registerProfileKeyRanges();
     SceneManager::registerScene("SceneLoader", [] {
         Node::create("SceneLoaderManager")->addComponent<SceneLoaderManager>();
     });

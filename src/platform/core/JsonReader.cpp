@@ -36,9 +36,11 @@ std::string vecText(const float* v, int n) {
     return s + "]";
 }
 
-template <class T>
-std::string rangeText(const char* what, T lo, T hi) {
-    return std::string(what) + " in " + numberText(double(lo)) + ".." + numberText(double(hi));
+std::string rangeText(const char* what, float lo, float hi) {
+    return std::string(what) + " in " + numberText(lo) + ".." + numberText(hi);
+}
+std::string rangeText(const char* what, long long lo, long long hi) {
+    return std::string(what) + " in " + std::to_string(lo) + ".." + std::to_string(hi);
 }
 
 // The number as a double when the value is one (false for every other type).
@@ -48,14 +50,23 @@ bool asNumber(const json& v, double& out) {
     return true;
 }
 
+// A number of the value that lies in [lo, hi] as a float (the bounds are floats too, so 0.1
+// written in a file meets a bound of 0.1f).
+bool floatIn(const json& v, float lo, float hi, float& out) {
+    double d = 0;
+    if (!asNumber(v, d) || !std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+        return false;
+    const float f = static_cast<float>(d);
+    if (f < lo || f > hi) return false;
+    out = f;
+    return true;
+}
+
 bool readNumbers(const json* v, float* out, int n, float lo, float hi) {
     if (!v || !v->is_array() || v->size() != size_t(n)) return false;
     float tmp[3];
-    for (int i = 0; i < n; ++i) {
-        double d = 0;
-        if (!asNumber((*v)[size_t(i)], d) || !std::isfinite(d) || d < lo || d > hi) return false;
-        tmp[i] = float(d);
-    }
+    for (int i = 0; i < n; ++i)
+        if (!floatIn((*v)[size_t(i)], lo, hi, tmp[i])) return false;
     for (int i = 0; i < n; ++i) out[i] = tmp[i];
     return true;
 }
@@ -66,6 +77,9 @@ bool readNumbers(const json* v, float* out, int n, float lo, float hi) {
 
 bool JsonValue::isObject() const { return value_ && value_->is_object(); }
 bool JsonValue::isArray() const { return value_ && value_->is_array(); }
+bool JsonValue::isText(size_t length) const {
+    return value_ && value_->is_string() && value_->get_ref<const std::string&>().size() == length;
+}
 
 JsonValue JsonValue::field(std::string_view key) const {
     std::string p = path_.empty() ? std::string(key) : path_ + "." + std::string(key);
@@ -76,6 +90,13 @@ JsonValue JsonValue::field(std::string_view key) const {
 }
 
 bool JsonValue::has(std::string_view key) const { return field(key).exists(); }
+
+std::vector<std::string> JsonValue::keys() const {
+    std::vector<std::string> out;
+    if (isObject())
+        for (auto it = value_->begin(); it != value_->end(); ++it) out.push_back(it.key());
+    return out;
+}
 
 JsonValue JsonValue::object(std::string_view key, JsonNeed need) const {
     JsonValue f = field(key);
@@ -131,7 +152,7 @@ bool JsonValue::wrong(const std::string& allowed, const std::string& fallback) c
 }
 
 bool JsonValue::read(int& out, int lo, int hi, JsonNeed need) const {
-    const std::string allowed = rangeText("a whole number", lo, hi);
+    const std::string allowed = rangeText("a whole number", (long long)lo, (long long)hi);
     if (!value_) return missing(need, allowed, std::to_string(out));
     double d = 0;
     if (!asNumber(*value_, d) || !std::isfinite(d) || std::floor(d) != d || d < lo || d > hi)
@@ -159,10 +180,9 @@ bool JsonValue::read(uint64_t& out, uint64_t lo, uint64_t hi, JsonNeed need) con
 bool JsonValue::read(float& out, float lo, float hi, JsonNeed need) const {
     const std::string allowed = rangeText("a number", lo, hi);
     if (!value_) return missing(need, allowed, numberText(out));
-    double d = 0;
-    if (!asNumber(*value_, d) || !std::isfinite(d) || d < lo || d > hi)
-        return wrong(allowed, numberText(out));
-    out = static_cast<float>(d);
+    float f = 0;
+    if (!floatIn(*value_, lo, hi, f)) return wrong(allowed, numberText(out));
+    out = f;
     return true;
 }
 
@@ -203,33 +223,33 @@ bool JsonValue::read(Vec3& out, float lo, float hi, JsonNeed need) const {
 
 // ---- JsonReader ------------------------------------------------------------------------------
 
-JsonReader::JsonReader(std::string file, std::string_view text)
+JsonReader::JsonReader(std::string file, std::string_view text, std::string fallback)
     : file_(std::move(file)), doc_(std::make_unique<json>()) {
     if (text.size() > kMaxFileBytes) {
-        report("", "larger than " + std::to_string(kMaxFileBytes >> 20) + " MB; not read");
+        report("", "larger than " + std::to_string(kMaxFileBytes >> 20) + " MB; " + fallback);
         return;
     }
     *doc_ = json::parse(text.begin(), text.end(), nullptr, false);
     if (doc_->is_discarded()) {
         *doc_ = json();
-        report("", "not valid JSON; using the defaults");
+        report("", "not valid JSON; " + fallback);
         return;
     }
     if (!doc_->is_object()) {
-        report("", "the document is " + view(*doc_, "").describe() +
-                       ", allowed an object; using the defaults");
+        report("", "the document is " + view(*doc_, "").describe() + ", allowed an object; " +
+                       fallback);
         *doc_ = json();
         return;
     }
     parsed_ = true;
 }
 
-JsonReader JsonReader::fromFile(const std::string& path, std::string file) {
+JsonReader JsonReader::fromFile(const std::string& path, std::string file, std::string fallback) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         JsonReader r(std::move(file), "{}");
         r.parsed_ = false;
-        r.report("", "cannot be read; using the defaults");
+        r.report("", "cannot be read; " + fallback);
         return r;
     }
     std::string text;
@@ -238,7 +258,7 @@ JsonReader JsonReader::fromFile(const std::string& path, std::string file) {
         text.append(buf, size_t(in.gcount()));
         if (text.size() > kMaxFileBytes) break;
     }
-    return JsonReader(std::move(file), text);
+    return JsonReader(std::move(file), text, std::move(fallback));
 }
 
 JsonReader::~JsonReader() = default;

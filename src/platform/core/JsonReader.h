@@ -31,6 +31,7 @@ public:
     bool exists() const { return value_ != nullptr; }
     bool isObject() const;
     bool isArray() const;
+    bool isText(size_t length) const;  // a text of exactly this length
     const std::string& path() const { return path_; }
     const JsonReader& reader() const { return *reader_; }
     const nlohmann::json* raw() const { return value_; }
@@ -38,6 +39,8 @@ public:
     // The field of this object (not an object, or no such field: a missing view).
     JsonValue field(std::string_view key) const;
     bool has(std::string_view key) const;
+    // The field names of this object, in the document's order (sorted); empty for others.
+    std::vector<std::string> keys() const;
     // The field as an object: present but of another type is a problem (and a missing view).
     JsonValue object(std::string_view key, JsonNeed need = JsonNeed::Optional) const;
     // The elements of this array, or of the field `key` (present but not an array: a problem).
@@ -84,10 +87,13 @@ private:
 class JsonReader {
 public:
     // Parses text, the contents of `file` (the name every message starts with). Malformed text
-    // is one problem and leaves a document without values.
-    JsonReader(std::string file, std::string_view text);
+    // is one problem and leaves a document without values; `fallback` says in that message what
+    // the game does instead.
+    JsonReader(std::string file, std::string_view text,
+               std::string fallback = "using the defaults");
     // Reads the file at path (shown as `file`); an unreadable file is one problem.
-    static JsonReader fromFile(const std::string& path, std::string file);
+    static JsonReader fromFile(const std::string& path, std::string file,
+                               std::string fallback = "using the defaults");
     ~JsonReader();
     JsonReader(JsonReader&&) noexcept;
     JsonReader& operator=(JsonReader&&) = delete;
