@@ -19,6 +19,7 @@
 #include "platform/core/Node.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Template.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/store/Prefs.h"
@@ -183,13 +184,27 @@ void CarCollision::shatteredBox(Node* box, std::shared_ptr<Template>& cache, con
                 ps->startSpeed = (vc ? vc->speed : 0.0f) / 2.5f;
             }
         pieces->transform().setLocalScale(box->transform().localScale());
+        looseDebris(pieces);
     }
     removeVolume(box);
-    if (Rigidbody* rb = body()) rb->addRelativeForce({0, 0, -100000});
-    MenuController* mc = menuController.get();
-    if (AudioSource* src = mc ? mc->pickups.effectAudioSource.get() : nullptr;
-        src && mc->pickups.boxImpactClip)
-        src->playOneShot(mc->pickups.boxImpactClip);
+    // The box takes a little speed off the bike, whatever the bike weighs.
+    if (Rigidbody* rb = body())
+        rb->addRelativeForce({0, 0, -kBoxSpeedLoss * rb->mass() / Time::kFixedDeltaTime});
+    if (MenuController* mc = menuController.get())
+        mc->pickups.playEffect(mc->pickups.boxImpactClip, "Audios/BoxImpact");
+}
+
+void CarCollision::looseDebris(Node* pieces) {
+    // Debris flies on with the bike and never stops it: the wheels and the chase camera look
+    // through it, and it starts at the bike's speed instead of being run into.
+    Rigidbody* own = body();
+    const Vec3 v = own ? own->velocity() : Vec3{};
+    pieces->visit(true, [&](const Node& n) {
+        Node& piece = const_cast<Node&>(n);
+        piece.setLayer(kIgnoreRaycastLayer);
+        if (auto* rb = piece.getComponent<Rigidbody>()) rb->setVelocity(v * kDebrisSpeedShare);
+        return true;
+    });
 }
 
 void CarCollision::destructibleProp(Node* prop) {
@@ -199,9 +214,12 @@ void CarCollision::destructibleProp(Node* prop) {
         const Transform& t = prop->transform();
         Node* broken = instantiate(data->objectToInstantiate->root(), t.position(), t.rotation());
         broken->transform().setLocalScale(t.localScale());
+        looseDebris(broken);
         g = broken;
     }
     removeVolume(prop);
+    if (MenuController* mc = menuController.get())
+        mc->pickups.playEffect(mc->pickups.boxImpactClip, "Audios/BoxImpact");
 }
 
 void CarCollision::changeChaseFov(float delta) {

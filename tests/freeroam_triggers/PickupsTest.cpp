@@ -9,6 +9,7 @@
 #include "freeroam/PlacedDiamond.h"
 #include "freeroam/PlacedItem.h"
 #include "freeroam/SpeedBooster.h"
+#include "freeroam/propcollision.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Label.h"
@@ -197,7 +198,21 @@ TEST_P(BoostAndTntTest, ActAlikeOnLightAndHeavyBikes) {
     EXPECT_NEAR(body->velocity().magnitude(), CarCollision::kTntSpeedChange, 1.0f);
 }
 
+TEST_P(BoostAndTntTest, ABoxTakesOnlyALittleSpeedOff) {
+    body->setUseGravity(false);
+    body->setMass(GetParam());
+    run(0.02f);  // the body takes its new mass in the next step
+    body->setVelocity({0, 0, 20});
+    handler->volumeEntered(volume("PointBox_0", "pointbox", body->position()));
+    run(0.04f);
+    EXPECT_NEAR(body->velocity().z, 20 - CarCollision::kBoxSpeedLoss, 0.3f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Masses, BoostAndTntTest, ::testing::Values(150.0f, 400.0f));
+
+TEST_F(TriggersTest, TheBikeFreesTheBarriersItRunsInto) {
+    EXPECT_NE(car->getComponent<propcollision>(), nullptr);
+}
 
 TEST_F(TriggersTest, BoostStopsPushingAtAThirdOverTheTopSpeed) {
     body->setUseGravity(false);
