@@ -34,6 +34,12 @@ namespace mc {
 namespace {
 constexpr float kMilesPerKilometre = 0.621371f;
 
+// The shell's in-game panel rides along in free roam; the pause screen goes over the whole view.
+void showShellGamePanel(bool shown) {
+    if (BasePanel* panel = UIManager::Instance().livePanel("GamePanel"))
+        panel->node()->setActive(shown);
+}
+
 void playAlpha(const Handle<Node>& n) {
     if (Node* node = n.get()) TheManager::AlphaTweener(node);
 }
@@ -77,6 +83,7 @@ void MenuPause::PauseGame() {
         TheManager::AlphaTweener(bar);
     }
     paused = true;
+    showShellGamePanel(false);
     EnableCarSounds(false);
     show(gamePlayParent, false);
     show(pauseParent, true);
@@ -106,7 +113,10 @@ Coroutine MenuPause::freezeFrame() {
     }
     Camera* cam = TheManager::mainGamePlayCam.get();
     if (cam) cam->targetTexture = gameplayRenderTexture;
-    if (Image* picture = renderedTextureObject.get()) picture->setTexture(gameplayRenderTexture);
+    if (Image* picture = renderedTextureObject.get()) {
+        picture->setTexture(gameplayRenderTexture);
+        picture->node()->setActive(true);
+    }
     show(renderTexturePanel, true);
     co_await next_frame();
     if (Camera* c = TheManager::mainGamePlayCam.get()) c->setEnabled(false);
@@ -140,6 +150,7 @@ void MenuPause::PlayGame() {
         cams.currentCameraModeNumber = chosen;
     }
     show(quitConfirmParent, false);
+    showShellGamePanel(true);
     setMusicMuted(musicAudioSource, false);
 }
 
