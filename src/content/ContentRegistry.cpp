@@ -7,7 +7,9 @@
 #include "content/city/CityPreviewScene.h"
 #include "content/misc/MiscContent.h"
 #include "content/sounds/SoundContent.h"
+#include "content/garage/GarageContent.h"
 #include "controls/OrbitCamerasScene.h"
+#include "garage/MainGarageScene.h"
 #include "platform/render/RenderTestScene.h"
 #include "platform/drivers/LaunchOptions.h"
 #include "platform/drivers/Launcher.h"
@@ -36,10 +38,12 @@ void registerAllContent() {
     registerBikeContent();
     registerCityContent();
     registerMiscContent();
+    registerGarageContent();
     registerUiLayouts();
     // Scenes.
     registerProfileScenes();
     registerFreeroamScene();
+    registerMainGarageScene();
     registerCityPreviewScene();
     registerRenderTestScene();
     registerTestTrackScene();

@@ -96,6 +96,10 @@ void TheManager::CreateCarForGamePlay(Node* carPrefabPosition) {
         }
     }
     scp = car->getComponentInChildren<StockCarProperties>(true);
+    // The stance bought in the garage.
+    if (Prefs::hasKey(currentCarID + "CurrentSuspensionHeightValue"))
+        SetSuspension(Prefs::getFloat(currentCarID + "CurrentCamberValue"),
+                      Prefs::getFloat(currentCarID + "CurrentSuspensionHeightValue"));
 }
 
 void TheManager::CreateCarForMenu(Node* carPartsPosition, bool getCar) {

@@ -1,5 +1,6 @@
 // TheManager: the shared car materials and the stored paint applied to them, rim scales, brake
 // and reversing lights, sounds, repair and nitro requests of the built car.
+#include <algorithm>
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/Material.h"
@@ -7,6 +8,7 @@
 #include "platform/core/Resources.h"
 #include "platform/render/Texture.h"
 #include "platform/store/Prefs.h"
+#include "platform/physics/WheelCollider.h"
 #include "platform/vehicle/VehicleController.h"
 #include "profile/StockCarProperties.h"
 #include "profile/TheManager.h"
@@ -64,8 +66,20 @@ void TheManager::SetPartColors() {
         rim->setFloat("_Glossiness", Prefs::getFloat(id + "CurrentRimSoftness"));
         rim->setFloat("_Metallic", Prefs::getFloat(id + "CurrentRimMetallic"));
     }
-    if (Material* caliper = caliperMat.get())
-        caliper->setFloat("_Metallic", Prefs::getFloat(id + "CurrentCaliperMetallic"));
+    // Callipers, hood, roof and spoiler carry their own stored paint, so one bike's parts
+    // never keep another's colours through the shared materials.
+    const std::pair<Material*, const char*> kParts[] = {{caliperMat.get(), "Caliper"},
+                                                        {hoodMat.get(), "Hood"},
+                                                        {roofMat.get(), "Roof"},
+                                                        {spoilerMat.get(), "Spoiler"}};
+    for (const auto& [mat, part] : kParts) {
+        if (!mat) continue;
+        const std::string key = id + "Current" + part;
+        if (Prefs::hasKey(key + "Color")) mat->setColor(Prefs::getColor(key + "Color"));
+        if (Prefs::hasKey(key + "Softness"))
+            mat->setFloat("_Glossiness", Prefs::getFloat(key + "Softness") * softnessMultiplier);
+        mat->setFloat("_Metallic", Prefs::getFloat(key + "Metallic"));
+    }
     if (Prefs::getInt(id + "CarLedEnabled") == 1 && carLedMat)
         carLedMat->setColor(Prefs::getColor(id + "CurrentCarLedColor"));
 }
@@ -126,8 +140,28 @@ float TheManager::stockCarViewDistance() {
     return s ? s->stockCarViewDistance : 0.0f;
 }
 
-void TheManager::SetSuspension(float, float) {
-    // A stored stance is not shown on any car: the values stay in the profile only.
+void TheManager::SetSuspension(float camberValue, float heightValue) {
+    // The stance shows on the built car: every wheel leans by the camber, and the springs'
+    // travel follows the ride height relative to the stock height (the stock stance leaves the
+    // template's travel as it is; the garage's bikes stand on half of it), so the body sits
+    // lower or higher on its wheels.
+    VehicleController* c = drv_controller.get();
+    Node* car = c ? c->node() : nullptr;
+    const StockCarProperties* stock = car ? car->getComponent<StockCarProperties>() : nullptr;
+    const Node* tmpl = stock ? Resources::loadTemplate(carTemplatePath(stock->carID)) : nullptr;
+    if (!tmpl) return;
+    const float ratio =
+        std::clamp(stock->stockSuspensionHeight > 0 ? heightValue / stock->stockSuspensionHeight
+                                                    : 1.0f,
+                   0.2f, 2.0f);
+    for (auto& w : c->wheelColliders) {
+        WheelCollider* wc = w.get();
+        const Node* base = wc ? tmpl->findDeep(wc->node()->name()) : nullptr;
+        const WheelCollider* baseWheel = base ? base->getComponent<WheelCollider>() : nullptr;
+        if (!baseWheel) continue;
+        wc->camber = std::clamp(camberValue, 0.0f, 30.0f);
+        wc->suspensionDistance = baseWheel->suspensionDistance * ratio * (menu ? 0.5f : 1.0f);
+    }
 }
 
 }  // namespace mc
