@@ -4,17 +4,19 @@
 #include "freeroam/FreeroamScene.h"
 #include <string>
 #include "controls/DrivingControls.h"
+#include "controls/GameScene.h"
 #include "freeroam/DriveHud.h"
 #include "freeroam/GamePlayManager.h"
 #include "freeroam/MenuController.h"
-#include "freeroam/NodeWiring.h"
+#include "platform/core/NodeWiring.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Node.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/TweenPlayer.h"
-#include "platform/drivers/Launcher.h"
+#include "platform/core/TemplatePlacement.h"
+#include "platform/core/TweenHelpers.h"
+#include "platform/core/LaunchRegistry.h"
 #include "platform/render/LensFlare.h"
 #include "platform/render/Light.h"
 #include "platform/render/QualitySettings.h"
@@ -41,13 +43,11 @@ void prepareRun() {
     const bool miles = Prefs::getString("DistanceUnit") == "Mile";
     TheManager::mileMultiplier = miles ? kMilesPerKilometre : 1.0f;
     TheManager::currentDistanceUnit = miles ? "MI" : "KM";
-    const bool trafficOption = Launcher::options().traffic;
-    if (firstVisitOfRun) {
-        TheManager::theGameHour = kFirstVisitHour;
-        TheManager::trafficMode = trafficOption;
-    } else if (!trafficOption) {
-        TheManager::trafficMode = false;
-    }
+    const bool trafficOption = LaunchRegistry::options().traffic;
+    // The traffic flag is the one the level choice or the garage's drive buttons set before
+    // loading; --traffic turns it on for a run started here.
+    if (firstVisitOfRun) TheManager::theGameHour = kFirstVisitHour;
+    if (trafficOption) TheManager::trafficMode = true;
     firstVisitOfRun = false;
     std::string map = TheManager::storedName("LastMap");
     TheManager::currentMapID = map.empty() ? "010" : map;
@@ -55,26 +55,15 @@ void prepareRun() {
     QualitySettings::setLevel(TheManager::currentGraphicsLevel());
 }
 
-Node* placeTemplate(const char* path) {
-    const Node* t = Resources::loadTemplate(path);
-    return t ? instantiate(t) : nullptr;
-}
-
 // ---- interface tweens (played in real time: the pause stops game time) ----
-void alphaTween(Node* n, float from, float to, float seconds, bool onEnable = false,
-                const char* completeOp = nullptr, Node* completeTarget = nullptr) {
-    if (!n) return;
-    auto* t = n->addComponent<TweenAlpha>();
-    t->spec.from = {from, 0, 0, 0};
-    t->spec.to = {to, 0, 0, 0};
-    t->spec.duration = seconds;
-    t->spec.realTime = true;
-    t->spec.ease = Ease::OutCubic;
-    t->playOnEnable = onEnable;
-    if (completeOp) {
-        t->spec.completeOp = completeOp;
-        t->spec.completeTarget = completeTarget;
-    }
+TweenSetup interfaceFade(float from, float to, float seconds) {
+    TweenSetup s;
+    s.from = {from, 0, 0, 0};
+    s.to = {to, 0, 0, 0};
+    s.duration = seconds;
+    s.realTime = true;
+    s.ease = Ease::OutCubic;
+    return s;
 }
 
 // ---- the scene ----
@@ -86,15 +75,17 @@ void wireWorld(GamePlayManager& g, Node* world) {
 }
 
 void wireInterface(MenuController& m, DriveHud& hud, Node* hudCanvas, Node* pause, Node* faders) {
-    MC_WIRE(hudCanvas, m.gamePlayParent, m.renderTexturePanel, m.renderedTextureObject,
-            m.arrowsControllerParent, m.steeringControllerParent, m.tiltControllerParent,
-            m.nosPivot, m.eventTriggerParent);
-    MC_WIRE(pause, m.pauseParent, m.pauseGeneralParent, m.pauseSettingsParent,
-            m.pauseGeneralActivatedSprite, m.pauseSettingsActivatedSprite, m.topBarParent,
-            m.arrowSensitivitySlider, m.steeringWheelSensitivitySlider, m.tiltSensitivitySlider,
-            m.controllerTypeLabel, m.gearShiftingLabel);
-    MC_WIRE(faders, m.faderpanel, m.sceneLoadFade, m.fader, m.faderEvent, m.flashEventContinue,
-            m.finishedEventCinematicFade);
+    MC_WIRE(hudCanvas, m.pause.gamePlayParent, m.pause.renderTexturePanel,
+            m.pause.renderedTextureObject, m.controls.arrowsControllerParent,
+            m.controls.steeringControllerParent, m.controls.tiltControllerParent,
+            m.controls.nosPivot, m.pause.eventTriggerParent);
+    MC_WIRE(pause, m.pause.pauseParent, m.pause.pauseGeneralParent, m.pause.pauseSettingsParent,
+            m.pause.pauseGeneralActivatedSprite, m.pause.pauseSettingsActivatedSprite,
+            m.pause.topBarParent, m.pause.arrowSensitivitySlider,
+            m.pause.steeringWheelSensitivitySlider, m.pause.tiltSensitivitySlider,
+            m.pause.controllerTypeLabel, m.pause.gearShiftingLabel);
+    MC_WIRE(faders, m.pause.faderpanel, m.pause.sceneLoadFade, m.pause.fader, m.pause.faderEvent,
+            m.pause.flashEventContinue, m.cameras.finishedEventCinematicFade);
 
     MC_WIRE(hudCanvas, hud.speedLabel, hud.speedUnitLabel, hud.gearLabel, hud.nitroBar,
             hud.coinsLabel, hud.cashLabel, hud.diamondLabel, hud.cameraModeLabel);
@@ -113,11 +104,14 @@ void buildFreeroamScene() {
     Node* controller = Node::create("MenuController");
     auto* gpm = controller->addComponent<GamePlayManager>();
     auto* menu = controller->addComponent<MenuController>();
+    // The menu shell's in-game panel and its integrator (which leaves the inputs to the free-roam
+    // controls below).
+    Node::create("GameScene")->addComponent<GameScene>()->menuController = menu;
     gpm->menuController = menu;
     gpm->skyClock = sky;
     if (world) {
         wireWorld(*gpm, world);
-        MC_WIRE(world, menu->cinematicCameraPositionsParent);
+        MC_WIRE(world, menu->cameras.cinematicCameraPositionsParent);
     }
     sky->sun = gpm->directionalLight.get();
 
@@ -128,14 +122,18 @@ void buildFreeroamScene() {
     hud->menuController = menu;
     wireInterface(*menu, *hud, hudCanvas, pause, faders);
     // The on-screen controls, pedals and the keyboard and gamepad input fill the HUD.
-    if (Node* driving = menu->gamePlayParent.get()) buildDrivingControls(driving);
+    if (Node* driving = menu->pause.gamePlayParent.get()) buildDrivingControls(driving);
 
-    alphaTween(menu->topBarParent.get(), 0, 1, 0.25f);
-    alphaTween(menu->pauseParent.get(), 0, 1, 0.25f);
-    alphaTween(menu->sceneLoadFade.get(), 0, 1, 0.3f);
-    alphaTween(menu->finishedEventCinematicFade.get(), 1, 0, 1.0f);
+    addTween<TweenAlpha>(menu->pause.topBarParent.get(), interfaceFade(0, 1, 0.25f));
+    addTween<TweenAlpha>(menu->pause.pauseParent.get(), interfaceFade(0, 1, 0.25f));
+    addTween<TweenAlpha>(menu->pause.sceneLoadFade.get(), interfaceFade(0, 1, 0.3f));
+    addTween<TweenAlpha>(menu->cameras.finishedEventCinematicFade.get(), interfaceFade(1, 0, 1.0f));
     // The start fader clears the view once and then removes itself.
-    alphaTween(menu->fader.get(), 1, 0, 0.6f, true, "DestroyFader", controller);
+    TweenSetup clear = interfaceFade(1, 0, 0.6f);
+    clear.playOnEnable = true;
+    clear.completeOp = "DestroyFader";
+    clear.completeTarget = controller;
+    addTween<TweenAlpha>(menu->pause.fader.get(), clear);
 
     Node* music = Node::create("musicAudioSource");
     auto* source = music->addComponent<AudioSource>();
@@ -143,15 +141,11 @@ void buildFreeroamScene() {
     source->loop = true;
     source->volume = 0.5f;
     source->playOnAwake = true;
-    menu->musicAudioSource = source;
+    menu->pause.musicAudioSource = source;
 }
 
 }  // namespace
 
-void registerFreeroamScene() {
-    // The driving controls' components and sprites, used by the HUD's control layouts.
-    registerControlComponents();
-    SceneManager::registerScene("Freeroam", buildFreeroamScene);
-}
+void registerFreeroamScene() { SceneManager::registerScene("Freeroam", buildFreeroamScene); }
 
 }  // namespace mc

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/drivers/HeadlessDriver.h"
+#include "platform/physics/PhysicsService.h"
 
 namespace mc {
 
@@ -23,6 +24,7 @@ ScriptResult runScript(const std::string& text, bool strict = false) {
     Log::setEcho(false);
     Log::clear();
     registerCoreTestScene();
+    Engine::instance().addService(std::make_unique<PhysicsService>());
     ScriptRunner runner;
     runner.setStrict(strict);
     if (!runner.loadText(text)) return {2, runner.message()};
@@ -85,6 +87,23 @@ TEST(ScriptRunner, ScriptsOnTheCoreTestScene) {
         {"unknown operation",
          "{\"do\":\"scene\",\"name\":\"CoreTest\"}\n{\"do\":\"call\",\"target\":\"Panel\",\"op\":\"Fly\"}\n",
          1, "operation Fly"},
+        {"move to a node and to a point; a body rests or runs forward",
+         "{\"do\":\"scene\",\"name\":\"CoreTest\"}\n"
+         "{\"do\":\"move\",\"target\":\"Mover\",\"to\":\"Spot\"}\n"
+         "{\"do\":\"expect\",\"target\":\"Mover\",\"position\":[3,2,-5],\"tol\":0.001}\n"
+         "{\"do\":\"move\",\"target\":\"Ball\",\"position\":[0,10,0]}\n"
+         "{\"do\":\"wait\",\"seconds\":1}\n"
+         "{\"do\":\"expect\",\"target\":\"Ball\",\"position\":[0,10,0],\"tol\":0.01}\n"
+         "{\"do\":\"move\",\"target\":\"Ball\",\"position\":[0,10,0],\"speed\":36}\n"
+         "{\"do\":\"wait\",\"seconds\":1}\n"
+         "{\"do\":\"expect\",\"target\":\"Ball\",\"position\":[10,10,0],\"tol\":0.2}\n",
+         0, ""},
+        {"move to a missing node",
+         "{\"do\":\"scene\",\"name\":\"CoreTest\"}\n"
+         "{\"do\":\"move\",\"target\":\"Mover\",\"to\":\"Nowhere\"}\n",
+         1, "expected node Nowhere to move to, got missing"},
+        {"move needs a place", "{\"do\":\"move\",\"target\":\"Mover\"}\n", 2,
+         "line 1: move needs either \"to\" or \"position\""},
         {"quit ends early", "{\"do\":\"quit\"}\n{\"do\":\"expect\",\"scene\":\"Elsewhere\"}\n", 0,
          ""},
         {"bad json", "{\"do\":\"wait\",\"frames\":1}\n{\"do\":\n", 2, "line 2"},

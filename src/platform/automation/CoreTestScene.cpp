@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Tween.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace mc {
 
@@ -49,6 +50,11 @@ void registerCoreTestScene() {
         panel->addComponent<CoreTestProbe>();
         Node::create("Box", panel);
         Node::create("Mover");
+        Node::create("Spot")->transform().setPosition({3, 2, -5});
+        // A floating body facing +x, for the move step.
+        Node* ball = Node::create("Ball");
+        ball->transform().setRotation(Quat::euler(0, 90, 0));
+        ball->addComponent<Rigidbody>()->setUseGravity(false);
     });
 }
 

@@ -251,6 +251,17 @@ ScriptStep parseStep(const json& j) {
     } else if (what == "screenshot") {
         s.kind = ScriptStep::Kind::Screenshot;
         s.file = f.requiredStr("file");
+    } else if (what == "move") {
+        s.kind = ScriptStep::Kind::Move;
+        s.target = f.requiredStr("target");
+        if (f.has("to")) s.toNode = f.requiredStr("to");
+        if (f.has("position")) {
+            auto p = f.numbers("position", 3);
+            s.position = Vec3{float(p[0]), float(p[1]), float(p[2])};
+        }
+        if (s.toNode.empty() == !s.position)
+            throw Bad{"move needs either \"to\" or \"position\""};
+        f.opt("speed", s.speed, &Fields::num);
     } else if (what == "quit") {
         s.kind = ScriptStep::Kind::Quit;
     } else {

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <sstream>
 #include "platform/automation/ScriptChecks.h"
+#include "platform/automation/ScriptMove.h"
 #include "platform/automation/ScriptParser.h"
 #include "platform/automation/TargetResolver.h"
 #include "platform/core/Component.h"
@@ -320,6 +321,21 @@ bool ScriptRunner::runStep(ScriptStep& s) {
                 taken = svc->screenshot(s.file) || taken;
             if (!taken) Log::info("screenshot " + s.file + " not taken: nothing draws in this run");
             shotPending_ = shotPending_ || taken;
+            return true;
+        }
+
+        case K::Move: {
+            Node* n = TargetResolver::resolve(s.target);
+            if (!n) return fail(s, "target " + s.target + " present", "missing"), false;
+            Vec3 to;
+            if (s.position) {
+                to = *s.position;
+            } else {
+                Node* at = TargetResolver::resolve(s.toNode);
+                if (!at) return fail(s, "node " + s.toNode + " to move to", "missing"), false;
+                to = at->transform().position();
+            }
+            ScriptMove::place(*n, to, s.speed);
             return true;
         }
 

@@ -23,6 +23,7 @@ struct ScriptStep {
         Set,
         Expect,
         Screenshot,
+        Move,
         Quit
     };
     Kind kind = Kind::Quit;
@@ -39,7 +40,8 @@ struct ScriptStep {
     std::string scene;    // expect / wait_until: scene name
     std::string log;      // expect: text of a log line
 
-    std::optional<double> seconds, real;
+    std::string toNode;   // move: node whose world position the target takes
+    std::optional<double> seconds, real, speed;
     std::optional<int> frames;
     double timeout = 10;
     std::optional<bool> down, active, enabled, missing;

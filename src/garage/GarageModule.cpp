@@ -1,0 +1,10 @@
+// Registers the garage module. Scenes go in with SceneManager::registerScene, layout components
+// with UiLayout::registerComponent, launcher commands with LaunchRegistry::registerCommand.
+#include "garage/GarageModule.h"
+#include "garage/MainGarageScene.h"
+
+namespace mc {
+
+void registerGarageModule() { registerMainGarageScene(); }
+
+}  // namespace mc
