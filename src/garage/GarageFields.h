@@ -6,13 +6,14 @@
 // Plain scene objects (groups, pivots, sprites, the camera rig).
 #define MC_GARAGE_NODES(X)                                                                              \
     X(selectCarParent)                                                                                  \
-    X(carsMenuParent) X(firstMenuParent) X(driveParent) X(driveModesPivot) X(mapsMenuParent) X(         \
-        settingsParent) X(upgradeParent) X(visualParent) X(partsParent) X(topLeftButtonsParent)         \
-        X(backButtonObject) X(performanceBarsParent) X(mainButtonsParent) X(mainButtonsPivot) X(        \
-            cameraRotateButton) X(visualButtonsPivot) X(paintButtonsPivot) X(paintButtonsParent)        \
-            X(metalButtonsPivot) X(metalButtonsParent) X(vinylButtonsPivot) X(selectorDotsParent) X(    \
-                partSelectorDots) X(selectorDot) X(colorSetterParent) X(customizationCostParent)        \
-                X(paintedSprite) X(installedSprite) X(metalSelectorParent) X(rimSizeSetterParent) X(    \
+    X(carsMenuParent)                                                                                   \
+    X(firstMenuParent) X(driveParent) X(driveModesPivot) X(mapsMenuParent) X(settingsParent) X(         \
+        upgradeParent) X(visualParent) X(partsParent) X(topLeftButtonsParent) X(backButtonObject)       \
+        X(performanceBarsParent) X(mainButtonsParent) X(mainButtonsPivot) X(cameraRotateButton) X(      \
+            visualButtonsPivot) X(paintButtonsPivot) X(paintButtonsParent) X(metalButtonsPivot)         \
+            X(metalButtonsParent) X(vinylButtonsPivot) X(selectorDotsParent) X(partSelectorDots) X(     \
+                selectorDot) X(colorSetterParent) X(customizationCostParent) X(paintedSprite)           \
+                X(installedSprite) X(metalSelectorParent) X(rimSizeSetterParent) X(                     \
                     tuningStanceParent) X(fadeStart) X(fadeLoading) X(fadeClose) X(nextFade)            \
                     X(renderedTextureObject) X(cashPriceParent) X(diamondPriceParent) X(                \
                         torqueBarPivot) X(handlingBarPivot) X(offroadBarPivot) X(carLockedParent)       \
@@ -51,18 +52,19 @@
 
 #define MC_GARAGE_BUTTONS(X)                                                                     \
     X(settingsButton)                                                                            \
-    X(openMarketButton) X(rightArrowCars) X(leftArrowCars) X(openMapsButton) X(installButton)    \
-        X(selectorUpArrow) X(selectorDownArrow) X(engineButton) X(turboButton) X(tiresButton)    \
-            X(transmissionButton) X(chassisButton) X(suspensionButton) X(smallerRimButton)       \
-                X(largerRimButton) X(leftMapArrow) X(rightMapArrow) X(nextMapButton) X(kmButton) \
-                    X(mileButton) X(arrowsActivateButton) X(steeringactivateButton)              \
-                        X(tiltActivateButton) X(lowGraphicsButton) X(mediumGraphicsButton)       \
-                            X(highGraphicsButton)
+    X(openMarketButton)                                                                          \
+    X(rightArrowCars) X(leftArrowCars) X(openMapsButton) X(installButton) X(selectorUpArrow)     \
+        X(selectorDownArrow) X(engineButton) X(turboButton) X(tiresButton) X(transmissionButton) \
+            X(chassisButton) X(suspensionButton) X(smallerRimButton) X(largerRimButton)          \
+                X(leftMapArrow) X(rightMapArrow) X(nextMapButton) X(kmButton) X(mileButton)      \
+                    X(arrowsActivateButton) X(steeringactivateButton) X(tiltActivateButton)      \
+                        X(lowGraphicsButton) X(mediumGraphicsButton) X(highGraphicsButton)
 
 #define MC_GARAGE_LABELS(X)                                                                       \
     X(mainTitleLabel)                                                                             \
-    X(cashLabel) X(diamondLabel) X(carNameLabel) X(totalDriveLabel) X(topSpeedLabel)              \
-        X(bestJumpLabel) X(priceLabel) X(diamondPriceLabel) X(buyPriceLabel) X(buyBankLabel)      \
+    X(cashLabel)                                                                                  \
+    X(diamondLabel) X(carNameLabel) X(totalDriveLabel) X(topSpeedLabel) X(bestJumpLabel)          \
+        X(priceLabel) X(diamondPriceLabel) X(buyPriceLabel) X(buyBankLabel)                       \
             X(diamondConfirmPriceLabel) X(diamondConfirmBankLabel) X(installTextLabel)            \
                 X(customizationCostLabel) X(softnessPercentage) X(transparencyPercentage)         \
                     X(engineLevelLabel) X(enginePriceLabel) X(turboLevelLabel) X(turboPriceLabel) \
@@ -73,10 +75,10 @@
                                         X(totalDriveKMLabel) X(topSpeedKMHLabel)                  \
                                             X(audioVolumePercentage)
 
-#define MC_GARAGE_IMAGES(X)                                                              \
-    X(engineFillCircle)                                                                  \
-    X(turboFillCircle) X(tiresFillCircle) X(transmissionFillCircle) X(chassisFillCircle) \
-        X(suspensionFillCircle)
+#define MC_GARAGE_IMAGES(X) \
+    X(engineFillCircle)     \
+    X(turboFillCircle)      \
+    X(tiresFillCircle) X(transmissionFillCircle) X(chassisFillCircle) X(suspensionFillCircle)
 
 #define MC_GARAGE_SLIDERS(X) \
     X(softnessSlider) X(tintSlider) X(rimSizeBar) X(cameraViewDistanceSlider) X(audioVolumeSlider)

@@ -162,13 +162,8 @@ void GarageMapStrip::UnlockMapYes() {
     Prefs::setInt("Map" + k->mapID, 1);
     fillUnlocked(*k);
     if (Button* b = g_.nextMapButton.get()) b->setInteractable(true);
-    G::popIn(g_.mapUnlockedParent.get(), g_.mapUnlockedPivot.get());
-    if (Node* b = g_.mapUnlockedBackground.get()) TheManager::ColorTweener(b);
-    if (Node* v = g_.mapUnlockedVortex.get()) {
-        TheManager::AlphaTweener(v);
-        TheManager::ScaleTweener(v);
-        TheManager::RotationTweener(v);
-    }
+    G::celebrate(g_.mapUnlockedParent.get(), g_.mapUnlockedPivot.get(),
+                 g_.mapUnlockedBackground.get(), g_.mapUnlockedVortex.get());
 }
 
 void GarageMapStrip::SelectMap() {

@@ -82,33 +82,30 @@ void GarageNavigation::OpenUpgrade() {
     g_.upgrades.fill();
 }
 
-void GarageNavigation::OpenVisual() {
-    g_.ChangeTitle(tr("定制", "CUSTOMIZE"));
+void GarageNavigation::enterCustomization(const std::string& title, const char* menu, Node* page,
+                                          bool hideBars, const std::string& installCaption) {
+    g_.ChangeTitle(title);
     storeShownCar();
     TheManager::GetCurrentCarValues(true);
-    g_.currentMenu = "Visual";
+    g_.currentMenu = menu;
     g_.currentCustomizationMenu = "Main";
     moveCenterY(1.0f, 1, false);
-    MainGarageManager::popIn(g_.visualParent.get());
+    MainGarageManager::popIn(page);
     MainGarageManager::show(g_.selectCarParent, false);
     MainGarageManager::show(g_.topLeftButtonsParent, false);
-    MainGarageManager::show(g_.performanceBarsParent, false);
+    if (hideBars) MainGarageManager::show(g_.performanceBarsParent, false);
     MainGarageManager::show(g_.backButtonObject, true);
-    MainGarageManager::setText(g_.installTextLabel, tr("油漆", "PAINT"));
+    MainGarageManager::setText(g_.installTextLabel, installCaption);
+}
+
+void GarageNavigation::OpenVisual() {
+    enterCustomization(tr("定制", "CUSTOMIZE"), "Visual", g_.visualParent.get(), true,
+                       tr("油漆", "PAINT"));
 }
 
 void GarageNavigation::OpenParts() {
-    g_.ChangeTitle(tr("配件", "PARTS"));
-    storeShownCar();
-    TheManager::GetCurrentCarValues(true);
-    g_.currentMenu = "Parts";
-    g_.currentCustomizationMenu = "Main";
-    moveCenterY(1.0f, 1, false);
-    MainGarageManager::popIn(g_.partsParent.get());
-    MainGarageManager::show(g_.selectCarParent, false);
-    MainGarageManager::show(g_.topLeftButtonsParent, false);
-    MainGarageManager::show(g_.backButtonObject, true);
-    MainGarageManager::setText(g_.installTextLabel, tr("安装", "INSTALL"));
+    enterCustomization(tr("配件", "PARTS"), "Parts", g_.partsParent.get(), false,
+                       tr("安装", "INSTALL"));
 }
 
 void GarageNavigation::OpenCars() {

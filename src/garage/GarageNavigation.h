@@ -42,6 +42,8 @@ public:
     void returnView();
 
 private:
+    void enterCustomization(const std::string& title, const char* menu, Node* page, bool hideBars,
+                            const std::string& installCaption);
     void backFromCustomization();
     void storeShownCar();
     void hideLineupExcept(const std::string& carID);

@@ -61,28 +61,27 @@ void GaragePaintShop::showInstall(bool on) {
     G::show(g_.customizationCostParent, on);
 }
 
-void GaragePaintShop::OpenPaint() {
+void GaragePaintShop::openPartList(const char* buttons, Node* pivot, Node* parent,
+                                   const char* level) {
     g_.currentTuningType = "Visual";
     showChildren("allVisualButtons", false);
-    showChildren("allPaintButtons", true);
+    showChildren(buttons, true);
     g_.TweenCamera(-140, -4.5f, 0.2f, 0, 5);
-    if (Node* p = g_.paintButtonsPivot.get()) p->transform().setLocalPosition({0, -200, 0});
-    GarageNavigation::slideY(g_.paintButtonsPivot.get(), 0, 0.6f);
+    if (pivot) pivot->transform().setLocalPosition({0, -200, 0});
+    GarageNavigation::slideY(pivot, 0, 0.6f);
     GarageNavigation::slideY(g_.visualButtonsPivot.get(), -200, 0.4f);
-    G::show(g_.paintButtonsParent, true);
-    g_.currentCustomizationMenu = "PaintMain";
+    if (parent) parent->setActive(true);
+    g_.currentCustomizationMenu = level;
+}
+
+void GaragePaintShop::OpenPaint() {
+    openPartList("allPaintButtons", g_.paintButtonsPivot.get(), g_.paintButtonsParent.get(),
+                 "PaintMain");
 }
 
 void GaragePaintShop::OpenMetal() {
-    g_.currentTuningType = "Visual";
-    showChildren("allVisualButtons", false);
-    showChildren("allMetalButtons", true);
-    g_.TweenCamera(-140, -4.5f, 0.2f, 0, 5);
-    if (Node* p = g_.metalButtonsPivot.get()) p->transform().setLocalPosition({0, -200, 0});
-    GarageNavigation::slideY(g_.metalButtonsPivot.get(), 0, 0.6f);
-    GarageNavigation::slideY(g_.visualButtonsPivot.get(), -200, 0.4f);
-    G::show(g_.metalButtonsParent, true);
-    g_.currentCustomizationMenu = "MetalMain";
+    openPartList("allMetalButtons", g_.metalButtonsPivot.get(), g_.metalButtonsParent.get(),
+                 "MetalMain");
 }
 
 void GaragePaintShop::openPartPaint(const std::shared_ptr<Material>& target, const char* part,
@@ -209,6 +208,17 @@ void GaragePaintShop::makeDots(int count) {
     }
 }
 
+void GaragePaintShop::moveDots(int index) {
+    if (Node* p = g_.partSelectorDots.get())
+        Tween::moveTo(p, {0, static_cast<float>(index * g_.dotDistance), 0}, 0.5f, Ease::InOutCubic,
+                      false);
+}
+
+void GaragePaintShop::placeDots(int index) {
+    if (Node* p = g_.partSelectorDots.get())
+        p->transform().setLocalPosition({0, static_cast<float>(index * g_.dotDistance), 0});
+}
+
 void GaragePaintShop::destroyDots() {
     for (auto& d : g_.selectorDots)
         if (Node* n = d.get()) destroy(n);
@@ -257,9 +267,7 @@ void GaragePaintShop::openVinylFamily(const std::string& family) {
     showInstall(!onStored);
     G::show(g_.paintedSprite, onStored);
     G::show(g_.selectorDotsParent, true);
-    if (Node* p = g_.partSelectorDots.get())
-        p->transform().setLocalPosition(
-            {0, static_cast<float>(g_.currentArrayNumber * g_.dotDistance), 0});
+    placeDots(g_.currentArrayNumber);
     g_.currentCustomizationName = camouflage          ? "CAMOUFLAGE VINYLS"
                                   : family == "Plain" ? "PLAIN VINYLS"
                                                       : "COLORFUL VINYLS";
@@ -273,9 +281,7 @@ void GaragePaintShop::SelectorArrow() {
     if (next < 0 || next >= count) return DisableSelectorArrow();  // never outside the list
     g_.currentArrayNumber = next;
     g_.playClip(g_.clickAudioSource.get(), g_.visualSelectorClip, 1);
-    if (Node* p = g_.partSelectorDots.get())
-        Tween::moveTo(p, {0, static_cast<float>(next * g_.dotDistance), 0}, 0.5f, Ease::InOutCubic,
-                      false);
+    moveDots(next);
     UpdateShowingTexture();
     const bool onStored = next == g_.currentArrayNumberToRemember;
     showInstall(!onStored);

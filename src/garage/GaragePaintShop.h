@@ -10,12 +10,15 @@ namespace mc {
 
 class MainGarageManager;
 class Material;
+class Node;
 class Texture;
 
 class GaragePaintShop {
 public:
     explicit GaragePaintShop(MainGarageManager& g) : g_(g) {}
 
+    // The paint or metal list: its buttons slide in as the customisation buttons slide out.
+    void openPartList(const char* buttons, Node* pivot, Node* parent, const char* level);
     void OpenPaint();
     void OpenMetal();
     // One part editor: which material, which stored suffix ("Body", "Rim" ...), viewpoint,
@@ -40,6 +43,9 @@ public:
     void SoftnessChanged(float v);
     void TintChanged(float v);
     void makeDots(int count);
+    // Slides the dots so that entry index sits at the marker.
+    void moveDots(int index);
+    void placeDots(int index);
     void destroyDots();
     void showInstall(bool on);
 

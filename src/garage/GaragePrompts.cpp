@@ -19,18 +19,22 @@ namespace {
 using G = MainGarageManager;
 }
 
+void GaragePrompts::fadeMainButtons(float from, float to) {
+    Node* m = g_.mainButtonsParent.get();
+    if (!m) return;
+    if (TweenAlpha* a = m->getComponent<TweenAlpha>()) {
+        a->spec.from = {from, 0, 0, 0};
+        a->spec.to = {to, 0, 0, 0};
+    }
+    TheManager::AlphaTweener(m);
+}
+
 void GaragePrompts::LookButton() {
     G::show(g_.cameraAroundButton, true);
     g_.currentMenu = "LookCar";
     g_.SetActiveAllButtons(false);
     GarageNavigation::slideY(g_.mainButtonsPivot.get(), -300, 0.5f);
-    if (Node* m = g_.mainButtonsParent.get()) {
-        if (TweenAlpha* a = m->getComponent<TweenAlpha>()) {
-            a->spec.from = {1, 0, 0, 0};
-            a->spec.to = {0, 0, 0, 0};
-        }
-        TheManager::AlphaTweener(m);
-    }
+    fadeMainButtons(1, 0);
     G::show(g_.lookMenuParent, true);
     G::show(g_.selectCarParent, false);
     G::show(g_.topLeftButtonsParent, false);
@@ -45,13 +49,7 @@ void GaragePrompts::BackFromLook() {
     g_.currentMenu = "Garage";
     g_.SetActiveAllButtons(true);
     GarageNavigation::slideY(g_.mainButtonsPivot.get(), 0, 0.5f);
-    if (Node* m = g_.mainButtonsParent.get()) {
-        if (TweenAlpha* a = m->getComponent<TweenAlpha>()) {
-            a->spec.from = {0, 0, 0, 0};
-            a->spec.to = {1, 0, 0, 0};
-        }
-        TheManager::AlphaTweener(m);
-    }
+    fadeMainButtons(0, 1);
     G::show(g_.selectCarParent, true);
     G::show(g_.carsMenuParent, true);
     G::show(g_.topLeftButtonsParent, true);

@@ -39,6 +39,7 @@ public:
     Coroutine PermissionGrantedCoroutine();
 
 private:
+    void fadeMainButtons(float from, float to);
     void swap(Node* in, Node* out);
     MainGarageManager& g_;
 };

@@ -316,13 +316,8 @@ void GarageShowroom::BuyCarYes() {
     MainGarageManager::show(g_.carLockedParent, false);
     MainGarageManager::show(g_.carDashboardParent, true);
     UpdateStatistics(true);
-    MainGarageManager::popIn(g_.purchasedCarParent.get(), g_.purchasedCarPivot.get());
-    if (Node* b = g_.purchasedBackground.get()) TheManager::ColorTweener(b);
-    if (Node* v = g_.purchasedCarVortex.get()) {
-        TheManager::AlphaTweener(v);
-        TheManager::ScaleTweener(v);
-        TheManager::RotationTweener(v);
-    }
+    MainGarageManager::celebrate(g_.purchasedCarParent.get(), g_.purchasedCarPivot.get(),
+                                 g_.purchasedBackground.get(), g_.purchasedCarVortex.get());
     MainGarageManager::show(g_.customizationButtonsParent, true);
     g_.playClip(g_.effectAudioSource.get(), g_.carPurchasedClip, 1);
     TheManager::SetPartColors();

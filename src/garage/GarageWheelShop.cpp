@@ -124,9 +124,7 @@ void GarageWheelShop::OpenRims() {
     for (size_t i = 0; i < rimIDs.size(); ++i)
         if (rimIDs[i] == TheManager::currentRimID) g_.currentArrayNumber = static_cast<int>(i);
     UpdateShowingRim();
-    if (Node* p = g_.partSelectorDots.get())
-        p->transform().setLocalPosition(
-            {0, static_cast<float>(g_.currentArrayNumber * g_.dotDistance), 0});
+    g_.paintShop.placeDots(g_.currentArrayNumber);
     GarageNavigation::slideY(g_.visualButtonsPivot.get(), -200, 0.5f);
     const int i = g_.currentArrayNumber;
     g_.currentCustomizationPrice =
@@ -144,9 +142,7 @@ void GarageWheelShop::SelectorArrow() {
         return g_.paintShop.DisableSelectorArrow();
     g_.currentArrayNumber = next;
     g_.playClip(g_.clickAudioSource.get(), g_.bodyPartsSelectorClip, 0.6f);
-    if (Node* p = g_.partSelectorDots.get())
-        Tween::moveTo(p, {0, static_cast<float>(next * g_.dotDistance), 0}, 0.5f, Ease::InOutCubic,
-                      false);
+    g_.paintShop.moveDots(next);
     UpdateShowingRim();
     g_.currentCustomizationPrice = rimPrices[static_cast<size_t>(next)];
     G::setText(g_.customizationCostLabel, formatN0(g_.currentCustomizationPrice));

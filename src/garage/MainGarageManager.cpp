@@ -65,16 +65,7 @@ MainGarageManager::MainGarageManager()
 
 // The garage controller is made by its scene builder and never copied from a template; a copy
 // starts with the builder's defaults and no wiring.
-MainGarageManager::MainGarageManager(const MainGarageManager& o)
-    : Component(o),
-      navigation(*this),
-      showroom(*this),
-      upgrades(*this),
-      paintShop(*this),
-      wheelShop(*this),
-      mapStrip(*this),
-      settings(*this),
-      prompts(*this) {}
+MainGarageManager::MainGarageManager(const MainGarageManager&) : MainGarageManager() {}
 
 MainGarageManager::~MainGarageManager() = default;
 
@@ -134,6 +125,16 @@ void MainGarageManager::popIn(Node* group, Node* pivot, bool scalePivot) {
             TheManager::ScaleTweener(pivot);
         else
             TheManager::PositionTweener(pivot);
+    }
+}
+
+void MainGarageManager::celebrate(Node* group, Node* pivot, Node* background, Node* vortex) {
+    popIn(group, pivot);
+    if (background) TheManager::ColorTweener(background);
+    if (vortex) {
+        TheManager::AlphaTweener(vortex);
+        TheManager::ScaleTweener(vortex);
+        TheManager::RotationTweener(vortex);
     }
 }
 

@@ -157,6 +157,9 @@ public:
     // Pops in a group: alpha 0, alpha tween restarted, shown, then the pivot's position or
     // scale tween restarted.
     static void popIn(Node* group, Node* pivot = nullptr, bool scalePivot = true);
+    // A celebration: the group pops in, its background's colour and the vortex's alpha, scale
+    // and rotation tweens play.
+    static void celebrate(Node* group, Node* pivot, Node* background, Node* vortex);
     static void show(const Handle<Node>& n, bool on);
     static void setText(const Handle<Label>& l, const std::string& text);
     // The shown car's stock properties, or null.
