@@ -150,10 +150,9 @@ void TheManager::SetSuspension(float camberValue, float heightValue) {
     const StockCarProperties* stock = car ? car->getComponent<StockCarProperties>() : nullptr;
     const Node* tmpl = stock ? Resources::loadTemplate(carTemplatePath(stock->carID)) : nullptr;
     if (!tmpl) return;
-    const float ratio =
-        std::clamp(stock->stockSuspensionHeight > 0 ? heightValue / stock->stockSuspensionHeight
-                                                    : 1.0f,
-                   0.2f, 2.0f);
+    const float ratio = std::clamp(
+        stock->stockSuspensionHeight > 0 ? heightValue / stock->stockSuspensionHeight : 1.0f, 0.2f,
+        2.0f);
     for (auto& w : c->wheelColliders) {
         WheelCollider* wc = w.get();
         const Node* base = wc ? tmpl->findDeep(wc->node()->name()) : nullptr;
