@@ -24,11 +24,13 @@ void ColorHuePicker::SetColor(float h, float, float, float) {
 }
 
 void ColorHuePicker::declareOperations(Operations& ops) {
-    ops.addRaw("SetColor", [](Component& c, const Args& a) {
-        if (a.size() >= 4)
-            static_cast<ColorHuePicker&>(c).SetColor(a[0].asFloat(), a[1].asFloat(), a[2].asFloat(),
-                                                     a[3].asFloat());
-    });
+    // A loaded colour and an applied edit both put the thumb at the hue.
+    for (const char* message : {"SetColor", "OnColorChange"})
+        ops.addRaw(message, [](Component& c, const Args& a) {
+            if (a.size() >= 4)
+                static_cast<ColorHuePicker&>(c).SetColor(a[0].asFloat(), a[1].asFloat(),
+                                                         a[2].asFloat(), a[3].asFloat());
+        });
 }
 
 }  // namespace mc

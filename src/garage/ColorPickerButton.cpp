@@ -65,10 +65,11 @@ void ColorPickerButton::declareOperations(Operations& ops) {
             static_cast<ColorPickerButton&>(c).SetColor(a[0].asFloat(), a[1].asFloat(),
                                                         a[2].asFloat(), a[3].asFloat());
     });
+    // An applied edit moves the thumb too, however it was made (pointer, keys or code).
     ops.addRaw("OnColorChange", [](Component& c, const Args& a) {
-        if (a.empty()) return;
-        if (Widget* w = c.node()->getComponent<Widget>())
-            w->color = TuningColorSetter::fromHSB({a[0].asFloat(), 1, 1, 1});
+        if (a.size() >= 4)
+            static_cast<ColorPickerButton&>(c).SetColor(a[0].asFloat(), a[1].asFloat(),
+                                                        a[2].asFloat(), a[3].asFloat());
     });
 }
 

@@ -15,6 +15,9 @@ namespace mc {
 namespace {
 
 constexpr float kPodium = 0.3f;  // height of the bike stand
+// Where the stand is: under the camera rig's centre on the bike page, so every viewpoint
+// circles the bike.
+constexpr Vec3 kStand{-0.818f, 0, 0.5f};
 
 std::shared_ptr<Material> material(Color c, float gloss, float metal = 0,
                                    const char* shader = "Standard") {
@@ -48,7 +51,7 @@ void lamp(Node* room, Vec3 pos) {
     auto* light = l->addComponent<Light>();
     light->type = Light::Type::Point;
     light->color = Color::hex(0xFFF1DC);
-    light->intensity = 1.3f;
+    light->intensity = 0.9f;
     light->range = 11;
 }
 
@@ -56,11 +59,11 @@ void lamp(Node* room, Vec3 pos) {
 
 Node* GarageRoom::build() {
     Node* room = Node::create("GarageRoom");
-    const float halfW = 7, halfD = 7, height = 4.2f;
+    const float halfW = 11, halfD = 11, height = 5.0f;
     // Floor: polished concrete with painted bays and the round stand in the middle.
     Node* floor =
         shape("Floor", room, {0, 0, 0}, material(Color::white(), 0.45f), [&](MeshBuilder& b) {
-            b.color(Color::hex(0x8D939B)).plane({halfW * 2, halfD * 2});
+            b.color(Color::hex(0x5F666E)).plane({halfW * 2, halfD * 2});
             b.color(Color::hex(0xE3B23C)).place({-3.2f, 0.004f, 0});
             b.plane({0.12f, 9});
             b.place({3.2f, 0.004f, 0});
@@ -81,14 +84,14 @@ Node* GarageRoom::build() {
         b.box({0.2f, height, halfD * 2});
     });
     shape("WallFront", room, {0, height * 0.5f, -halfD}, wall, [&](MeshBuilder& b) {
-        b.color(Color::hex(0x5B6B7A)).place({-4.6f, 0, 0});
-        b.box({4.8f, height, 0.2f});
-        b.place({4.6f, 0, 0});
-        b.box({4.8f, height, 0.2f});
-        b.place({0, 1.6f, 0});
-        b.box({4.4f, 1.0f, 0.2f});
+        b.color(Color::hex(0x5B6B7A)).place({-6.6f, 0, 0});
+        b.box({8.8f, height, 0.2f});
+        b.place({6.6f, 0, 0});
+        b.box({8.8f, height, 0.2f});
+        b.place({0, 1.2f, 0});
+        b.box({4.4f, 2.6f, 0.2f});
     });
-    shape("RollerDoor", room, {0, 2.9f, -halfD + 0.15f}, material(Color::hex(0xB8C0C8), 0.5f, 0.6f),
+    shape("RollerDoor", room, {0, 2.4f, -halfD + 0.15f}, material(Color::hex(0xB8C0C8), 0.5f, 0.6f),
           [](MeshBuilder& b) {
               for (int i = 0; i < 6; ++i) {
                   b.place({0, i * 0.1f, 0});
@@ -108,12 +111,12 @@ Node* GarageRoom::build() {
     auto bench = material(Color::hex(0x7A4E2D), 0.25f);
     auto steel = material(Color::hex(0xC0392B), 0.55f, 0.4f);
     auto rubber = material(Color::hex(0x1E2226), 0.2f);
-    shape("WorkBench", room, {-4.8f, 0.45f, 5.9f}, bench, [](MeshBuilder& b) {
+    shape("WorkBench", room, {-4.8f, 0.45f, 9.9f}, bench, [](MeshBuilder& b) {
         b.box({3.2f, 0.9f, 0.9f});
         b.color(Color::hex(0x39424C)).place({0, 1.15f, 0.35f});
         b.box({3.0f, 1.2f, 0.05f});
     });
-    shape("ToolChest", room, {5.4f, 0.55f, 5.6f}, steel, [](MeshBuilder& b) {
+    shape("ToolChest", room, {5.4f, 0.55f, 9.6f}, steel, [](MeshBuilder& b) {
         b.box({1.2f, 1.1f, 0.7f});
         b.color(Color::hex(0xDADDE1));
         for (int i = 0; i < 4; ++i) {
@@ -138,17 +141,17 @@ Node* GarageRoom::build() {
               b.box({0.02f, 1.2f, 1.8f});
           });
     // Ceiling lamps and the daylight through the door.
-    for (float x : {-3.0f, 3.0f})
-        for (float z : {-3.0f, 3.0f}) lamp(room, {x, height - 0.08f, z});
+    for (float x : {-6.0f, 0.0f, 6.0f})
+        for (float z : {-5.0f, 5.0f}) lamp(room, {x, height - 0.08f, z});
     Node* sun = Node::create("directionalLight", room);
     auto* light = sun->addComponent<Light>();
     light->type = Light::Type::Directional;
-    light->intensity = 0.9f;
+    light->intensity = 0.6f;
     light->color = Color::hex(0xFFF4E0);
     light->shadows = true;
     sun->transform().setEulerAngles({48, 20, 0});
     // The bike stand: a round podium with a light ring.
-    Node* podium = shape("Podium", room, {0, kPodium * 0.5f, 0},
+    Node* podium = shape("Podium", room, {kStand.x, kPodium * 0.5f, kStand.z},
                          material(Color::white(), 0.6f, 0.2f), [](MeshBuilder& b) {
                              b.color(Color::hex(0x2C3138)).cylinder(2.0f, kPodium, 48);
                              b.color(Color::hex(0xE3B23C)).place({0, kPodium * 0.5f, 0});
@@ -157,7 +160,7 @@ Node* GarageRoom::build() {
     auto* top = podium->addComponent<BoxCollider>();
     top->size = {3.2f, kPodium, 3.2f};
     Node* stand = Node::create("carPosition", room);
-    stand->transform().setPosition({0, kPodium + 0.02f, 0});
+    stand->transform().setPosition({kStand.x, kPodium + 0.02f, kStand.z});
     return stand;
 }
 

@@ -56,6 +56,8 @@ void MainGarageManager::declareOperations(Operations& ops) {
     ops.add("AddGems", &MainGarageManager::AddGems);
     ops.add("CloseAddCoinPanel", &MainGarageManager::CloseAddCoinPanel);
     ops.add("ClosePurchased", &MainGarageManager::ClosePurchased);
+    ops.add("UpdateMainLabels", &MainGarageManager::UpdateMainLabels);
+    MC_OP("UpdateShowingCar", g.showroom.UpdateShowingCar())
     // Showroom.
     MC_OP("RightCar", g.currentDirection = 1; g.showroom.UpdateShowingCar())
     MC_OP("LeftCar", g.currentDirection = -1; g.showroom.UpdateShowingCar())

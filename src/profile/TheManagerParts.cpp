@@ -10,6 +10,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/vehicle/VehicleController.h"
+#include "profile/PartKeeperSimple.h"
 #include "profile/StockCarProperties.h"
 #include "profile/TheManager.h"
 
@@ -141,15 +142,17 @@ float TheManager::stockCarViewDistance() {
 }
 
 void TheManager::SetSuspension(float camberValue, float heightValue) {
-    // The stance shows on the built car: every wheel leans by the camber, and the springs'
-    // travel follows the ride height relative to the stock height (the stock stance leaves the
-    // template's travel as it is; the garage's bikes stand on half of it), so the body sits
-    // lower or higher on its wheels.
+    // The stance shows on the built car: every wheel collider leans by the camber and its
+    // springs' travel follows the ride height relative to the stock height (the stock stance
+    // leaves the template's travel as it is; the garage's bikes stand on half of it); the
+    // visible wheels lean with the camber and the body rides higher or lower on them.
     VehicleController* c = drv_controller.get();
     Node* car = c ? c->node() : nullptr;
     const StockCarProperties* stock = car ? car->getComponent<StockCarProperties>() : nullptr;
     const Node* tmpl = stock ? Resources::loadTemplate(carTemplatePath(stock->carID)) : nullptr;
     if (!tmpl) return;
+    const float camber = std::clamp(camberValue, 0.0f, 30.0f);
+    const float rise = std::clamp(heightValue - stock->stockSuspensionHeight, -0.2f, 0.2f);
     const float ratio = std::clamp(
         stock->stockSuspensionHeight > 0 ? heightValue / stock->stockSuspensionHeight : 1.0f, 0.2f,
         2.0f);
@@ -158,9 +161,23 @@ void TheManager::SetSuspension(float camberValue, float heightValue) {
         const Node* base = wc ? tmpl->findDeep(wc->node()->name()) : nullptr;
         const WheelCollider* baseWheel = base ? base->getComponent<WheelCollider>() : nullptr;
         if (!baseWheel) continue;
-        wc->camber = std::clamp(camberValue, 0.0f, 30.0f);
+        wc->camber = camber;
         wc->suspensionDistance = baseWheel->suspensionDistance * ratio * (menu ? 0.5f : 1.0f);
     }
+    // The drawn parts, from their places on the template: the wheel anchors lean, the body
+    // rises or sinks.
+    const PartKeeperSimple* parts = car->getComponent<PartKeeperSimple>();
+    if (!parts) return;
+    for (const Handle<Node>& a : parts->wheelPositions) {
+        Node* anchor = a.get();
+        const Node* rest = anchor ? tmpl->findDeep(anchor->name()) : nullptr;
+        if (!rest) continue;
+        const Vec3 e = rest->transform().localEulerAngles();
+        anchor->transform().setLocalEulerAngles({e.x, e.y, e.z + camber});
+    }
+    Node* body = parts->partsParentPosition.get();
+    if (const Node* rest = body ? tmpl->findDeep(body->name()) : nullptr)
+        body->transform().setLocalPosition(rest->transform().localPosition() + Vec3{0, rise, 0});
 }
 
 }  // namespace mc

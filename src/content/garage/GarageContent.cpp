@@ -87,7 +87,8 @@ std::shared_ptr<Texture> mapPicture(const std::string& region) {
                         {params.cityHalfX() + 20, params.cityHalfZ() + 20}};
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const Vec2 p{centre.x + (x - w * 0.5f) * scale, centre.y + (h * 0.5f - y) * scale};
+            // Row 0 is the picture's bottom (south).
+            const Vec2 p{centre.x + (x - w * 0.5f) * scale, centre.y + (y - h * 0.5f) * scale};
             Color c = Color::hex(0x2E6F95);  // water
             const float n = std::sin(p.x * 0.05f) * std::cos(p.y * 0.043f);
             if (inRect(p, params.offroad))
@@ -107,8 +108,8 @@ std::shared_ptr<Texture> mapPicture(const std::string& region) {
     auto fill = [&](Vec2 a, Vec2 b, Color c) {
         const int x0 = static_cast<int>((a.x - centre.x) / scale + w * 0.5f);
         const int x1 = static_cast<int>((b.x - centre.x) / scale + w * 0.5f);
-        const int y0 = static_cast<int>(h * 0.5f - (b.y - centre.y) / scale);
-        const int y1 = static_cast<int>(h * 0.5f - (a.y - centre.y) / scale);
+        const int y0 = static_cast<int>((a.y - centre.y) / scale + h * 0.5f);
+        const int y1 = static_cast<int>((b.y - centre.y) / scale + h * 0.5f);
         for (int y = std::max(0, y0); y <= std::min(h - 1, y1); ++y)
             for (int x = std::max(0, x0); x <= std::min(w - 1, x1); ++x) t->setPixel(x, y, c);
     };
@@ -133,7 +134,7 @@ std::shared_ptr<Texture> gradient(int w, int h, const std::function<Color(float,
     auto t = std::make_shared<Texture>(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            t->setPixel(x, y, f((x + 0.5f) / w, 1 - (y + 0.5f) / h));  // v = 0 at the bottom
+            t->setPixel(x, y, f((x + 0.5f) / w, (y + 0.5f) / h));  // row 0 is the bottom
     t->repeat = false;
     return t;
 }
