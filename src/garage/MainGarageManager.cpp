@@ -224,8 +224,7 @@ void MainGarageManager::awake() {
     // 14.
     settings.SetGraphicsQuality();
     // The market opens only once a run has one; the home button's scene is optional.
-    if (Button* m = openMarketButton.get())
-        m->node()->setActive(Node::findByName("ShopManager") != nullptr);
+    if (Button* m = openMarketButton.get()) m->node()->setActive(marketObject() != nullptr);
     // Game-data check: the readable test resource.
     if (!Resources::exists("Misc/TestObject")) {
         show(permissionRequiredWindowParent, true);
@@ -460,9 +459,38 @@ void MainGarageManager::HomeButton() {
     SceneManager::load("SceneLoader");
 }
 
+namespace {
+
+// The node of the run's market controller (the ShopManager), when there is one.
+Node* shopNode() {
+    return Node::findMatching(
+        [](const Node& n) { return n.getComponentByTypeName("ShopManager") != nullptr; });
+}
+
+}  // namespace
+
+Node* MainGarageManager::marketObject() {
+    Node* shop = shopNode();
+    return shop ? shop->root() : nullptr;
+}
+
 void MainGarageManager::OpenMarket() {
-    // The diamond exchange of the run, when one exists.
-    if (Node* shop = Node::findByName("ShopManager")) shop->call("OpenMarket");
+    Node* market = marketObject();
+    if (!market) return;
+    market->setActive(true);
+    if (Node* shop = shopNode()) shop->call("SetWalletValues");
+    if (BlurEffect* b = blurEffect.get()) {
+        b->blurSize = 6;
+        b->setEnabled(true);
+    }
+    show(mainButtonsParent, false);
+}
+
+void MainGarageManager::CloseMarket() {
+    UpdateMainLabels();
+    if (Node* market = marketObject()) market->setActive(false);
+    if (BlurEffect* b = blurEffect.get()) b->setEnabled(false);
+    show(mainButtonsParent, true);
 }
 
 }  // namespace mc

@@ -151,7 +151,10 @@ public:
     void ExitGame();
     void CloseExitGame();
     void HomeButton();
+    // The diamond exchange of the run (its market object), when the run has one.
+    static Node* marketObject();
     void OpenMarket();
+    void CloseMarket();
     void DoNothing() {}
 
     // Pops in a group: alpha 0, alpha tween restarted, shown, then the pivot's position or

@@ -43,6 +43,7 @@ void MainGarageManager::declareOperations(Operations& ops) {
     ops.add("CloseExitGame", &MainGarageManager::CloseExitGame);
     ops.add("HomeButton", &MainGarageManager::HomeButton);
     ops.add("OpenMarket", &MainGarageManager::OpenMarket);
+    ops.add("CloseMarket", &MainGarageManager::CloseMarket);
     ops.add("ShowRewardedVideo", &MainGarageManager::DoNothing);
     ops.add("ClickedMapSelectButton", &MainGarageManager::DoNothing);
     ops.add("OpenWindowStickers", &MainGarageManager::DoNothing);
