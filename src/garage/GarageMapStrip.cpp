@@ -65,11 +65,6 @@ void GarageMapStrip::build() {
         G::setText(k->costLabel, formatN0(k->mapPrice));
         if (Image* img = k->mapTexture.get())
             img->setTexture(Resources::load<Texture>("MapTextures/" + k->mapID));
-        if (Button* b = c->getComponent<Button>()) {
-            b->onClick.op = "MapButtonClick";
-            b->onClick.args = {Value(i)};
-            b->onClick.target = g_.node();
-        }
         if (Prefs::getInt("Map" + k->mapID) != 1 && k->mapID != "010") {
             k->unlocked = false;
             G::show(k->lockedParent, true);

@@ -263,8 +263,9 @@ void GaragePaintShop::openVinylFamily(const std::string& family) {
         UpdateShowingTexture();
         G::show(g_.colorSetterParent, false);
     }
+    // An empty family offers nothing to install.
     const bool onStored = g_.currentArrayNumber == g_.currentArrayNumberToRemember;
-    showInstall(!onStored);
+    showInstall(!onStored && !currentTextureNames.empty());
     G::show(g_.paintedSprite, onStored);
     G::show(g_.selectorDotsParent, true);
     placeDots(g_.currentArrayNumber);

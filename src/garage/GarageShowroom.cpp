@@ -36,21 +36,6 @@ std::string displayName(const Node& car) {
     return p && !p->name.empty() ? p->name : car.name();
 }
 
-// Holds the shown bike still for ten frames while its suspension settles.
-class KeepCarSamePlace final : public Component {
-    MC_COMPONENT(KeepCarSamePlace)
-public:
-    int frames = 10;
-    void update() override {
-        if (Node* car = TheManager::carObject.get())
-            if (Rigidbody* rb = car->getComponent<Rigidbody>()) {
-                rb->setVelocity({});
-                rb->setAngularVelocity({});
-            }
-        if (--frames <= 0) destroy(this);
-    }
-};
-
 }  // namespace
 
 Node* GarageShowroom::shownCar() const {
@@ -191,7 +176,7 @@ void GarageShowroom::showCurrent(bool headLens) {
     g_.paintShop.UpdateMaterials();
     g_.paintShop.UpdateCarLeds();
     if (g_.scp && owned(g_.scp->carID)) TheManager::SetPartColors();
-    car->addComponent<KeepCarSamePlace>();
+    g_.startCoroutine(g_.KeepCarSamePlace());
 }
 
 void GarageShowroom::UpdateShowingCar() {
@@ -240,7 +225,7 @@ void GarageShowroom::UpdateShowingCar() {
         MainGarageManager::show(g_.customizationButtonsParent, false);
     }
     g_.paintShop.UpdateCarLeds();
-    car->addComponent<KeepCarSamePlace>();
+    g_.startCoroutine(g_.KeepCarSamePlace());
 }
 
 void GarageShowroom::UpdateStatistics(bool zero) {

@@ -17,6 +17,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/TweenPlayer.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/BlurEffect.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -262,6 +263,17 @@ Coroutine MainGarageManager::PlayLoop() {
         src->clip = loop;
         src->loop = true;
         src->play();
+    }
+}
+
+Coroutine MainGarageManager::KeepCarSamePlace() {
+    for (int i = 0; i < 10; ++i) {
+        if (Node* car = TheManager::carObject.get())
+            if (Rigidbody* rb = car->getComponent<Rigidbody>()) {
+                rb->setVelocity({});
+                rb->setAngularVelocity({});
+            }
+        co_await next_frame();
     }
 }
 

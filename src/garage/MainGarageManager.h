@@ -188,6 +188,9 @@ public:
     GarageSettings settings;
     GaragePrompts prompts;
 
+    // Holds the shown bike still for ten frames while its suspension settles.
+    Coroutine KeepCarSamePlace();
+
 private:
     Coroutine ChangeTitleCo(std::string text);
     Coroutine DriveCo();

@@ -60,8 +60,6 @@ void MainGarageManager::declareOperations(Operations& ops) {
     ops.add("UpdateMainLabels", &MainGarageManager::UpdateMainLabels);
     MC_OP("UpdateShowingCar", g.showroom.UpdateShowingCar())
     // Showroom.
-    MC_OP("RightCar", g.currentDirection = 1; g.showroom.UpdateShowingCar())
-    MC_OP("LeftCar", g.currentDirection = -1; g.showroom.UpdateShowingCar())
     MC_OP("BuyCar", g.showroom.BuyCar())
     // Upgrades.
     MC_OP("UpgradeEngine", g.upgrades.buy(GarageUpgrades::Engine))
@@ -125,8 +123,6 @@ void MainGarageManager::declareOperations(Operations& ops) {
     // Maps.
     MC_OP("ClickedMapArrowLeft", g.mapStrip.ClickedMapArrowLeft())
     MC_OP("ClickedMapArrowRight", g.mapStrip.ClickedMapArrowRight())
-    MC_OP("MapButtonClick",
-          if (static_cast<int>(arg(a, 0)) == g.mapStrip.currentMapArrayNo) g.mapStrip.UnlockMap())
     MC_OP("UnlockMap", g.mapStrip.UnlockMap())
     MC_OP("SelectMap", g.mapStrip.SelectMap())
     MC_OP("HideStartFades", MainGarageManager::show(g.fadeStart, false);

@@ -4,11 +4,14 @@
 #include <initializer_list>
 #include "garage/CameraRotateAroundObject.h"
 #include "garage/CameraRotateButton.h"
+#include "garage/CarShopArrowsButton.h"
 #include "garage/ColorHuePicker.h"
 #include "garage/ColorPickerButton.h"
 #include "garage/GarageRoom.h"
 #include "garage/MainGarageManager.h"
+#include "garage/MapButton.h"
 #include "garage/MapKeeper.h"
+#include "garage/MetallicButton.h"
 #include "garage/MapParentSizeSetter.h"
 #include "garage/TuningColorSetter.h"
 #include "garage/TuningStanceSetter.h"
@@ -23,6 +26,7 @@
 #include "platform/render/BlurEffect.h"
 #include "platform/render/Camera.h"
 #include "platform/services/Sky.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
@@ -168,6 +172,27 @@ void wireWidgets(MainGarageManager& g, Node* ui) {
     for (auto* b : ui->getComponentsInChildren<CameraRotateButton>(true))
         b->pivot = g.cameraRotateAroundObject;
     if (auto* sizes = ui->getComponentInChildren<MapParentSizeSetter>(true)) sizes->mgm = &g;
+    for (auto* arrow : ui->getComponentsInChildren<CarShopArrowsButton>(true)) arrow->mg = &g;
+    // The metal swatches: finish and price multiplier by swatch; the colour is the swatch's.
+    struct Swatch {
+        const char* name;
+        float metallic;
+        int priceMultiplier;
+    };
+    static constexpr Swatch kSwatches[] = {{"metalChrome", 1.0f, 3},   {"metalGold", 0.9f, 4},
+                                           {"metalTitanium", 0.8f, 2}, {"metalCopper", 0.85f, 3},
+                                           {"metalGunmetal", 0.7f, 1}, {"metalCandy", 0.6f, 2}};
+    for (auto* m : ui->getComponentsInChildren<MetallicButton>(true)) {
+        m->mgm = &g;
+        m->tcs = g.tuningColorSetter;
+        if (Button* b = m->node()->getComponent<Button>()) m->metallicColor = b->defaultColor();
+        for (const Swatch& s : kSwatches)
+            if (m->node()->name() == s.name) {
+                m->metallic = s.metallic;
+                m->priceMultiplier = s.priceMultiplier;
+            }
+    }
+    for (auto* card : ui->getComponentsInChildren<MapButton>(true)) card->mgm = &g;
     if (Node* card = ui->findDeep("mapMenuObject"))
         if (auto* k = card->getComponent<MapKeeper>()) {
             auto label = [card](const char* n) {
@@ -211,6 +236,17 @@ void registerMainGarageScene() {
     UiLayout::registerComponent<TuningStanceSetter>("TuningStanceSetter");
     UiLayout::registerComponent<CameraRotateButton>("CameraRotateButton");
     UiLayout::registerComponent<MapKeeper>("MapKeeper");
+    UiLayout::registerComponent<MapButton>("MapButton");
+    UiLayout::registerComponent<MetallicButton>("MetallicButton");
+    for (bool right : {true, false})
+        UiLayout::registerComponentFactory(
+            right ? "CarShopArrowsButtonRight" : "CarShopArrowsButtonLeft",
+            [right](Node& n) -> Component* {
+                auto* a = n.addComponent<CarShopArrowsButton>();
+                a->right = right;
+                a->left = !right;
+                return a;
+            });
     UiLayout::registerComponent<MapParentSizeSetter>("MapParentSizeSetter");
     SceneManager::registerScene("MainGarage", buildMainGarageScene);
 }
