@@ -226,14 +226,6 @@ void MainGarageManager::awake() {
     settings.SetGraphicsQuality();
     // The market opens only once a run has one; the home button's scene is optional.
     if (Button* m = openMarketButton.get()) m->node()->setActive(marketObject() != nullptr);
-    // Game-data check: the readable test resource.
-    if (!Resources::exists("Misc/TestObject")) {
-        show(permissionRequiredWindowParent, true);
-        show(mainButtonsParent, false);
-        show(upBarParent, false);
-    } else {
-        show(permissionRequiredWindowParent, false);
-    }
     backHandler_ = UiService::pushBackHandler([h = Handle<MainGarageManager>(this)] {
         if (MainGarageManager* g = h.get()) g->navigation.Back();
     });

@@ -2,7 +2,9 @@
 // audio · wiring of the widgets · the scene.
 #include "garage/MainGarageScene.h"
 #include <initializer_list>
+#include "garage/AskPermissionButton.h"
 #include "garage/CameraRotateAroundObject.h"
+#include "garage/CheckPermission.h"
 #include "garage/CameraRotateButton.h"
 #include "garage/CarShopArrowsButton.h"
 #include "garage/ColorHuePicker.h"
@@ -193,6 +195,13 @@ void wireWidgets(MainGarageManager& g, Node* ui) {
             }
     }
     for (auto* card : ui->getComponentsInChildren<MapButton>(true)) card->mgm = &g;
+    for (auto* ask : ui->getComponentsInChildren<AskPermissionButton>(true)) {
+        ask->mgm = &g;
+        ask->askTime = ask->node()->name() == "askPermissionAgainButton" ? 0 : 1;
+    }
+    auto* check = Node::create("CheckPermission")->addComponent<CheckPermission>();
+    check->PermissionRequiredParent = g.permissionRequiredWindowParent;
+    check->mgm = &g;
     if (Node* card = ui->findDeep("mapMenuObject"))
         if (auto* k = card->getComponent<MapKeeper>()) {
             auto label = [card](const char* n) {
@@ -237,6 +246,7 @@ void registerMainGarageScene() {
     UiLayout::registerComponent<CameraRotateButton>("CameraRotateButton");
     UiLayout::registerComponent<MapKeeper>("MapKeeper");
     UiLayout::registerComponent<MapButton>("MapButton");
+    UiLayout::registerComponent<AskPermissionButton>("AskPermissionButton");
     UiLayout::registerComponent<MetallicButton>("MetallicButton");
     for (bool right : {true, false})
         UiLayout::registerComponentFactory(
