@@ -1,17 +1,12 @@
 // AskPermissionButton: the storage-permission request.
 #include "garage/AskPermissionButton.h"
+#include "garage/ClickBinding.h"
 #include "garage/MainGarageManager.h"
 #include "platform/core/Node.h"
-#include "platform/ui/Button.h"
 
 namespace mc {
 
-void AskPermissionButton::awake() {
-    if (Button* b = node()->getComponent<Button>())
-        b->addClickListener([h = Handle<AskPermissionButton>(this)] {
-            if (AskPermissionButton* a = h.get()) a->OnClick();
-        });
-}
+void AskPermissionButton::awake() { onButtonClick(this, &AskPermissionButton::OnClick); }
 
 void AskPermissionButton::OnClick() { AskPermission(askTime); }
 

@@ -1,17 +1,12 @@
 // CarShopArrowsButton: showroom arrows.
 #include "garage/CarShopArrowsButton.h"
+#include "garage/ClickBinding.h"
 #include "garage/MainGarageManager.h"
 #include "platform/core/Node.h"
-#include "platform/ui/Button.h"
 
 namespace mc {
 
-void CarShopArrowsButton::awake() {
-    if (Button* b = node()->getComponent<Button>())
-        b->addClickListener([h = Handle<CarShopArrowsButton>(this)] {
-            if (CarShopArrowsButton* a = h.get()) a->OnClick();
-        });
-}
+void CarShopArrowsButton::awake() { onButtonClick(this, &CarShopArrowsButton::OnClick); }
 
 void CarShopArrowsButton::OnClick() {
     MainGarageManager* g = mg.get();

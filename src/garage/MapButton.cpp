@@ -1,18 +1,13 @@
 // MapButton: a map card's button.
 #include "garage/MapButton.h"
+#include "garage/ClickBinding.h"
 #include "garage/MainGarageManager.h"
 #include "garage/MapKeeper.h"
 #include "platform/core/Node.h"
-#include "platform/ui/Button.h"
 
 namespace mc {
 
-void MapButton::awake() {
-    if (Button* b = node()->getComponent<Button>())
-        b->addClickListener([h = Handle<MapButton>(this)] {
-            if (MapButton* m = h.get()) m->OnClick();
-        });
-}
+void MapButton::awake() { onButtonClick(this, &MapButton::OnClick); }
 
 void MapButton::OnClick() {
     MainGarageManager* g = mgm.get();
