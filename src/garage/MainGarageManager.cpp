@@ -287,6 +287,13 @@ void MainGarageManager::TweenCamera(float rotY, float posZ, float posY, float po
     navigation.resetOrbit();
 }
 
+void MainGarageManager::selectorArrow() {
+    if (currentTuningType == "Parts")
+        wheelShop.SelectorArrow();
+    else
+        paintShop.SelectorArrow();
+}
+
 void MainGarageManager::ChangeTitle(const std::string& text) {
     startCoroutine(ChangeTitleCo(text));
 }

@@ -128,6 +128,8 @@ public:
                      float cameraObjectPositionY, float cameraObjectPositionX,
                      float cameraCenterRotationX);
     void ChangeTitle(const std::string& text);
+    // Steps the selector list of the open editor (rims while "Parts", textures while "Visual").
+    void selectorArrow();
     void SetActiveAllButtons(bool active);
     void SetActiveArrows();
     void UpdateMainLabels();

@@ -61,6 +61,14 @@ void MainGarageManager::declareOperations(Operations& ops) {
     MC_OP("UpdateShowingCar", g.showroom.UpdateShowingCar())
     // Showroom.
     MC_OP("BuyCar", g.showroom.BuyCar())
+    MC_OP("CarBuy", g.showroom.CarBuy())
+    MC_OP("BuyCarYes", g.showroom.BuyCarYes())
+    MC_OP("UpdateCarValues", g.showroom.UpdateCarValues())
+    MC_OP("UpdatePerformanceBars", g.showroom.UpdatePerformanceBars())
+    MC_OP("SetActiveArrows", g.SetActiveArrows())
+    MC_OP("SetActiveAllButtons", g.SetActiveAllButtons(a.empty() || a[0].asBool()))
+    MC_OP("UpdateKMLabels", g.UpdateKMLabels())
+    MC_OP("DisableBlur", g.DisableBlur())
     // Upgrades.
     MC_OP("UpgradeEngine", g.upgrades.buy(GarageUpgrades::Engine))
     MC_OP("UpgradeTurbo", g.upgrades.buy(GarageUpgrades::Turbo))
@@ -108,22 +116,28 @@ void MainGarageManager::declareOperations(Operations& ops) {
     MC_OP("OpenWindowTint", g.paintShop.OpenWindowTint())
     MC_OP("ConfirmationAskCustomization", g.paintShop.ConfirmationAskCustomization())
     MC_OP("ApplyChanges", g.paintShop.ApplyChanges())
-    // The list arrows: down steps to the next entry, up to the previous one.
-    MC_OP("SelectorNext", g.currentDirection = 1; g.currentTuningType == "Parts"
-                                                      ? g.wheelShop.SelectorArrow()
-                                                      : g.paintShop.SelectorArrow())
-    MC_OP("SelectorPrevious", g.currentDirection = -1; g.currentTuningType == "Parts"
-                                                           ? g.wheelShop.SelectorArrow()
-                                                           : g.paintShop.SelectorArrow())
+    MC_OP("UpdateMaterials", g.paintShop.UpdateMaterials())
+    MC_OP("UpdateCarLeds", g.paintShop.UpdateCarLeds())
+    MC_OP("UpdateShowingTexture", g.paintShop.UpdateShowingTexture())
+    MC_OP("DisableSelectorArrow", g.paintShop.DisableSelectorArrow())
+    // The list arrows: down steps to the next entry (+1), up to the previous one (-1);
+    // SelectorArrow steps by the direction last set.
+    MC_OP("SelectorNext", g.currentDirection = 1; g.selectorArrow())
+    MC_OP("SelectorPrevious", g.currentDirection = -1; g.selectorArrow())
+    MC_OP("SelectorArrow", g.selectorArrow())
     // Rims and stance.
     MC_OP("OpenRims", g.wheelShop.OpenRims())
     MC_OP("OpenTuningStance", g.wheelShop.OpenTuningStance())
     MC_OP("LargerRimButton", g.wheelShop.LargerRimButton())
+    MC_OP("SetRimSize", g.wheelShop.SetRimSize(a.empty() ? std::string() : a[0].asString()))
+    MC_OP("SetActiveRimSizeButtons", g.wheelShop.SetActiveRimSizeButtons())
+    MC_OP("UpdateShowingRim", g.wheelShop.UpdateShowingRim())
     MC_OP("SmallerRimButton", g.wheelShop.SmallerRimButton())
     // Maps.
     MC_OP("ClickedMapArrowLeft", g.mapStrip.ClickedMapArrowLeft())
     MC_OP("ClickedMapArrowRight", g.mapStrip.ClickedMapArrowRight())
     MC_OP("UnlockMap", g.mapStrip.UnlockMap())
+    MC_OP("SetActiveMapArrows", g.mapStrip.SetActiveMapArrows())
     MC_OP("SelectMap", g.mapStrip.SelectMap())
     MC_OP("HideStartFades", MainGarageManager::show(g.fadeStart, false);
           MainGarageManager::show(g.fadeLoading, false))
@@ -135,6 +149,7 @@ void MainGarageManager::declareOperations(Operations& ops) {
     MC_OP("ActivateSteeringController", g.settings.ActivateSteeringController())
     MC_OP("ActivateTiltController", g.settings.ActivateTiltController())
     MC_OP("LowGraphics", g.settings.LowGraphics())
+    MC_OP("SetGraphicsQuality", g.settings.SetGraphicsQuality())
     MC_OP("MediumGraphics", g.settings.MediumGraphics())
     MC_OP("HighGraphics", g.settings.HighGraphics())
     MC_OP("SetCameraViewDistance", g.settings.SetCameraViewDistance(arg(a, 0)))
