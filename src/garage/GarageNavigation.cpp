@@ -60,7 +60,9 @@ void GarageNavigation::slideY(Node* n, float y, float seconds) {
 }
 
 void GarageNavigation::storeShownCar() {
-    if (const StockCarProperties* s = g_.shownStock()) {
+    // Only an owned bike becomes the one ridden; a bike on show that is not owned leaves the
+    // stored choice as it is.
+    if (const StockCarProperties* s = g_.shownStock(); s && Prefs::getInt(s->carID) == 1) {
         Prefs::setString("CurrentCarID", s->carID);
         g_.currentCarID = s->carID;
     }
