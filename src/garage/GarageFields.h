@@ -12,7 +12,8 @@
     X(driveModesPivot)                                                                               \
     X(mapsMenuParent)                                                                                \
     X(settingsParent)                                                                                \
-    X(upgradeParent) X(visualParent) X(partsParent) X(topLeftButtonsParent) X(backButtonObject) X(   \
+    X(upgradeParent)                                                                                 \
+    X(visualParent) X(partsParent) X(topLeftButtonsParent) X(backButtonObject) X(                    \
         performanceBarsParent) X(mainButtonsParent) X(mainButtonsPivot) X(cameraRotateButton)        \
         X(visualButtonsPivot) X(paintButtonsPivot) X(paintButtonsParent) X(metalButtonsPivot) X(     \
             metalButtonsParent) X(vinylButtonsPivot) X(selectorDotsParent) X(partSelectorDots)       \
@@ -53,38 +54,39 @@
                                                                                 X(carPosition) X(    \
                                                                                     directionalLight)
 
-#define MC_GARAGE_BUTTONS(X)                                                                 \
-    X(settingsButton)                                                                        \
-    X(openMarketButton)                                                                      \
-    X(rightArrowCars)                                                                        \
-    X(leftArrowCars)                                                                         \
-    X(openMapsButton)                                                                        \
-    X(installButton)                                                                         \
-    X(selectorUpArrow)                                                                       \
-    X(selectorDownArrow) X(engineButton) X(turboButton) X(tiresButton) X(transmissionButton) \
-        X(chassisButton) X(suspensionButton) X(smallerRimButton) X(largerRimButton)          \
-            X(leftMapArrow) X(rightMapArrow) X(nextMapButton) X(kmButton) X(mileButton)      \
-                X(arrowsActivateButton) X(steeringactivateButton) X(tiltActivateButton)      \
-                    X(lowGraphicsButton) X(mediumGraphicsButton) X(highGraphicsButton)
+#define MC_GARAGE_BUTTONS(X)                                                                    \
+    X(settingsButton)                                                                           \
+    X(openMarketButton)                                                                         \
+    X(rightArrowCars)                                                                           \
+    X(leftArrowCars)                                                                            \
+    X(openMapsButton)                                                                           \
+    X(installButton)                                                                            \
+    X(selectorUpArrow)                                                                          \
+    X(selectorDownArrow)                                                                        \
+    X(engineButton) X(turboButton) X(tiresButton) X(transmissionButton) X(chassisButton)        \
+        X(suspensionButton) X(smallerRimButton) X(largerRimButton) X(leftMapArrow)              \
+            X(rightMapArrow) X(nextMapButton) X(kmButton) X(mileButton) X(arrowsActivateButton) \
+                X(steeringactivateButton) X(tiltActivateButton) X(lowGraphicsButton)            \
+                    X(mediumGraphicsButton) X(highGraphicsButton)
 
-#define MC_GARAGE_LABELS(X)                                                                   \
-    X(mainTitleLabel)                                                                         \
-    X(cashLabel)                                                                              \
-    X(diamondLabel)                                                                           \
-    X(carNameLabel)                                                                           \
-    X(totalDriveLabel)                                                                        \
-    X(topSpeedLabel)                                                                          \
-    X(bestJumpLabel)                                                                          \
-    X(priceLabel) X(diamondPriceLabel) X(buyPriceLabel) X(buyBankLabel)                       \
-        X(diamondConfirmPriceLabel) X(diamondConfirmBankLabel) X(installTextLabel)            \
-            X(customizationCostLabel) X(softnessPercentage) X(transparencyPercentage)         \
-                X(engineLevelLabel) X(enginePriceLabel) X(turboLevelLabel) X(turboPriceLabel) \
-                    X(tiresLevelLabel) X(tiresPriceLabel) X(transmissionLevelLabel)           \
-                        X(transmissionPriceLabel) X(chassisLevelLabel) X(chassisPriceLabel)   \
-                            X(suspensionLevelLabel) X(suspensionPriceLabel) X(messageLabel)   \
-                                X(mainWarningLabel) X(camberPercentage) X(heightPercentage)   \
-                                    X(totalDriveKMLabel) X(topSpeedKMHLabel)                  \
-                                        X(audioVolumePercentage)
+#define MC_GARAGE_LABELS(X)                                                                  \
+    X(mainTitleLabel)                                                                        \
+    X(cashLabel)                                                                             \
+    X(diamondLabel)                                                                          \
+    X(carNameLabel)                                                                          \
+    X(totalDriveLabel)                                                                       \
+    X(topSpeedLabel)                                                                         \
+    X(bestJumpLabel)                                                                         \
+    X(priceLabel)                                                                            \
+    X(diamondPriceLabel) X(buyPriceLabel) X(buyBankLabel) X(diamondConfirmPriceLabel)        \
+        X(diamondConfirmBankLabel) X(installTextLabel) X(customizationCostLabel)             \
+            X(softnessPercentage) X(transparencyPercentage) X(engineLevelLabel)              \
+                X(enginePriceLabel) X(turboLevelLabel) X(turboPriceLabel) X(tiresLevelLabel) \
+                    X(tiresPriceLabel) X(transmissionLevelLabel) X(transmissionPriceLabel)   \
+                        X(chassisLevelLabel) X(chassisPriceLabel) X(suspensionLevelLabel)    \
+                            X(suspensionPriceLabel) X(messageLabel) X(mainWarningLabel)      \
+                                X(camberPercentage) X(heightPercentage) X(totalDriveKMLabel) \
+                                    X(topSpeedKMHLabel) X(audioVolumePercentage)
 
 #define MC_GARAGE_IMAGES(X) \
     X(engineFillCircle)     \
