@@ -15,6 +15,7 @@
 #include "shell/GirdImg.h"
 #include "shell/GirdItem.h"
 #include "shell/GirdPanel.h"
+#include "shell/LanguageImageComponent.h"
 #include "shell/LevelPanel.h"
 #include "shell/UnlockPanel.h"
 #include "shell/LoadPanel.h"
@@ -45,6 +46,7 @@ namespace {
 void registerPanelComponents() {
     UiLayout::registerComponent<MsgPanel>("MsgPanel");
     UiLayout::registerComponent<NoticeToast>("NoticeToast");
+    UiLayout::registerComponent<LanguageImageComponent>("LanguageImageComponent");
     UiLayout::registerComponent<StartPanel>("StartPanel");
     UiLayout::registerComponent<LoadPanel>("LoadPanel");
     UiLayout::registerComponent<TipsPanel>("TipsPanel");
