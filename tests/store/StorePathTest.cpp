@@ -6,7 +6,9 @@
 #include <fstream>
 #include <sys/resource.h>
 #include "platform/core/Log.h"
+#include "platform/store/Prefs.h"
 #include "platform/store/ProfileStore.h"
+#include "platform/store/StoreService.h"
 #include "platform/store/StoreCommands.h"
 #include "store/StoreChild.h"
 #include "store/StoreIntegrity.h"
@@ -185,6 +187,38 @@ TEST(StorePath, FailedWriteIsRetriedAndReportedOnce) {
     ASSERT_NE(s.find("Cash"), nullptr);
     EXPECT_EQ(s.find("Cash")->i, 700);
     EXPECT_NE(s.find("Key1"), nullptr);
+}
+
+// The service retries at every frame's end and shows the player the failure once per stretch.
+TEST(StorePath, ServiceShowsAFailingSaveOnce) {
+    StoreTempDir t;
+    const std::string path = t.file("profile.db");
+    makeStore(path, 1);
+    std::string failure = inChild(false, [&]() -> std::string {
+        signal(SIGXFSZ, SIG_IGN);
+        Log::setEcho(false);
+        int shown = 0;
+        StoreService::saveFailedPresenter = [&] { ++shown; };
+        StoreService service(path);
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit none = saved;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+        Prefs::setString("Big", std::string(200000, 'y'));
+        for (int frame = 0; frame < 5; ++frame) service.endOfFrame();
+        if (shown != 1) return "shown " + std::to_string(shown) + " times";
+        setrlimit(RLIMIT_FSIZE, &saved);
+        service.endOfFrame();
+        if (service.store().hasPending()) return "not saved at the next frame";
+        setrlimit(RLIMIT_FSIZE, &none);
+        Prefs::setString("Big", std::string(200000, 'z'));
+        service.endOfFrame();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        StoreService::saveFailedPresenter = nullptr;
+        return shown == 2 ? "" : "a new failure not shown";
+    });
+    EXPECT_EQ(failure, "");
 }
 
 TEST(StorePath, WritesThatNeverSavedMarkTheRun) {

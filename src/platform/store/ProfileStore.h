@@ -33,6 +33,7 @@ public:
         int busyTimeoutMs = 1500;  // wait this long for a store held by another process
         bool makeBackup = true;    // copy the store beside itself after a successful open
         bool readOnly = false;     // read the values only: no file is created, written or moved
+        bool quiet = false;        // no log lines: the caller reports what the open found
     };
     enum class State : uint8_t { MemoryOnly, Saving, Busy };
     // What the last open found and did.
@@ -131,7 +132,6 @@ private:
     bool commitFailed_ = false;
     bool hadTable_ = false;  // the last checked file held the prefs table
     bool marked_ = false;    // the last checked file carries our application id
-    bool quiet_ = false;     // no log lines (checking a backup)
     int resetCount_ = 0;     // times the profile was erased (the database's user_version)
     std::map<std::string, Entry, std::less<>> values_;
     std::map<std::string, std::optional<Entry>, std::less<>> pending_;  // nullopt: deleted

@@ -68,7 +68,7 @@ bool ProfileStore::backupUsable(const std::string& backup, size_t* keys, int* re
     o.readOnly = true;
     o.makeBackup = false;
     o.busyTimeoutMs = 0;
-    copy.quiet_ = true;  // a missing or bad backup is reported by the open that needed it
+    o.quiet = true;  // a missing or bad backup is reported by the open that needed it
     if (!copy.open(backup, o) || copy.outcome_ != Outcome::Opened || !copy.hadTable_) return false;
     if (keys) *keys = copy.values_.size();
     if (resets) *resets = copy.resetCount_;

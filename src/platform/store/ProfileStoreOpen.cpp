@@ -232,7 +232,7 @@ bool ProfileStore::runWithoutSaving(Outcome outcome, const std::string& why, boo
         if (readValues && loadCopy(path_, copyWhy) != OpenResult::Ok) values_.clear();
         message_ += "; this run will not save.";
     }
-    if (!quiet_) Log::info(message_);
+    if (!options_.quiet) Log::info(message_);
     return false;
 }
 
