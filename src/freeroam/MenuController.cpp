@@ -122,11 +122,17 @@ void MenuController::update() {
 
 // ---- saving ------------------------------------------------------------------------------------
 
-void MenuController::onDestroy() {
-    // Every way out of the scene passes here: the totals and the drive record are kept.
+void MenuController::saveVisit() {
+    scoring.payPendingBonus();
     totals.SaveCurrentValues();
     totals.SaveGame();
 }
+
+// Every way out of the scene passes here.
+void MenuController::onDestroy() { saveVisit(); }
+
+// Closing the window, a stop signal and the pause screen's Quit end the game through here.
+void MenuController::onApplicationQuit() { saveVisit(); }
 
 void MenuController::onApplicationFocus(bool focused) {
     if (!focused) totals.SaveCurrentValues();
@@ -153,6 +159,15 @@ void MenuController::declareOperations(Operations& ops) {
     addPartOp(ops, "DisableBlur", &M::pause, &MenuPause::DisableBlur);
     addPartOp(ops, "DestroyFader", &M::pause, &MenuPause::DestroyFader);
     addPartOp(ops, "DisableFaderPanel", &M::pause, &MenuPause::DisableFaderPanel);
+    addPartOp(ops, "QuitButton", &M::pause, &MenuPause::QuitButton);
+    addPartOp(ops, "QuitGame", &M::pause, &MenuPause::QuitGame);
+    addPartOp(ops, "CancelQuit", &M::pause, &MenuPause::CancelQuit);
+    addPartOp(ops, "VolumeChanged", &M::pause, &MenuPause::VolumeChanged);
+    addPartOp(ops, "LowGraphics", &M::pause, &MenuPause::LowGraphics);
+    addPartOp(ops, "MediumGraphics", &M::pause, &MenuPause::MediumGraphics);
+    addPartOp(ops, "HighGraphics", &M::pause, &MenuPause::HighGraphics);
+    addPartOp(ops, "UseKM", &M::pause, &MenuPause::UseKM);
+    addPartOp(ops, "UseMile", &M::pause, &MenuPause::UseMile);
     // Cameras.
     addPartOp(ops, "ChangeCamera", &M::cameras, &MenuCameras::ChangeCamera);
     addPartOp(ops, "UseTPSCamera", &M::cameras, &MenuCameras::UseTPSCamera);

@@ -1,7 +1,12 @@
 // The city's layout and placement files: every bad value is one message naming the file, the
 // field and the allowed range, and the value falls back to its default; the shipped files read
-// clean.
+// clean; the game rides on a bad layout.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include "content/city/CityParams.h"
 #include "platform/core/JsonReader.h"
@@ -24,24 +29,24 @@ TEST(CityParamsTest, BadLayoutValuesFallBackWithOneMessageEach) {
     };
     const Case cases[] = {
         {R"({"city":{"blocksX":"ten"}})",
-         "city/layout.json: city.blocksX: got the text \"ten\", allowed a whole number in 2..24; "
+         "city/layout.json: city.blocksX: got the text \"ten\", allowed a whole number in 2..16; "
          "using 8",
          [](const CityParams& p, const CityParams& d) { return p.blocksX == d.blocksX; }},
-        {R"({"city":{"blocksZ":1e9}})", "city.blocksZ: got 1e+09, allowed a whole number in 2..24",
+        {R"({"city":{"blocksZ":1e9}})", "city.blocksZ: got 1e+09, allowed a whole number in 2..16",
          [](const CityParams& p, const CityParams& d) { return p.blocksZ == d.blocksZ; }},
         {R"({"city":{"blocksX":8.5}})", "city.blocksX: got 8.5, allowed a whole number",
          [](const CityParams& p, const CityParams& d) { return p.blocksX == d.blocksX; }},
-        {R"({"city":{"blockPitch":-90}})", "city.blockPitch: got -90, allowed a number in 60..400",
+        {R"({"city":{"blockPitch":-90}})", "city.blockPitch: got -90, allowed a number in 60..200",
          [](const CityParams& p, const CityParams& d) { return p.blockPitch == d.blockPitch; }},
         {R"({"city":{"roadWidth":1e300}})", "city.roadWidth: got 1e+300, allowed a number in 4..30",
          [](const CityParams& p, const CityParams& d) { return p.roadWidth == d.roadWidth; }},
         {R"({"city":{"midHeight":[14]}})",
-         "city.midHeight: got a list of 1, allowed a list of 2 numbers in 1..400; using [14, 34]",
+         "city.midHeight: got a list of 1, allowed a list of 2 numbers in 1..200; using [14, 34]",
          [](const CityParams& p, const CityParams& d) { return p.midHeight.y == d.midHeight.y; }},
         {R"({"city":[1,2]})", "city: got a list of 2, allowed an object",
          [](const CityParams& p, const CityParams& d) { return p.blocksX == d.blocksX; }},
         {R"({"city":{"specialBlocks":[{"block":[99,2],"kind":"plaza"}]}})",
-         "city.specialBlocks[0].block: got a list of 2, allowed a list of 2 numbers in 0..23",
+         "city.specialBlocks[0].block: got a list of 2, allowed a list of 2 numbers in 0..15",
          [](const CityParams& p, const CityParams&) { return p.specialBlockIndex.empty(); }},
         {R"({"city":{"specialBlocks":[{"kind":"plaza"}]}})", "city.specialBlocks[0].block: missing",
          [](const CityParams& p, const CityParams&) { return p.specialBlockIndex.empty(); }},
@@ -131,6 +136,47 @@ TEST(CityParamsTest, AMissingFileIsOneMessageAndTheDefaults) {
     ASSERT_EQ(layout.problems().size(), 1u);
     EXPECT_EQ(layout.problems()[0], "city/layout.json: cannot be read; using the defaults");
     EXPECT_EQ(p.blocksX, CityParams().blocksX);
+}
+
+}  // namespace
+}  // namespace mc
+
+namespace mc {
+namespace {
+
+// The whole game on a copy of the assets whose city layout has a word where a number belongs:
+// it starts the ride, says so once, and exits normally.
+TEST(CityParamsTest, TheGameRidesOnAWrongTypeInTheLayoutAndSaysSoOnce) {
+    namespace fs = std::filesystem;
+    const fs::path work = fs::path(MC_TEST_BINARY_DIR) / "bad-city-assets";
+    fs::remove_all(work);
+    fs::copy(MC_TEST_ASSETS_DIR, work, fs::copy_options::recursive);
+    const fs::path layout = work / "city" / "layout.json";
+    std::string text;
+    {
+        std::ifstream in(layout);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const size_t at = text.find("\"blocksX\": 8");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 12, "\"blocksX\": \"ten\"");
+    std::ofstream(layout) << text;
+
+    const fs::path err = work / "stderr.txt";
+    const std::string cmd = std::string(MC_MOTOCITY_EXE) + " --headless --scene Freeroam " +
+                            "--max-frames 30 --assets " + work.string() + " --profile " +
+                            (work / "profile.db").string() + " > /dev/null 2> " + err.string();
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::ifstream in(err);
+    const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string line =
+        "city/layout.json: city.blocksX: got the text \"ten\", allowed a whole number in 2..16; "
+        "using 8";
+    const size_t first = all.find(line);
+    EXPECT_NE(first, std::string::npos) << all;
+    EXPECT_EQ(all.find(line, first + 1), std::string::npos) << all;
 }
 
 }  // namespace

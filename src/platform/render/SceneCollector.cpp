@@ -73,9 +73,13 @@ bool isTransparent(const Material* m, const MeshRenderer& r) {
 void SceneCollector::visit(const Node& n) {
     for (const auto& up : n.components()) {
         Component* c = up.get();
-        if (!c->enabled() || c->destroyRequested()) continue;
+        if (c->destroyRequested()) continue;
         // Render component types are final, so the type name identifies them exactly.
         const std::string_view t = c->typeName();
+        // A disabled camera still draws once when asked to.
+        if (!c->enabled() &&
+            !(t == Camera::kTypeName && static_cast<Camera*>(c)->renderOncePending()))
+            continue;
         if (t == MeshRenderer::kTypeName)
             renderers.push_back(static_cast<const MeshRenderer*>(c));
         else if (t == Light::kTypeName)
@@ -157,9 +161,10 @@ void SceneCollector::view(const Camera& cam, View& v, int maxLights) const {
             (isTransparent(m, r) ? v.transparent : v.opaque).push_back(it);
         }
     }
-    // Opaque: by shader, then material, then mesh, so state changes are rare.
+    // Opaque: near to far, so the depth test rejects hidden pixels before they are shaded (with a
+    // software rasteriser shading is nearly the whole frame; a few hundred state changes are not).
     std::sort(v.opaque.begin(), v.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.shaderKind != b.shaderKind) return a.shaderKind < b.shaderKind;
+        if (a.distance != b.distance) return a.distance < b.distance;
         if (a.material != b.material) return a.material < b.material;
         return a.mesh < b.mesh;
     });

@@ -1,6 +1,7 @@
 // StoreService: installs the profile store for a run and commits its pending writes at the end
 // of every frame, at every scene change, when the application is paused and at exit.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include "platform/core/EngineService.h"
@@ -12,8 +13,9 @@ struct LaunchOptions;
 
 class StoreService final : public EngineService {
 public:
-    // Opens the store at path (created when missing) and makes it the one Prefs uses.
-    explicit StoreService(const std::string& path);
+    // Opens the store at path (created when missing) and makes it the one Prefs uses; with
+    // noSave the values are only read and nothing is ever written.
+    explicit StoreService(const std::string& path, bool noSave = false);
     ~StoreService() override;
 
     const char* serviceName() const override { return "store"; }
@@ -26,15 +28,22 @@ public:
 
     ProfileStore& store() { return *store_; }
 
+    // Shows the player that saving started failing (set by the interface; called once per
+    // stretch of failed commits, which go on being retried every frame).
+    static inline std::function<void()> saveFailedPresenter;
+
     // Application::dataFolder() + "/profile.db".
     static std::string defaultPath();
 
 private:
+    void commit();
+
     std::unique_ptr<ProfileStore> store_;
 };
 
 // The store service for a run: the --profile PATH of the options, else the default path.
 std::unique_ptr<EngineService> makeStoreService(const LaunchOptions& options);
-std::unique_ptr<EngineService> makeStoreService(const std::string& profilePath);
+std::unique_ptr<EngineService> makeStoreService(const std::string& profilePath,
+                                                bool noSave = false);
 
 }  // namespace mc
