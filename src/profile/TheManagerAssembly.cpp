@@ -232,6 +232,7 @@ void TheManager::InstantiateCarPrefab(Node* carPosition) {
     }
 
     skidMat = Resources::load<Material>("Misc/SkidMat");
+    if (controller) controller->skidMaterial = skidMat;
     applyEnginePitch();
 }
 
