@@ -4,6 +4,7 @@
 #include "content/bikes/BikeContent.h"
 #include "content/city/CityContent.h"
 #include "content/city/CityPreviewScene.h"
+#include "content/garage/GarageContent.h"
 #include "content/misc/MiscContent.h"
 #include "content/race/RaceContent.h"
 #include "content/shell/ShellIcons.h"
@@ -21,6 +22,7 @@ void registerContentModule() {
     registerBikeContent();
     registerCityContent();
     registerMiscContent();
+    registerGarageContent();
     registerRaceContent();
     registerShellIcons();
     registerUiLayouts();

@@ -315,6 +315,34 @@ TEST(StorePath, BackupIsNotReplacedByAnEmptierStoreWithoutAReset) {
     EXPECT_EQ(backupKeys(path), 1u);
 }
 
+// Without a private folder for copies the backup cannot be checked: it is never replaced, and
+// a damaged store still gets it back (the restored copy is checked when it opens).
+TEST(StorePath, BackupThatCannotBeCheckedIsKept) {
+    StoreTempDir t;
+    const std::string path = t.file("profile.db");
+    makeStore(path, 5);
+    {
+        ProfileStore s;
+        ASSERT_TRUE(s.open(path));
+        s.set("Sixth", {PrefKind::Int, 6, 0, {}});
+    }
+    const std::string before = t.fingerprint().at("profile.db.bak");
+    std::string failure = inChild(false, [&]() -> std::string {
+        Log::setEcho(false);
+        setenv("TMPDIR", t.file("no-such-folder").c_str(), 1);
+        {
+            ProfileStore s;
+            if (!s.open(path)) return "not opened: " + s.message();
+        }
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << std::string(3000, '\x03');
+        ProfileStore s;
+        if (!s.open(path) || s.outcome() != Outcome::Restored) return "not restored: " + s.message();
+        return s.find("Key4") ? "" : "backup values missing";
+    });
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(t.fingerprint().at("profile.db.bak"), before);
+}
+
 // Damage beside a backup: keeping the file aside or restoring the backup may fail; the bad
 // file is never deleted and the failure is what is reported.
 TEST(StorePath, FailedRecoveryIsReportedAndDeletesNothing) {

@@ -34,6 +34,7 @@ bool ProfileStore::open(const std::string& path, const Options& options) {
     pending_.clear();
     clearAll_ = false;
     commitFailed_ = false;
+    copyFailed_ = false;
     resetCount_ = 0;
     hadTable_ = false;
     state_ = State::MemoryOnly;
