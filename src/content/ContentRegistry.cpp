@@ -5,6 +5,7 @@
 #include "content/bikes/BikeContent.h"
 #include "content/city/CityContent.h"
 #include "content/city/CityPreviewScene.h"
+#include "content/events/EventContent.h"
 #include "content/misc/MiscContent.h"
 #include "content/sounds/SoundContent.h"
 #include "platform/render/RenderTestScene.h"
@@ -35,6 +36,7 @@ void registerAllContent() {
     registerBikeContent();
     registerCityContent();
     registerMiscContent();
+    registerEventContent();
     registerUiLayouts();
     // Scenes.
     registerProfileScenes();

@@ -5,6 +5,10 @@
 #include <string>
 #include "controls/DrivingControls.h"
 #include "freeroam/DriveHud.h"
+#include "freeroam/EventOverlay.h"
+#include "freeroam/SliderDecreaseValueOverTime.h"
+#include "platform/ui/Button.h"
+#include "freeroam/EventComponents.h"
 #include "freeroam/GamePlayManager.h"
 #include "freeroam/MenuController.h"
 #include "freeroam/NodeWiring.h"
@@ -41,6 +45,7 @@ void prepareRun() {
     const bool miles = Prefs::getString("DistanceUnit") == "Mile";
     TheManager::mileMultiplier = miles ? kMilesPerKilometre : 1.0f;
     TheManager::currentDistanceUnit = miles ? "MI" : "KM";
+    TheManager::currentSpeedUnit = miles ? "MPH" : "KM/H";
     const bool trafficOption = Launcher::options().traffic;
     if (firstVisitOfRun) {
         TheManager::theGameHour = kFirstVisitHour;
@@ -88,7 +93,7 @@ void wireWorld(GamePlayManager& g, Node* world) {
 void wireInterface(MenuController& m, DriveHud& hud, Node* hudCanvas, Node* pause, Node* faders) {
     MC_WIRE(hudCanvas, m.gamePlayParent, m.renderTexturePanel, m.renderedTextureObject,
             m.arrowsControllerParent, m.steeringControllerParent, m.tiltControllerParent,
-            m.nosPivot, m.eventTriggerParent);
+            m.nosPivot);
     MC_WIRE(pause, m.pauseParent, m.pauseGeneralParent, m.pauseSettingsParent,
             m.pauseGeneralActivatedSprite, m.pauseSettingsActivatedSprite, m.topBarParent,
             m.arrowSensitivitySlider, m.steeringWheelSensitivitySlider, m.tiltSensitivitySlider,
@@ -99,6 +104,34 @@ void wireInterface(MenuController& m, DriveHud& hud, Node* hudCanvas, Node* paus
     MC_WIRE(hudCanvas, hud.speedLabel, hud.speedUnitLabel, hud.gearLabel, hud.nitroBar,
             hud.coinsLabel, hud.cashLabel, hud.diamondLabel, hud.cameraModeLabel);
     MC_WIRE(pause, hud.topBarCoinsLabel, hud.topBarCashLabel, hud.topBarDiamondLabel);
+}
+
+// The challenge events' and speed cameras' interface, and the pause screen's two variants.
+void wireEvents(MenuController& m, Node* overlay, Node* hudCanvas, Node* pause) {
+    ChallengeEvent& e = m.events;
+    EventCourse& c = m.course;
+    SpeedCameraCheck& s = m.speedCameras;
+    MC_WIRE(overlay, m.eventTriggerParent, e.firstParent, e.firstTitlePivot, e.acceptBetParent,
+            e.acceptBetPivot, e.loseBackground, e.starterWaitParent, e.eventLoadingParent,
+            e.leaveEventButton, e.freeroamParent, e.finishedParent, e.finishedTextParent,
+            e.finishedTotalParent, e.finishedTopLeftText, e.finishedCashPivot,
+            e.continueButtonWidgetObject, e.finalButtonsParent, e.eventFinishedScalePivot,
+            e.flashEvent, e.eventFailedParent, e.eventFailedButtonsParent,
+            e.rewardedVideoGameplayButtonObject, e.eventFinishedContinueButton);
+    MC_WIRE(pause, e.pauseChallangeParent, e.pauseFreeroamParent);
+    MC_WIRE(overlay, c.timeTrialDashboardParent, c.parkourDashboardParent,
+            c.streetShowDashboardParent, c.driftExtremeDashboardParent, c.timeTrialLapParent,
+            c.timeTrialNoLapParent, c.driftExtremeTimeParent, c.driftExtremeCheckpointParent,
+            c.smashPointParent, c.wrongWayParent, c.returnParkourButton,
+            c.returnParkourAdvisorParent, c.extraTimeParent, c.extraTimePivot,
+            c.streetShowFinishParent, c.AddCoinPanel, c.doubleDriftSliderDecrease);
+    MC_WIRE(overlay, s.speedCapturedParent, s.flash, s.tooSlowParent, s.tooSlowBackground,
+            s.tooSlowBackEffect, s.tooSlowCapturedPivot, s.tooSlowRequiredPivot, s.tooSlowText,
+            s.nextLevelParent);
+    // The car reset button of the HUD stands back while a parkour course offers its return.
+    if (hudCanvas) c.restartCarButton = wiring::named(hudCanvas, "resetButton");
+    if (Node* o = overlay)
+        if (auto* eo = o->getComponent<EventOverlay>()) eo->menuController = &m;
 }
 
 void buildFreeroamScene() {
@@ -127,6 +160,7 @@ void buildFreeroamScene() {
     auto* hud = (hudCanvas ? hudCanvas : controller)->addComponent<DriveHud>();
     hud->menuController = menu;
     wireInterface(*menu, *hud, hudCanvas, pause, faders);
+    wireEvents(*menu, placeTemplate("UI/EventOverlay"), hudCanvas, pause);
     // The on-screen controls, pedals and the keyboard and gamepad input fill the HUD.
     if (Node* driving = menu->gamePlayParent.get()) buildDrivingControls(driving);
 
@@ -151,6 +185,7 @@ void buildFreeroamScene() {
 void registerFreeroamScene() {
     // The driving controls' components and sprites, used by the HUD's control layouts.
     registerControlComponents();
+    registerEventComponents();
     SceneManager::registerScene("Freeroam", buildFreeroamScene);
 }
 

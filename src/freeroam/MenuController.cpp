@@ -123,6 +123,7 @@ void MenuController::start() {
     SetArrowSensitivity();
     SetSteeringWheelSensitivity();
     SetTiltSensitivity();
+    events.placeStoredMarkers();
 }
 
 Coroutine MenuController::settleCar() {
@@ -142,6 +143,7 @@ void MenuController::zeroCarVelocity() {
 void MenuController::update() {
     JumpStep();
     DriftStep();
+    course.WrongWayStep();
     CashBonusStep();
 }
 
@@ -273,6 +275,11 @@ void MenuController::declareOperations(Operations& ops) {
     ops.add("DisableMapCollected", &M::DisableMapCollected);
     ops.add("DisableDiamond", &M::DisableDiamond);
     ops.add("DisableGravityEffect", &M::DisableGravityEffect);
+    // Challenge events, courses, speed cameras and the market (owned parts).
+    ChallengeEvent::declare(ops);
+    EventCourse::declare(ops);
+    SpeedCameraCheck::declare(ops);
+    MarketDesk::declare(ops);
 }
 
 }  // namespace mc

@@ -13,6 +13,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "freeroam/ChallengeEvent.h"
+#include "freeroam/EventCourse.h"
+#include "freeroam/MarketDesk.h"
+#include "freeroam/SpeedCameraCheck.h"
 #include "platform/core/Component.h"
 
 namespace mc {
@@ -259,6 +263,13 @@ public:
     void DisableDiamond();
     void DisableGravityEffect();
 
+    // ---- Owned parts: challenge events, their courses, speed cameras, the market ----
+    // (each keeps a reference to this controller; the operation table forwards to them)
+    ChallengeEvent events{*this};
+    EventCourse course{*this};
+    SpeedCameraCheck speedCameras{*this};
+    MarketDesk market{*this};
+
     // ---- Engine hooks ----
     MC_HANDLES(gpm, drvController, riderFigure, gamePlayParent, pauseParent, pauseGeneralParent,
                pauseSettingsParent, pauseGeneralActivatedSprite, pauseSettingsActivatedSprite,
@@ -284,6 +295,9 @@ public:
     void onApplicationPause(bool pausedByOs) override;
 
 private:
+    friend class ChallengeEvent;
+    friend class EventCourse;
+    friend class MarketDesk;
     Coroutine freezeFrame();
     Coroutine distanceSampling();
     Coroutine exitTo(std::string sceneName);

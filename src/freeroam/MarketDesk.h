@@ -1,0 +1,31 @@
+// MarketDesk: the drive controller's part for the diamond market in free roam: opening it (from
+// the pause screen, the bet screen or the driving HUD) over the frozen frame, closing it back to
+// where it was opened, and the two free-currency grants.
+#pragma once
+#include "platform/core/Component.h"
+
+namespace mc {
+
+class MenuController;
+
+class MarketDesk {
+public:
+    static constexpr int kFreeCash = 10000;
+    static constexpr int kFreeDiamonds = 100;
+
+    explicit MarketDesk(MenuController& owner) : mc_(owner) {}
+
+    void OpenMarketButton();
+    void CloseMarket();
+    void CloseMarketAsk();
+    void AddCoin();
+    void AddGems();
+    void RewardedVideoGameplay();  // the in-drive rewarded-video button (free cash)
+
+    static void declare(Operations& ops);
+
+private:
+    MenuController& mc_;
+};
+
+}  // namespace mc
