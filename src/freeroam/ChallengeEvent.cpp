@@ -407,6 +407,8 @@ Coroutine ChallengeEvent::resultSequence(bool finished) {
         show(finishedParent, true);
         show(finishedTextParent, false);
         co_await real_seconds(3.0f);
+        // The retry and leave buttons are back for every loss (a retry hid them).
+        show(eventFailedButtonsParent, true);
         screen::fadeIn(finalButtonsParent);
     }
     resultCo = {};

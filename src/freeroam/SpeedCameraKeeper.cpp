@@ -1,6 +1,8 @@
 #include "freeroam/SpeedCameraKeeper.h"
+#include <cmath>
 #include "freeroam/EventProperties.h"
 #include "platform/core/Node.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/store/Prefs.h"
 #include "profile/TheManager.h"
 
@@ -16,6 +18,23 @@ void SpeedCameraKeeper::awake() {
     auto* ep = node()->getComponent<EventProperties>();
     if (!ep || node()->isTemplate()) return;
     requiredSpeed += static_cast<float>(Prefs::getInt(loweringKey(ep->eventNo))) * -kLowerStep;
+    checkBikeInside();
+}
+
+}  // namespace mc
+
+namespace mc {
+
+void SpeedCameraKeeper::checkBikeInside() {
+    Node* car = TheManager::carObject.get();
+    auto* box = node()->getComponent<BoxCollider>();
+    if (!car || !box) return;
+    // The bike's position in the volume's frame, against the half size of the box.
+    const Transform& t = node()->transform();
+    const Vec3 local = t.rotation().inverse() * (car->transform().position() - t.position()) - box->center;
+    const Vec3 half = box->size * 0.5f;
+    waitForExit = std::fabs(local.x) <= half.x && std::fabs(local.y) <= half.y + 1 &&
+                  std::fabs(local.z) <= half.z;
 }
 
 }  // namespace mc

@@ -12,9 +12,14 @@ class SpeedCameraKeeper final : public Component {
 public:
     static constexpr float kLowerStep = 10;
     float requiredSpeed = 0;
+    // Made around the bike (the next level after a capture): it waits until the bike has left.
+    bool waitForExit = false;
 
     static std::string loweringKey(const std::string& eventNo);
     void awake() override;
+
+private:
+    void checkBikeInside();
 };
 
 }  // namespace mc
