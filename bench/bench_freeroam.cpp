@@ -15,10 +15,11 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "content/ContentRegistry.h"
+#include "GameModules.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EngineService.h"
+#include "platform/core/LaunchRegistry.h"
 #include "platform/drivers/Launcher.h"
 #include "platform/render/NullRenderService.h"
 #include "platform/render/QualitySettings.h"
@@ -203,14 +204,14 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    Launcher::addStartupHook([] {
+    LaunchRegistry::addStartupHook([] {
         Engine::instance().addService(std::make_unique<Probe>(true));
         Engine::instance().addService(std::make_unique<Probe>(false));
-        if (Launcher::options().headless && envInt("MC_BENCH_NULL_RENDER", 0) != 0 &&
+        if (LaunchRegistry::options().headless && envInt("MC_BENCH_NULL_RENDER", 0) != 0 &&
             !Engine::instance().service<NullRenderService>())
             Engine::instance().addService(std::make_unique<NullRenderService>());
     });
-    const int rc = Launcher::run(argc, argv, &registerAllContent);
+    const int rc = Launcher::run(argc, argv, &registerGameModules);
     recorder().print();
     return rc;
 }

@@ -1,6 +1,6 @@
 // DriveInput: the player's vehicle controller, steering factor, ramps and drift friction.
 #include "controls/DriveInput.h"
-#include "freeroam/CarCollision.h"
+#include "controls/CarGrounding.h"
 #include "platform/core/GameMath.h"
 #include "platform/vehicle/VehicleController.h"
 #include "profile/TheManager.h"
@@ -36,8 +36,8 @@ void DriveInput::reapplyDriftFriction(VehicleController& vc) {
 
 bool DriveInput::carGrounded(const VehicleController& vc) {
     // The trigger handler's flag (both wheels down since the last take-off) for the player's car.
-    if (const auto* cc = dynamic_cast<const CarCollision*>(TheManager::carCollision.get()))
-        if (cc->node() == vc.node() || cc->drvController.get() == &vc) return cc->grounded;
+    if (const auto* g = dynamic_cast<const CarGrounding*>(TheManager::carCollision.get()))
+        if (g->tracksVehicle(vc)) return g->carGrounded();
     return vc.anyWheelGrounded();
 }
 

@@ -1,17 +1,10 @@
-// The driving controls' place in the game: registration of the control components (by the
-// names the layouts use) and their graphics, and the filling of the driving HUD.
+// The driving controls' place in a ride scene: the filling of the driving HUD (the components
+// themselves are registered by registerControlsModule).
 #pragma once
 
 namespace mc {
 
 class Node;
-
-// Registers every control component with the layout loader ("GasButton", "BrakeButton",
-// "BrakeButtonForLight", "NOSButton", "HandBrakeButton", "ArrowsControlButton",
-// "ArrowsControlButtonRight", "ArrowsControlButtonLeft", "AccelerometerInputSetter",
-// "SteeringWheel", "SettingsPedal", "GameScene", "KeyboardDriveInput", "VehicleHandling") and
-// the control sprites ("Controls/..."). Call once at start-up, before layouts are loaded.
-void registerControlComponents();
 
 // Fills the driving HUD below hudRoot: the containers named "arrowsControllerParent",
 // "steeringControllerParent" and "tiltControllerParent" get the arrows, the steering wheel and

@@ -7,7 +7,7 @@
 #include "controls/GasButton.h"
 #include "controls/HandBrakeButton.h"
 #include "controls/NOSButton.h"
-#include "freeroam/MenuController.h"
+#include "controls/DriveMenu.h"
 #include "platform/core/Node.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -75,9 +75,16 @@ void KeyboardDriveInput::update() {
     nitro_ = nitro;
 }
 
-MenuController* KeyboardDriveInput::driveController() {
-    if (!menuController) menuController = Node::findObjectOfType<MenuController>();
-    return menuController.get();
+DriveMenu* KeyboardDriveInput::driveController() {
+    if (auto* menu = dynamic_cast<DriveMenu*>(menuController.get())) return menu;
+    auto menuOf = [](const Node& n) -> Component* {
+        for (auto& c : n.components())
+            if (dynamic_cast<DriveMenu*>(c.get())) return c.get();
+        return nullptr;
+    };
+    Node* n = Node::findMatching([&](const Node& node) { return menuOf(node) != nullptr; });
+    menuController = n ? menuOf(*n) : nullptr;
+    return dynamic_cast<DriveMenu*>(menuController.get());
 }
 
 void KeyboardDriveInput::menuKeys() {
@@ -87,19 +94,16 @@ void KeyboardDriveInput::menuKeys() {
     bool pause =
         Input::getKeyDown(Key::P) || Input::getKeyDown(Key::Escape) || padDown(PadButton::Start);
     if (!(camera || lights || reset || pause)) return;
-    MenuController* mc = driveController();
-    if (!mc) return;
+    DriveMenu* menu = driveController();
+    if (!menu) return;
     if (pause) {
-        if (mc->paused)
-            mc->PlayGame();
-        else
-            mc->PauseGame();
+        menu->drivePause(!menu->drivePaused());
         return;
     }
-    if (mc->paused) return;  // the world is frozen behind the pause screen
-    if (camera) mc->ChangeCamera();
-    if (lights) mc->HeadLightsButton();
-    if (reset) mc->ResetCar();
+    if (menu->drivePaused()) return;  // the world is frozen behind the pause screen
+    if (camera) menu->driveChangeCamera();
+    if (lights) menu->driveToggleHeadLights();
+    if (reset) menu->driveResetCar();
 }
 
 }  // namespace mc

@@ -4,20 +4,21 @@
 // arrows' ramps), Space / pad A is the handbrake and Shift / right shoulder the nitro, with the
 // same rules as their buttons. Throttle and steering are combined with the on-screen values by
 // taking the larger magnitude. C / pad Y changes the camera, L the head lights, R / pad X resets
-// the car and P / Esc / Start pause or resume, through the drive controller's operations.
+// the car and P / Esc / Start pause or resume, through the scene's drive menu (DriveMenu).
 #pragma once
 #include "platform/core/Component.h"
 
 namespace mc {
 
-class MenuController;
+class DriveMenu;
 
 class KeyboardDriveInput final : public Component {
     MC_COMPONENT(KeyboardDriveInput)
 public:
     static constexpr float kStickDeadZone = 0.15f;
     static constexpr float kTriggerOn = 0.5f;  // a trigger past this counts as a pressed pedal
-    Handle<MenuController> menuController;     // the scene's drive controller; found when unset
+    Handle<Component>
+        menuController;  // the scene's drive controller (a DriveMenu); found when unset
     MC_HANDLES(menuController)
 
     // Larger magnitude of this input's value and the value another control wrote this frame.
@@ -30,7 +31,7 @@ public:
 
 private:
     void menuKeys();
-    MenuController* driveController();
+    DriveMenu* driveController();
     float throttle_ = 0, rightInput_ = 0, leftInput_ = 0;
     float wroteThrottle_ = 0, wroteSteer_ = 0;
     bool throttleActive_ = false, steerActive_ = false;

@@ -4,7 +4,6 @@
 #include "controls/VehicleHandling.h"
 #include <cmath>
 #include "controls/DriveInput.h"
-#include "freeroam/MenuController.h"
 #include "platform/core/GameMath.h"
 #include "platform/core/Node.h"
 #include "platform/core/Quat.h"
@@ -113,9 +112,9 @@ void VehicleHandling::start() {
 
 void VehicleHandling::captureChaseView() {
     // The drive controller's limits when it captured them; else the camera's own before any burst.
-    if (MenuController::defMaxFOV > 0) {
-        defMinFOV = MenuController::defMinFOV;
-        defMaxFOV = MenuController::defMaxFOV;
+    if (rideMaxFOV > 0) {
+        defMinFOV = rideMinFOV;
+        defMaxFOV = rideMaxFOV;
         return;
     }
     VehicleController* vc = controller();

@@ -13,6 +13,10 @@
 
 namespace mc {
 
+bool CarCollision::tracksVehicle(const VehicleController& vc) const {
+    return node() == vc.node() || drvController.get() == &vc;
+}
+
 CarCollision* CarCollision::install(Node* car) {
     if (!car) return nullptr;
     // The physics layer delivers the car's trigger and contact events to its body's node.
@@ -57,8 +61,8 @@ void CarCollision::stepGrounded(bool frontTouches, bool rearTouches) {
             firstTimeGrounded = true;
             touched = false;
             if (mc) {
-                mc->resetingCar = false;
-                mc->restartingCar = false;
+                mc->scoring.resetingCar = false;
+                mc->scoring.restartingCar = false;
             }
             if (cam) cam->setGrounded(true);
         }
@@ -66,7 +70,7 @@ void CarCollision::stepGrounded(bool frontTouches, bool rearTouches) {
     }
     if (frontTouches || rearTouches) return;
     // Take-off: the jump is measured from here; the car leaves the ground without spin.
-    if (mc) mc->jumpedPoint = node()->transform().position();
+    if (mc) mc->scoring.jumpedPoint = node()->transform().position();
     grounded = false;
     if (cam) cam->setGrounded(false);
     if (Rigidbody* rb = body()) rb->setAngularVelocity({0, 0, 0});
@@ -77,7 +81,8 @@ void CarCollision::contactStarted(Node* other) {
     if (!TheManager::menu && !other->compareTag("destructibleProp") && !grounded) touched = true;
     // Hitting a traffic car wipes the drift in progress.
     if (other->compareTag("trafficCar"))
-        if (MenuController* mc = menuController.get(); mc && mc->driftActivated) mc->CollidedCar();
+        if (MenuController* mc = menuController.get(); mc && mc->scoring.driftActivated)
+            mc->scoring.CollidedCar();
 }
 
 void CarCollision::onCollisionEnter(const Collision& collision) {

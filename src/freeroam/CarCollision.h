@@ -7,6 +7,7 @@
 // (the enter and exit dispatch tables and the effects the handler runs itself).
 #pragma once
 #include <memory>
+#include "controls/CarGrounding.h"
 #include "platform/core/Component.h"
 
 namespace mc {
@@ -16,7 +17,7 @@ class Rigidbody;
 class Template;
 class VehicleController;
 
-class CarCollision final : public Component {
+class CarCollision final : public Component, public CarGrounding {
     MC_COMPONENT(CarCollision)
 public:
     Handle<MenuController> menuController;  // set by the drive controller when the scene starts
@@ -48,6 +49,10 @@ public:
     // The restart point of a restart volume nearest to `from` (the earlier one on equal
     // distance); null without points.
     static Node* nearestRestartPoint(Node* volume, Vec3 from);
+
+    // CarGrounding: the state of the car this handler sits on or drives.
+    bool tracksVehicle(const VehicleController& vc) const override;
+    bool carGrounded() const override { return grounded; }
 
     MC_HANDLES(menuController, drvController, boosterObject, g)
     void start() override;

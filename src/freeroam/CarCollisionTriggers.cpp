@@ -73,7 +73,7 @@ void CarCollision::volumeEntered(Node* volume) {
     MenuController* mc = menuController.get();
     const std::string& tag = volume->tag();
     if (tag == "eventInfoTrigger") {
-        if (mc) mc->EventInfo(volume->parent());
+        if (mc) mc->pickups.EventInfo(volume->parent());
     } else if (tag == "interactiveTrigger") {
         if (auto* it = dataOf<InteractiveTrigger>(volume); it && !it->voidEnterName.empty())
             callOperation(mc, it->voidEnterName.c_str());
@@ -86,7 +86,7 @@ void CarCollision::volumeEntered(Node* volume) {
         shatteredBox(volume, antiBoxTemplate, "Misc/AntiBoxRigidbody");
         callOperation(mc, "StreetShowPointDown", {300});
     } else if (tag == "ShopTrigger") {
-        if (mc) mc->ShopTrigger(volume->name(), true);
+        if (mc) mc->pickups.ShopTrigger(volume->name(), true);
     } else if (tag == "event") {
         if (mc) {
             if (auto* ep = dataOf<EventProperties>(volume)) mc->eventProperties = ep;
@@ -103,26 +103,27 @@ void CarCollision::volumeEntered(Node* volume) {
     } else if (tag == "bigTnt") {
         explosion(volume, 3000000);
     } else if (tag == "restartZone") {
-        if (mc && !mc->restartingCar) restartZone(volume);
+        if (mc && !mc->scoring.restartingCar) restartZone(volume);
     } else if (tag == "cash") {
         cashPickup(volume);
     } else if (tag == "item") {
         if (auto* item = dataOf<ItemProperties>(volume)) {
             std::string type = item->itemType, id = item->itemID;
             removeVolume(volume);
-            if (mc) mc->GeneralItem(type, id);
+            if (mc) mc->pickups.GeneralItem(type, id);
         }
     } else if (tag == "diamond") {
         if (auto* d = dataOf<DiamondProperties>(volume)) {
             std::string id = d->diamondID;
             removeVolume(volume);
             // Each diamond pays once per profile, also when a copy of it is still in the scene.
-            if (mc && Prefs::getInt("DiamondCollected" + id) != 1) mc->DiamondCollect(id);
+            if (mc && Prefs::getInt("DiamondCollected" + id) != 1) mc->pickups.DiamondCollect(id);
         }
     } else if (tag == "detailArea") {
         setFirstChildShown(volume, true);
     } else if (tag == "lockedMap") {
-        if (auto* lm = dataOf<LockedMapKeeper>(volume); lm && mc) mc->LockedMapInfo(lm->mapName);
+        if (auto* lm = dataOf<LockedMapKeeper>(volume); lm && mc)
+            mc->pickups.LockedMapInfo(lm->mapName);
     }
 }
 
@@ -138,7 +139,7 @@ void CarCollision::volumeExited(Node* volume) {
         if (auto* it = dataOf<InteractiveTrigger>(volume); it && !it->voidExitName.empty())
             callOperation(mc, it->voidExitName.c_str());
     } else if (tag == "ShopTrigger") {
-        if (mc) mc->ShopTrigger(volume->name(), false);
+        if (mc) mc->pickups.ShopTrigger(volume->name(), false);
     } else if (tag == "event") {
         callOperation(mc, "CancelEventTrigger");
     } else if (tag == "speedCamera") {
@@ -146,7 +147,7 @@ void CarCollision::volumeExited(Node* volume) {
     } else if (tag == "speedBoost") {
         speedBoostExited();
     } else if (tag == "lockedMap") {
-        if (mc) mc->DisableLockedMapInfo();
+        if (mc) mc->pickups.DisableLockedMapInfo();
     }
 }
 
@@ -184,8 +185,9 @@ void CarCollision::shatteredBox(Node* box, std::shared_ptr<Template>& cache, con
     removeVolume(box);
     if (Rigidbody* rb = body()) rb->addRelativeForce({0, 0, -100000});
     MenuController* mc = menuController.get();
-    if (AudioSource* src = mc ? mc->effectAudioSource.get() : nullptr; src && mc->boxImpactClip)
-        src->playOneShot(mc->boxImpactClip);
+    if (AudioSource* src = mc ? mc->pickups.effectAudioSource.get() : nullptr;
+        src && mc->pickups.boxImpactClip)
+        src->playOneShot(mc->pickups.boxImpactClip);
 }
 
 void CarCollision::destructibleProp(Node* prop) {
@@ -279,14 +281,14 @@ Node* CarCollision::nearestRestartPoint(Node* volume, Vec3 from) {
 void CarCollision::restartZone(Node* volume) {
     MenuController* mc = menuController.get();
     touched = true;
-    mc->FinishedScore();
+    mc->scoring.FinishedScore();
     Node* point = nearestRestartPoint(volume, node()->transform().position());
     if (!point) {
         Log::missing("restart point of " + volume->name());
         return;
     }
-    mc->RestartZone(point);
-    mc->restartingCar = true;
+    mc->pickups.RestartZone(point);
+    mc->scoring.restartingCar = true;
 }
 
 void CarCollision::cashPickup(Node* volume) {

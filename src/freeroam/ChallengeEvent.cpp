@@ -78,12 +78,12 @@ void ChallengeEvent::placeStoredMarkers() {
 }
 
 std::string ChallengeEvent::kind() const {
-    if (const EventProperties* ep = mc_.eventProperties.get()) return ep->eventType;
+    if (const EventProperties* ep = owner().eventProperties.get()) return ep->eventType;
     return runningKind_;
 }
 
 void ChallengeEvent::showDashboard(const std::string& k, bool shown) {
-    EventCourse& c = mc_.course;
+    EventCourse& c = owner().course;
     show(c.timeTrialDashboardParent, shown && k == "TimeTrial");
     show(c.parkourDashboardParent, shown && k == "Parkour");
     show(c.streetShowDashboardParent, shown && k == "StreetShow");
@@ -105,7 +105,7 @@ void ChallengeEvent::removeTimer() {
 }
 
 void ChallengeEvent::applyPedal() {
-    if (VehicleController* vc = mc_.drvController.get()) {
+    if (VehicleController* vc = owner().drvController.get()) {
         vc->canControl = true;
         vc->handbrakeInput = 0;
     }
@@ -116,8 +116,8 @@ void ChallengeEvent::applyPedal() {
 // ---- offer and bet -----------------------------------------------------------------------------
 
 void ChallengeEvent::ActivateEventTriggerParent() {
-    if (eventRunning || mc_.paused) return;
-    screen::fadeIn(mc_.eventTriggerParent);
+    if (eventRunning || owner().pause.paused) return;
+    screen::fadeIn(owner().pause.eventTriggerParent);
     show(firstParent, true);
     screen::alpha(firstParent, 1);
     screen::localPosition(firstTitlePivot, {0, 0, 0});
@@ -125,100 +125,99 @@ void ChallengeEvent::ActivateEventTriggerParent() {
 }
 
 void ChallengeEvent::CancelEventTrigger() {
-    if (eventRunning || mc_.eventMenu) return;  // the bet screen stays until a choice is made
-    show(mc_.eventTriggerParent, false);
-    show(mc_.topBarParent, false);
+    if (eventRunning || owner().eventMenu) return;  // the bet screen stays until a choice is made
+    show(owner().pause.eventTriggerParent, false);
+    show(owner().pause.topBarParent, false);
     zeroLose = false;
 }
 
 void ChallengeEvent::ActivateAcceptBetParent() {
-    if (!mc_.eventProperties) return;
-    if (VehicleController* vc = mc_.drvController.get()) vc->setEnabled(false);
+    if (!owner().eventProperties) return;
+    if (VehicleController* vc = owner().drvController.get()) vc->setEnabled(false);
     zeroLose = false;
     screen::fadeIn(acceptBetParent);
     screen::playPosition(acceptBetPivot);
     show(firstParent, false);
     screen::playPosition(firstTitlePivot);
-    if (BlurEffect* blur = mc_.constantBlurEffect.get()) {
+    if (BlurEffect* blur = owner().pause.constantBlurEffect.get()) {
         blur->blurSize = 3;
         blur->setEnabled(true);
     }
-    if (mc_.freezeFrameCo) mc_.stopCoroutine(mc_.freezeFrameCo);
-    mc_.freezeFrameCo = mc_.startCoroutine(mc_.freezeFrame());
-    mc_.EnableCarSounds(false);
+    owner().pause.startFreezeFrame();
+    owner().pause.EnableCarSounds(false);
     Time::setTimeScale(0);
-    show(mc_.gamePlayParent, false);
-    screen::fadeIn(mc_.topBarParent);
-    mc_.eventMenu = true;
+    show(owner().pause.gamePlayParent, false);
+    screen::fadeIn(owner().pause.topBarParent);
+    owner().eventMenu = true;
     if (Image* img = loseBackground.get()) img->color = loseBackgroundColor;
 }
 
 void ChallengeEvent::DisableAcceptBetParent() {
-    if (VehicleController* vc = mc_.drvController.get()) vc->setEnabled(true);
-    mc_.DisableBlur();
-    show(mc_.eventTriggerParent, false);
-    show(mc_.topBarParent, false);
+    if (VehicleController* vc = owner().drvController.get()) vc->setEnabled(true);
+    owner().pause.DisableBlur();
+    show(owner().pause.eventTriggerParent, false);
+    show(owner().pause.topBarParent, false);
     Time::setTimeScale(1);
-    show(mc_.gamePlayParent, true);
-    mc_.EnableCarSounds(true);
-    mc_.ResetCarInputs();
-    mc_.eventMenu = false;
+    show(owner().pause.gamePlayParent, true);
+    owner().pause.EnableCarSounds(true);
+    owner().controls.ResetCarInputs();
+    owner().eventMenu = false;
     zeroLose = false;
 }
 
 // ---- start -------------------------------------------------------------------------------------
 
 void ChallengeEvent::StartEvent() {
-    EventProperties* ep = mc_.eventProperties.get();
+    EventProperties* ep = owner().eventProperties.get();
     if (!ep) return;
-    if (VehicleController* vc = mc_.drvController.get()) vc->setEnabled(true);
-    mc_.UseTPSCamera();
+    if (VehicleController* vc = owner().drvController.get()) vc->setEnabled(true);
+    owner().cameras.UseTPSCamera();
     show(starterWaitParent, false);
-    mc_.eventMenu = false;
+    owner().eventMenu = false;
     eventFinished = false;
     eventRunning = true;
     runningKind_ = ep->eventType;
-    if (eventCo) mc_.stopCoroutine(eventCo);
-    if (countdownCo) mc_.stopCoroutine(countdownCo);
-    if (resultCo) mc_.stopCoroutine(resultCo);
+    if (eventCo) owner().stopCoroutine(eventCo);
+    if (countdownCo) owner().stopCoroutine(countdownCo);
+    if (resultCo) owner().stopCoroutine(resultCo);
     // The stake is taken without a balance check: the cash may go below zero.
     lastStake = zeroLose ? 0 : ep->loseCash;
     if (!zeroLose) addInt("Cash", -ep->loseCash);
-    if (GamePlayManager* g = mc_.gpm.get()) show(g->cashParent, false);
-    show(mc_.faderpanel, true);
-    screen::fadeIn(mc_.faderEvent);
+    if (GamePlayManager* g = owner().gpm.get()) show(g->cashParent, false);
+    show(owner().pause.faderpanel, true);
+    screen::fadeIn(owner().pause.faderEvent);
     const std::string& k = ep->eventType;
     if (k != "Parkour") removeTimer();
     show(eventLoadingParent,
          k == "StreetShow" || (k == "DriftExtreme" && !ep->driftCheckpointMode));
-    eventCo = mc_.startCoroutine(startSequence(k));
+    eventCo = owner().startCoroutine(startSequence(k));
     show(leaveEventButton, true);
     addInt("TotalLose", 1);  // a start counts as a loss until it is won
 }
 
 Coroutine ChallengeEvent::startSequence(std::string k) {
     co_await real_seconds(1.0f);
-    EventProperties* ep = mc_.eventProperties.get();
+    EventProperties* ep = owner().eventProperties.get();
     if (!ep) co_return;
     // Common preparation.
     Resources::unloadUnused();
-    show(mc_.topBarParent, false);
-    show(mc_.gamePlayParent, true);
-    screen::alpha(mc_.gamePlayParent, 1);
-    mc_.DisableBlur();
-    mc_.startCoroutine(mc_.settleCar());
-    if (GamePlayManager* g = mc_.gpm.get()) g->setTrafficCarsVisible(false);
+    show(owner().pause.topBarParent, false);
+    show(owner().pause.gamePlayParent, true);
+    screen::alpha(owner().pause.gamePlayParent, 1);
+    owner().pause.DisableBlur();
+    owner().startCoroutine(owner().controls.settleCar());
+    if (GamePlayManager* g = owner().gpm.get()) g->setTrafficCarsVisible(false);
     Time::setTimeScale(1);
-    mc_.EnableCarSounds(true);
+    owner().pause.EnableCarSounds(true);
     showEventMarkers(false);
     showDashboard(k, true);
     show(freeroamParent, false);
     TheManager::RefillNOSTank();
     setPauseVariant(true);
-    show(mc_.eventTriggerParent, false);
+    show(owner().pause.eventTriggerParent, false);
     show(eventLoadingParent, false);
     // The course and the start.
-    if (!mc_.course.setUp(*ep)) {
+    if (!owner().course.setUp(*ep)) {
         // No course for this level: the event cannot run; the stake goes back.
         Log::missing(EventCourse::coursePath(k, Prefs::getInt(levelKey(*ep)), ep->eventNo));
         addInt("Cash", lastStake);
@@ -232,12 +231,12 @@ Coroutine ChallengeEvent::startSequence(std::string k) {
         rig->snapBehind();
     }
     show(starterWaitParent, true);
-    mc_.ResetCarInputs();
-    if (VehicleController* vc = mc_.drvController.get()) vc->canControl = false;
-    countdownCo = mc_.startCoroutine(countdown());
+    owner().controls.ResetCarInputs();
+    if (VehicleController* vc = owner().drvController.get()) vc->canControl = false;
+    countdownCo = owner().startCoroutine(countdown());
     co_await seconds(kGoAt);
     // Go.
-    ep = mc_.eventProperties.get();
+    ep = owner().eventProperties.get();
     const bool timed = k == "TimeTrial" || k == "StreetShow" ||
                        (k == "DriftExtreme" && ep && !ep->driftCheckpointMode);
     if (timed && ep) {
@@ -252,14 +251,14 @@ Coroutine ChallengeEvent::startSequence(std::string k) {
             timerClass = timer->getComponent<TimerObject>();
             if (TimerObject* tc = timerClass.get()) {
                 tc->time = ep->time;
-                tc->mc = &mc_;
+                tc->mc = &owner();
             }
             timer->setActive(true);
         }
     }
     applyPedal();
     if (k == "DriftExtreme") {
-        if (ep) mc_.course.driftGo(*ep);
+        if (ep) owner().course.driftGo(*ep);
         eventCo = {};
         co_return;
     }
@@ -268,14 +267,14 @@ Coroutine ChallengeEvent::startSequence(std::string k) {
 }
 
 void ChallengeEvent::CountDownChallenge() {
-    if (countdownCo) mc_.stopCoroutine(countdownCo);
-    countdownCo = mc_.startCoroutine(countdown());
+    if (countdownCo) owner().stopCoroutine(countdownCo);
+    countdownCo = owner().startCoroutine(countdown());
 }
 
 Coroutine ChallengeEvent::countdown() {
     show(starterWaitParent, true);
     setCountdownText(starterWaitParent, "");
-    if (VehicleController* vc = mc_.drvController.get()) vc->canControl = false;
+    if (VehicleController* vc = owner().drvController.get()) vc->canControl = false;
     clipOnce(threeClip, "Audios/Three");
     clipOnce(twoClip, "Audios/Two");
     clipOnce(oneClip, "Audios/One");
@@ -287,14 +286,14 @@ Coroutine ChallengeEvent::countdown() {
     };
     const Beat beats[] = {{&threeClip, "3"}, {&twoClip, "2"}, {&oneClip, "1"}};
     for (const Beat& b : beats) {
-        screen::playOnce(mc_.effectAudioSource, mc_.node(), *b.clip);
+        screen::playOnce(owner().pickups.effectAudioSource, owner().node(), *b.clip);
         setCountdownText(starterWaitParent, b.text);
         screen::playAlpha(starterWaitParent);
         screen::playScale(starterWaitParent);
         co_await seconds(1.0f);
     }
     applyPedal();
-    screen::playOnce(mc_.effectAudioSource, mc_.node(), goClip);
+    screen::playOnce(owner().pickups.effectAudioSource, owner().node(), goClip);
     setCountdownText(starterWaitParent, "GO!");
     screen::playAlpha(starterWaitParent);
     screen::playScale(starterWaitParent);
@@ -306,7 +305,7 @@ Coroutine ChallengeEvent::countdown() {
 // ---- win and loss ------------------------------------------------------------------------------
 
 void ChallengeEvent::SaveEvent() {
-    EventProperties* ep = mc_.eventProperties.get();
+    EventProperties* ep = owner().eventProperties.get();
     if (!ep) return;
     addInt("Cash", ep->winCash);
     addInt(levelKey(*ep), 1);
@@ -327,12 +326,12 @@ void ChallengeEvent::FinishedEvent() {
     if (eventFinished || !eventRunning) return;
     eventFinished = true;
     if (TimerObject* tc = timerClass.get()) tc->setEnabled(false);
-    EventProperties* ep = mc_.eventProperties.get();
+    EventProperties* ep = owner().eventProperties.get();
     if (!ep) return;
     const std::string k = ep->eventType;
-    EventCourse& c = mc_.course;
+    EventCourse& c = owner().course;
     TheManager::dontApplyDownforce = false;
-    if (GamePlayManager* g = mc_.gpm.get()) {
+    if (GamePlayManager* g = owner().gpm.get()) {
         show(g->detailAreasParent, true);
         show(g->cashParent, true);
     }
@@ -340,7 +339,7 @@ void ChallengeEvent::FinishedEvent() {
     lastWin = ep->winCash;
     SaveEvent();
     placeMarker(ep->eventType, ep->eventNo);
-    show(mc_.gamePlayParent, false);
+    show(owner().pause.gamePlayParent, false);
     if (Node* marker = ep->node()->parent()) {
         marker->setActive(false);
         destroy(marker);
@@ -367,8 +366,8 @@ void ChallengeEvent::FinishedEvent() {
 }
 
 void ChallengeEvent::FinishedGameCoroutine(bool finished) {
-    if (resultCo) mc_.stopCoroutine(resultCo);
-    resultCo = mc_.startCoroutine(resultSequence(finished));
+    if (resultCo) owner().stopCoroutine(resultCo);
+    resultCo = owner().startCoroutine(resultSequence(finished));
 }
 
 Coroutine ChallengeEvent::resultSequence(bool finished) {
@@ -378,12 +377,12 @@ Coroutine ChallengeEvent::resultSequence(bool finished) {
     show(finalButtonsParent, false);
     show(finishedTotalParent, false);
     if (Button* b = eventFinishedContinueButton.get()) b->setInteractable(true);
-    show(mc_.gamePlayParent, false);
-    show(mc_.finishedEventCinematicFade, false);
+    show(owner().pause.gamePlayParent, false);
+    show(owner().cameras.finishedEventCinematicFade, false);
     screen::fadeIn(flashEvent);
     co_await real_seconds(0.1f);
-    mc_.ResetCarInputs();
-    if (VehicleController* vc = mc_.drvController.get()) vc->handbrakeInput = 1;
+    owner().controls.ResetCarInputs();
+    if (VehicleController* vc = owner().drvController.get()) vc->handbrakeInput = 1;
     screen::playScale(eventFinishedScalePivot);
     if (finished) {
         show(eventFailedParent, false);
@@ -396,8 +395,8 @@ Coroutine ChallengeEvent::resultSequence(bool finished) {
         show(finishedTotalParent, true);
         screen::playScale(eventFinishedScalePivot);
         show(finishedTopLeftText, true);
-        show(mc_.topBarParent, true);
-        screen::alpha(mc_.topBarParent, 1);
+        show(owner().pause.topBarParent, true);
+        screen::alpha(owner().pause.topBarParent, 1);
         co_await real_seconds(0.2f);
         screen::playPosition(finishedCashPivot);
         co_await real_seconds(1.0f);
@@ -417,14 +416,14 @@ Coroutine ChallengeEvent::resultSequence(bool finished) {
 // ---- after the result --------------------------------------------------------------------------
 
 void ChallengeEvent::flashContinue() {
-    show(mc_.faderpanel, true);
-    show(mc_.faderEvent, false);
-    screen::fadeIn(mc_.flashEventContinue);
+    show(owner().pause.faderpanel, true);
+    show(owner().pause.faderEvent, false);
+    screen::fadeIn(owner().pause.flashEventContinue);
 }
 
 void ChallengeEvent::FinishedContinue() {
     if (!eventFinished || continueCo) return;
-    continueCo = mc_.startCoroutine(continueSequence());
+    continueCo = owner().startCoroutine(continueSequence());
 }
 
 Coroutine ChallengeEvent::continueSequence() {
@@ -432,18 +431,18 @@ Coroutine ChallengeEvent::continueSequence() {
     if (Button* b = eventFinishedContinueButton.get()) b->setInteractable(false);
     co_await real_seconds(0.2f);
     const std::string k = runningKind_;
-    EventCourse& c = mc_.course;
-    mc_.eventMenu = false;
+    EventCourse& c = owner().course;
+    owner().eventMenu = false;
     zeroLose = false;
-    mc_.EnableCarSounds(true);
-    mc_.UseTPSCamera();
-    show(mc_.topBarParent, false);
+    owner().pause.EnableCarSounds(true);
+    owner().cameras.UseTPSCamera();
+    show(owner().pause.topBarParent, false);
     if (!TheManager::rewardedGameplayWatched) show(rewardedVideoGameplayButtonObject, true);
     Time::setTimeScale(1);
-    if (GamePlayManager* g = mc_.gpm.get()) g->setTrafficCarsVisible(true);
+    if (GamePlayManager* g = owner().gpm.get()) g->setTrafficCarsVisible(true);
     c.removeCheckpointMarker();
-    show(mc_.gamePlayParent, true);
-    if (VehicleController* vc = mc_.drvController.get()) vc->handbrakeInput = 0;
+    show(owner().pause.gamePlayParent, true);
+    if (VehicleController* vc = owner().drvController.get()) vc->handbrakeInput = 0;
     show(finishedParent, false);
     showEventMarkers(true);
     show(freeroamParent, true);
@@ -453,7 +452,7 @@ Coroutine ChallengeEvent::continueSequence() {
     show(c.returnParkourAdvisorParent, false);
     show(c.streetShowFinishParent, false);
     setPauseVariant(false);
-    mc_.ResetCarInputs();
+    owner().controls.ResetCarInputs();
     Resources::unloadUnused();
     eventRunning = false;
     eventFinished = false;
@@ -463,8 +462,8 @@ Coroutine ChallengeEvent::continueSequence() {
 
 void ChallengeEvent::RetryButton() {
     Time::setTimeScale(0);
-    mc_.EnableCarSounds(true);
-    mc_.UseTPSCamera();
+    owner().pause.EnableCarSounds(true);
+    owner().cameras.UseTPSCamera();
     show(eventFailedParent, false);
     show(eventFailedButtonsParent, false);
     show(finishedParent, false);
@@ -474,56 +473,56 @@ void ChallengeEvent::RetryButton() {
 
 void ChallengeEvent::LeaveButton() {
     if (!eventRunning || leaveCo) return;
-    leaveCo = mc_.startCoroutine(leaveSequence());
+    leaveCo = owner().startCoroutine(leaveSequence());
 }
 
 void ChallengeEvent::LeavePausedEvent() {
-    mc_.PlayGame();
+    owner().pause.PlayGame();
     LeaveButton();
 }
 
 Coroutine ChallengeEvent::leaveSequence() {
     flashContinue();
     co_await real_seconds(0.2f);
-    if (VehicleController* vc = mc_.drvController.get()) vc->setEnabled(true);
+    if (VehicleController* vc = owner().drvController.get()) vc->setEnabled(true);
     TheManager::dontApplyDownforce = false;
     show(eventFailedParent, false);
     show(eventFailedButtonsParent, false);
     show(finishedParent, false);
-    mc_.EnableCarSounds(true);
-    mc_.UseTPSCamera();
+    owner().pause.EnableCarSounds(true);
+    owner().cameras.UseTPSCamera();
     leaveCo = {};
     CancelEvent();
-    mc_.eventMenu = false;
+    owner().eventMenu = false;
 }
 
 void ChallengeEvent::CancelEvent() {
     const std::string k = runningKind_;
-    EventCourse& c = mc_.course;
-    if (VehicleController* vc = mc_.drvController.get()) vc->setEnabled(true);
-    mc_.eventMenu = false;
+    EventCourse& c = owner().course;
+    if (VehicleController* vc = owner().drvController.get()) vc->setEnabled(true);
+    owner().eventMenu = false;
     zeroLose = false;
     TheManager::dontApplyDownforce = false;
     Time::setTimeScale(1);
     c.activateWrongWay = false;
-    if (GamePlayManager* g = mc_.gpm.get()) {
+    if (GamePlayManager* g = owner().gpm.get()) {
         show(g->detailAreasParent, true);
         g->setTrafficCarsVisible(true);
         show(g->cashParent, true);
     }
-    if (countdownCo) mc_.stopCoroutine(countdownCo);
+    if (countdownCo) owner().stopCoroutine(countdownCo);
     countdownCo = {};
-    if (resultCo) mc_.stopCoroutine(resultCo);
+    if (resultCo) owner().stopCoroutine(resultCo);
     resultCo = {};
     c.removeCheckpointMarker();
     show(starterWaitParent, false);
-    show(mc_.gamePlayParent, true);
-    screen::alpha(mc_.gamePlayParent, 1);
+    show(owner().pause.gamePlayParent, true);
+    screen::alpha(owner().pause.gamePlayParent, 1);
     showEventMarkers(true);
-    if (VehicleController* vc = mc_.drvController.get()) vc->handbrakeInput = 0;
+    if (VehicleController* vc = owner().drvController.get()) vc->handbrakeInput = 0;
     show(finishedParent, false);
     show(freeroamParent, true);
-    if (eventCo) mc_.stopCoroutine(eventCo);
+    if (eventCo) owner().stopCoroutine(eventCo);
     eventCo = {};
     removeTimer();
     c.removeCourse(k);
@@ -532,7 +531,7 @@ void ChallengeEvent::CancelEvent() {
         show(c.returnParkourButton, false);
         show(c.restartCarButton, true);
         show(c.returnParkourAdvisorParent, false);
-        mc_.ExitNoGravityZone();
+        owner().pickups.ExitNoGravityZone();
     } else if (k == "StreetShow") {
         show(c.streetShowFinishParent, false);
     } else if (k == "DriftExtreme") {
@@ -540,10 +539,10 @@ void ChallengeEvent::CancelEvent() {
     }
     show(leaveEventButton, false);
     show(eventLoadingParent, false);
-    show(mc_.eventTriggerParent, false);
+    show(owner().pause.eventTriggerParent, false);
     setPauseVariant(false);
-    mc_.ResetCarInputs();
-    if (VehicleController* vc = mc_.drvController.get()) vc->canControl = true;
+    owner().controls.ResetCarInputs();
+    if (VehicleController* vc = owner().drvController.get()) vc->canControl = true;
     Resources::unloadUnused();
     eventRunning = false;
     eventFinished = false;

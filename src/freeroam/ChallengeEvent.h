@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include "platform/core/Color.h"
+#include "freeroam/MenuPart.h"
 #include "platform/core/Component.h"
 
 namespace mc {
@@ -19,12 +20,10 @@ class Image;
 class MenuController;
 class TimerObject;
 
-class ChallengeEvent {
+class ChallengeEvent final : public MenuPart {
 public:
     static constexpr float kCountdownStart = 0.5f;  // game seconds before "three"
     static constexpr float kGoAt = 3.5f;            // game seconds from the countdown's start
-
-    explicit ChallengeEvent(MenuController& owner) : mc_(owner) {}
 
     // ---- State ----
     bool zeroLose = false;       // waives the stake (nothing sets it; only cleared)
@@ -91,7 +90,6 @@ private:
     void removeTimer();
     void showEventMarkers(bool shown);
     void setPauseVariant(bool challenge);
-    MenuController& mc_;
     std::string runningKind_;
 };
 

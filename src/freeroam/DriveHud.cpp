@@ -53,8 +53,8 @@ void DriveHud::update() {
     if (changed(shownDiamonds_, static_cast<int>(Prefs::getInt("Diamond"))))
         setBoth(diamondLabel, topBarDiamondLabel, shownDiamonds_);
     if (MenuController* mc = menuController.get())
-        if (shownCamera_ != mc->currentCameraMode) {
-            shownCamera_ = mc->currentCameraMode;
+        if (shownCamera_ != mc->cameras.currentCameraMode) {
+            shownCamera_ = mc->cameras.currentCameraMode;
             setText(cameraModeLabel, shownCamera_);
         }
 }

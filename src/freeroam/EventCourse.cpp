@@ -88,7 +88,7 @@ bool EventCourse::createCourse(const EventProperties& ep, const std::string& kin
 
 bool EventCourse::setUp(const EventProperties& ep) {
     const std::string& k = ep.eventType;
-    GamePlayManager* g = mc_.gpm.get();
+    GamePlayManager* g = owner().gpm.get();
     auto hideDetails = [g] {
         if (g) show(g->detailAreasParent, false);
     };
@@ -119,9 +119,9 @@ bool EventCourse::setUp(const EventProperties& ep) {
         if (!createCourse(ep, k, true)) return false;
         placeCar(checkpoints.empty() ? marker : checkpoints.front().get());
     } else if (k == "DriftExtreme") {
-        mc_.driftEventMode = true;
+        owner().scoring.driftEventMode = true;
         hideDetails();
-        mc_.currentDriftPoints = 0;
+        owner().scoring.currentDriftPoints = 0;
         requiredPointsToComplete = ep.requiredPointsToComplete;
         closestDistance = kFarAway;
         wrongWay = false;
@@ -162,16 +162,16 @@ void EventCourse::driftGo(const EventProperties& ep) {
     activateWrongWay = ep.driftCheckpointMode;
     TheManager::driftExtremeMode = true;
     TheManager::driftMode = true;
-    mc_.driftMultiplier = 1;
-    mc_.reapplyWheelFriction();
+    owner().scoring.driftMultiplier = 1;
+    owner().controls.reapplyWheelFriction();
 }
 
 void EventCourse::endDriftMode() {
     TheManager::driftExtremeMode = false;
     TheManager::driftMode = false;
-    mc_.reapplyWheelFriction();
+    owner().controls.reapplyWheelFriction();
     show(wrongWayParent, false);
-    mc_.driftEventMode = false;
+    owner().scoring.driftEventMode = false;
     activateWrongWay = false;
     wrongWay = false;
 }
@@ -215,7 +215,7 @@ void EventCourse::hideCheckpointMarker() { show(checkpointCollider, false); }
 // ---- checkpoints -------------------------------------------------------------------------------
 
 void EventCourse::MoveCheckpointCollider() {
-    ChallengeEvent& ev = mc_.events;
+    ChallengeEvent& ev = owner().events;
     if (!ev.eventRunning || ev.eventFinished || !screen::shown(checkpointCollider)) return;
     const int k = currentCheckpointNumber;
     const int last = checkpointCount() - 1;
@@ -227,7 +227,7 @@ void EventCourse::MoveCheckpointCollider() {
         if (k == last - 1) rot->setColor(kLastStretchColor);
     }
     const std::string kind = ev.kind();
-    const EventProperties* ep = mc_.eventProperties.get();
+    const EventProperties* ep = owner().eventProperties.get();
     if (kind == "TimeTrial") {
         if (k != last) {
             placeMarkerAt(k + 1);
@@ -262,9 +262,9 @@ void EventCourse::MoveCheckpointCollider() {
             placeMarkerAt(k + 1);
             return;
         }
-        mc_.FinishedScore();  // the drift in progress counts
+        owner().scoring.FinishedScore();  // the drift in progress counts
         hideCheckpointMarker();
-        if (mc_.currentDriftPoints >= requiredPointsToComplete)
+        if (owner().scoring.currentDriftPoints >= requiredPointsToComplete)
             ev.FinishedEvent();
         else
             ev.FailedEvent();
@@ -295,40 +295,40 @@ void EventCourse::WrongWayStep() {
     if (!wrongWayStarted) return;
     wrongWayDistance = distance(wrongWayStartedPosition, carPos);
     if (wrongWayDistance > kWrongWayMetres) {
-        mc_.FinishedScore();  // the drift score so far is closed
+        owner().scoring.FinishedScore();  // the drift score so far is closed
         wrongWay = true;
         ++wrongWayCount;
         show(wrongWayParent, true);
-        show(mc_.scorePopupParent, false);
+        show(owner().scoring.scorePopupParent, false);
     }
 }
 
 // ---- points ------------------------------------------------------------------------------------
 
 void EventCourse::StreetShowPointUp(int point) {
-    if (!mc_.events.eventRunning || mc_.events.kind() != "StreetShow") return;
+    if (!owner().events.eventRunning || owner().events.kind() != "StreetShow") return;
     show(smashPointParent, true);
     smashPoints += point;
     tempSmashPoints += point;
     SetStreetShowSliderValue();
-    if (smashPopupCo) mc_.stopCoroutine(smashPopupCo);
-    smashPopupCo = mc_.startCoroutine(smashPopup());
+    if (smashPopupCo) owner().stopCoroutine(smashPopupCo);
+    smashPopupCo = owner().startCoroutine(smashPopup());
 }
 
 void EventCourse::StreetShowPointDown(int point) {
-    if (!mc_.events.eventRunning || mc_.events.kind() != "StreetShow") return;
+    if (!owner().events.eventRunning || owner().events.kind() != "StreetShow") return;
     show(smashPointParent, true);
     smashPoints -= point;
     tempSmashPoints -= point;
     SetStreetShowSliderValue();
-    if (smashPopupCo) mc_.stopCoroutine(smashPopupCo);
-    smashPopupCo = mc_.startCoroutine(smashPopup());
+    if (smashPopupCo) owner().stopCoroutine(smashPopupCo);
+    smashPopupCo = owner().startCoroutine(smashPopup());
 }
 
 void EventCourse::SetStreetShowSliderValue() {
-    if (!mc_.events.eventFinished && smashPoints >= requiredPointsToComplete) {
+    if (!owner().events.eventFinished && smashPoints >= requiredPointsToComplete) {
         show(streetShowFinishParent, true);
-        mc_.events.FinishedEvent();
+        owner().events.FinishedEvent();
     }
 }
 
@@ -340,16 +340,16 @@ Coroutine EventCourse::smashPopup() {
 }
 
 void EventCourse::SetDriftExtremeDashboard() {
-    const EventProperties* ep = mc_.eventProperties.get();
-    if (!mc_.driftEventMode || !ep || ep->driftCheckpointMode || mc_.events.eventFinished) return;
-    if (mc_.currentDriftPoints >= requiredPointsToComplete) mc_.events.FinishedEvent();
+    const EventProperties* ep = owner().eventProperties.get();
+    if (!owner().scoring.driftEventMode || !ep || ep->driftCheckpointMode || owner().events.eventFinished) return;
+    if (owner().scoring.currentDriftPoints >= requiredPointsToComplete) owner().events.FinishedEvent();
 }
 
 // ---- parkour -----------------------------------------------------------------------------------
 
 void EventCourse::ReturnParkour() {
     if (Node* b = returnParkourButton.get()) Tween::cancel(b, TweenChannel::Scale);
-    mc_.resetingCar = true;
+    owner().scoring.resetingCar = true;
     placeCar(lastCheckpointPosition.get(), 3);
     show(returnParkourAdvisorParent, false);
 }
@@ -359,7 +359,7 @@ void EventCourse::ActivateReturnParkourAdvisor() { show(returnParkourAdvisorPare
 void EventCourse::DisableReturnParkourAdvisor() { show(returnParkourAdvisorParent, false); }
 
 void EventCourse::NextParkourCheckpoint() {
-    if (!mc_.events.eventRunning || mc_.events.kind() != "Parkour") return;
+    if (!owner().events.eventRunning || owner().events.kind() != "Parkour") return;
     if (!buyWithDiamond()) return;
     MoveCheckpointCollider();
     ReturnParkour();
@@ -386,30 +386,30 @@ void EventCourse::showExtraTime() {
 
 void EventCourse::addTime(float secondsToAdd) {
     // Without a running timer there is nothing to extend, and nothing is charged.
-    TimerObject* timer = mc_.events.timerClass.get();
-    if (!timer || !timer->isActiveAndEnabled() || mc_.events.eventFinished) return;
+    TimerObject* timer = owner().events.timerClass.get();
+    if (!timer || !timer->isActiveAndEnabled() || owner().events.eventFinished) return;
     if (!buyWithDiamond()) return;
     timer->time += secondsToAdd;
     showExtraTime();
 }
 
-void EventCourse::ExtraTime() { addTime(5.0f * static_cast<float>(mc_.eventLevelNoZero)); }
-void EventCourse::ExtraTimeSmash() { addTime(5.0f * static_cast<float>(mc_.eventLevelNoZero)); }
+void EventCourse::ExtraTime() { addTime(5.0f * static_cast<float>(owner().eventLevelNoZero)); }
+void EventCourse::ExtraTimeSmash() { addTime(5.0f * static_cast<float>(owner().eventLevelNoZero)); }
 void EventCourse::DisableExtraTimeParent() { show(extraTimeParent, false); }
 
 void EventCourse::DoubleDrift() {
-    if (!mc_.driftEventMode || !buyWithDiamond()) return;
-    mc_.startCoroutine(doubleDrift());
+    if (!owner().scoring.driftEventMode || !buyWithDiamond()) return;
+    owner().startCoroutine(doubleDrift());
 }
 
 Coroutine EventCourse::doubleDrift() {
-    mc_.driftMultiplier = 2;
-    show(mc_.doubleDriftParent, true);
+    owner().scoring.driftMultiplier = 2;
+    show(owner().scoring.doubleDriftParent, true);
     if (SliderDecreaseValueOverTime* bar = doubleDriftSliderDecrease.get())
         bar->setDuration(kDoubleDriftSeconds);
     co_await seconds(kDoubleDriftSeconds);
-    show(mc_.doubleDriftParent, false);
-    mc_.driftMultiplier = 1;
+    show(owner().scoring.doubleDriftParent, false);
+    owner().scoring.driftMultiplier = 1;
 }
 
 void EventCourse::OpenMarket() { screen::fadeIn(AddCoinPanel); }

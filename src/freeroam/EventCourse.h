@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include "platform/core/Color.h"
+#include "freeroam/MenuPart.h"
 #include "platform/core/Component.h"
 
 namespace mc {
@@ -16,7 +17,7 @@ class EventProperties;
 class MenuController;
 class SliderDecreaseValueOverTime;
 
-class EventCourse {
+class EventCourse final : public MenuPart {
 public:
     static constexpr Color kTimeTrialColor{0, 1, 1, 0.2f};
     static constexpr Color kParkourColor{0.3f, 0, 1, 0.2f};
@@ -26,8 +27,6 @@ public:
     static constexpr float kWrongWayMetres = 12;
     static constexpr float kPopupSeconds = 2;
     static constexpr float kDoubleDriftSeconds = 10;
-
-    explicit EventCourse(MenuController& owner) : mc_(owner) {}
 
     // ---- Checkpoint state ----
     Handle<Node> checkpointCollider;
@@ -106,7 +105,6 @@ private:
     void addTime(float seconds);
     Coroutine smashPopup();
     Coroutine doubleDrift();
-    MenuController& mc_;
     std::string markerPath_;  // template of the checkpoint marker made last
 };
 

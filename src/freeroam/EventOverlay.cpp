@@ -80,14 +80,14 @@ void EventOverlay::addTweens(MenuController& m) {
     EventCourse& c = m.course;
     SpeedCameraCheck& s = m.speedCameras;
     const Tw fade{zero, one, 0.25f, Ease::OutCubic};
-    for (Node* n : {m.eventTriggerParent.get(), e.acceptBetParent.get(), e.continueButtonWidgetObject.get(),
+    for (Node* n : {m.pause.eventTriggerParent.get(), e.acceptBetParent.get(), e.continueButtonWidgetObject.get(),
                     e.finalButtonsParent.get(), c.AddCoinPanel.get(), s.speedCapturedParent.get(),
                     s.tooSlowParent.get()})
         tweenOn<TweenAlpha>(n, fade);
     tweenOn<TweenPosition>(e.acceptBetPivot.get(), {{0, -80, 0, 0}, zero, 0.4f, Ease::OutCubic});
     tweenOn<TweenPosition>(e.firstTitlePivot.get(), {zero, {0, 60, 0, 0}, 0.3f, Ease::OutCubic});
-    tweenOn<TweenAlpha>(m.faderEvent.get(), {one, zero, 1.6f, Ease::InQuad, 0, "DisableFaderPanel"}, ctl);
-    tweenOn<TweenAlpha>(m.flashEventContinue.get(),
+    tweenOn<TweenAlpha>(m.pause.faderEvent.get(), {one, zero, 1.6f, Ease::InQuad, 0, "DisableFaderPanel"}, ctl);
+    tweenOn<TweenAlpha>(m.pause.flashEventContinue.get(),
                         {one, zero, 0.6f, Ease::OutCubic, 0, "DisableFaderPanel"}, ctl);
     tweenOn<TweenAlpha>(e.starterWaitParent.get(), {zero, one, 0.15f, Ease::OutCubic});
     tweenOn<TweenScale>(e.starterWaitParent.get(), {{1.8f, 1.8f, 1, 0}, one, 0.45f, Ease::OutCubic});
@@ -130,7 +130,7 @@ void EventOverlay::update() {
 
 void EventOverlay::updateOffer(MenuController& m) {
     const EventProperties* ep = m.eventProperties.get();
-    if (!ep || ep->eventType == "SpeedCamera" || !m.eventTriggerParent || !m.eventTriggerParent->activeSelf())
+    if (!ep || ep->eventType == "SpeedCamera" || !m.pause.eventTriggerParent || !m.pause.eventTriggerParent->activeSelf())
         return;
     const int level = Prefs::getInt(ChallengeEvent::levelKey(*ep));
     const std::string title = EventIconKeeper::nameText(*ep);
@@ -174,7 +174,7 @@ void EventOverlay::updateDashboards(MenuController& m) {
                 if (auto* pb = bar->getComponent<ProgressBar>())
                     pb->setValue(std::clamp(float(c.smashPoints) / float(target), 0.0f, 1.0f));
     setText("smashPointText", (c.tempSmashPoints >= 0 ? "+" : "") + formatN0(c.tempSmashPoints));
-    setText("driftPointsText", formatN0(std::floor(m.currentDriftPoints + m.scoreToShow * (m.driftActivated ? 1 : 0))) +
+    setText("driftPointsText", formatN0(std::floor(m.scoring.currentDriftPoints + m.scoring.scoreToShow * (m.scoring.driftActivated ? 1 : 0))) +
                                    " / " + formatN0(target));
 }
 

@@ -4,26 +4,27 @@
 #include "freeroam/FreeroamScene.h"
 #include <string>
 #include "controls/DrivingControls.h"
+#include "controls/GameScene.h"
 #include "freeroam/DriveHud.h"
 #include "freeroam/EventOverlay.h"
 #include "freeroam/SliderDecreaseValueOverTime.h"
-#include "platform/ui/Button.h"
-#include "freeroam/EventComponents.h"
 #include "freeroam/GamePlayManager.h"
 #include "freeroam/MenuController.h"
-#include "freeroam/NodeWiring.h"
+#include "platform/core/NodeWiring.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Node.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/TweenPlayer.h"
-#include "platform/drivers/Launcher.h"
+#include "platform/core/TemplatePlacement.h"
+#include "platform/core/TweenHelpers.h"
+#include "platform/core/LaunchRegistry.h"
 #include "platform/render/LensFlare.h"
 #include "platform/render/Light.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/services/Sky.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
@@ -46,13 +47,11 @@ void prepareRun() {
     TheManager::mileMultiplier = miles ? kMilesPerKilometre : 1.0f;
     TheManager::currentDistanceUnit = miles ? "MI" : "KM";
     TheManager::currentSpeedUnit = miles ? "MPH" : "KM/H";
-    const bool trafficOption = Launcher::options().traffic;
-    if (firstVisitOfRun) {
-        TheManager::theGameHour = kFirstVisitHour;
-        TheManager::trafficMode = trafficOption;
-    } else if (!trafficOption) {
-        TheManager::trafficMode = false;
-    }
+    const bool trafficOption = LaunchRegistry::options().traffic;
+    // The traffic flag is the one the level choice or the garage's drive buttons set before
+    // loading; --traffic turns it on for a run started here.
+    if (firstVisitOfRun) TheManager::theGameHour = kFirstVisitHour;
+    if (trafficOption) TheManager::trafficMode = true;
     firstVisitOfRun = false;
     std::string map = TheManager::storedName("LastMap");
     TheManager::currentMapID = map.empty() ? "010" : map;
@@ -60,26 +59,15 @@ void prepareRun() {
     QualitySettings::setLevel(TheManager::currentGraphicsLevel());
 }
 
-Node* placeTemplate(const char* path) {
-    const Node* t = Resources::loadTemplate(path);
-    return t ? instantiate(t) : nullptr;
-}
-
 // ---- interface tweens (played in real time: the pause stops game time) ----
-void alphaTween(Node* n, float from, float to, float seconds, bool onEnable = false,
-                const char* completeOp = nullptr, Node* completeTarget = nullptr) {
-    if (!n) return;
-    auto* t = n->addComponent<TweenAlpha>();
-    t->spec.from = {from, 0, 0, 0};
-    t->spec.to = {to, 0, 0, 0};
-    t->spec.duration = seconds;
-    t->spec.realTime = true;
-    t->spec.ease = Ease::OutCubic;
-    t->playOnEnable = onEnable;
-    if (completeOp) {
-        t->spec.completeOp = completeOp;
-        t->spec.completeTarget = completeTarget;
-    }
+TweenSetup interfaceFade(float from, float to, float seconds) {
+    TweenSetup s;
+    s.from = {from, 0, 0, 0};
+    s.to = {to, 0, 0, 0};
+    s.duration = seconds;
+    s.realTime = true;
+    s.ease = Ease::OutCubic;
+    return s;
 }
 
 // ---- the scene ----
@@ -91,15 +79,17 @@ void wireWorld(GamePlayManager& g, Node* world) {
 }
 
 void wireInterface(MenuController& m, DriveHud& hud, Node* hudCanvas, Node* pause, Node* faders) {
-    MC_WIRE(hudCanvas, m.gamePlayParent, m.renderTexturePanel, m.renderedTextureObject,
-            m.arrowsControllerParent, m.steeringControllerParent, m.tiltControllerParent,
-            m.nosPivot);
-    MC_WIRE(pause, m.pauseParent, m.pauseGeneralParent, m.pauseSettingsParent,
-            m.pauseGeneralActivatedSprite, m.pauseSettingsActivatedSprite, m.topBarParent,
-            m.arrowSensitivitySlider, m.steeringWheelSensitivitySlider, m.tiltSensitivitySlider,
-            m.controllerTypeLabel, m.gearShiftingLabel);
-    MC_WIRE(faders, m.faderpanel, m.sceneLoadFade, m.fader, m.faderEvent, m.flashEventContinue,
-            m.finishedEventCinematicFade);
+    MC_WIRE(hudCanvas, m.pause.gamePlayParent, m.pause.renderTexturePanel,
+            m.pause.renderedTextureObject, m.controls.arrowsControllerParent,
+            m.controls.steeringControllerParent, m.controls.tiltControllerParent,
+            m.controls.nosPivot);
+    MC_WIRE(pause, m.pause.pauseParent, m.pause.pauseGeneralParent, m.pause.pauseSettingsParent,
+            m.pause.pauseGeneralActivatedSprite, m.pause.pauseSettingsActivatedSprite,
+            m.pause.topBarParent, m.pause.arrowSensitivitySlider,
+            m.pause.steeringWheelSensitivitySlider, m.pause.tiltSensitivitySlider,
+            m.pause.controllerTypeLabel, m.pause.gearShiftingLabel);
+    MC_WIRE(faders, m.pause.faderpanel, m.pause.sceneLoadFade, m.pause.fader, m.pause.faderEvent,
+            m.pause.flashEventContinue, m.cameras.finishedEventCinematicFade);
 
     MC_WIRE(hudCanvas, hud.speedLabel, hud.speedUnitLabel, hud.gearLabel, hud.nitroBar,
             hud.coinsLabel, hud.cashLabel, hud.diamondLabel, hud.cameraModeLabel);
@@ -111,13 +101,14 @@ void wireEvents(MenuController& m, Node* overlay, Node* hudCanvas, Node* pause) 
     ChallengeEvent& e = m.events;
     EventCourse& c = m.course;
     SpeedCameraCheck& s = m.speedCameras;
-    MC_WIRE(overlay, m.eventTriggerParent, e.firstParent, e.firstTitlePivot, e.acceptBetParent,
-            e.acceptBetPivot, e.loseBackground, e.starterWaitParent, e.eventLoadingParent,
-            e.leaveEventButton, e.freeroamParent, e.finishedParent, e.finishedTextParent,
-            e.finishedTotalParent, e.finishedTopLeftText, e.finishedCashPivot,
-            e.continueButtonWidgetObject, e.finalButtonsParent, e.eventFinishedScalePivot,
-            e.flashEvent, e.eventFailedParent, e.eventFailedButtonsParent,
-            e.rewardedVideoGameplayButtonObject, e.eventFinishedContinueButton);
+    MC_WIRE(overlay, m.pause.eventTriggerParent, e.firstParent, e.firstTitlePivot,
+            e.acceptBetParent, e.acceptBetPivot, e.loseBackground, e.starterWaitParent,
+            e.eventLoadingParent, e.leaveEventButton, e.freeroamParent, e.finishedParent,
+            e.finishedTextParent, e.finishedTotalParent, e.finishedTopLeftText,
+            e.finishedCashPivot, e.continueButtonWidgetObject, e.finalButtonsParent,
+            e.eventFinishedScalePivot, e.flashEvent, e.eventFailedParent,
+            e.eventFailedButtonsParent, e.rewardedVideoGameplayButtonObject,
+            e.eventFinishedContinueButton);
     MC_WIRE(pause, e.pauseChallangeParent, e.pauseFreeroamParent);
     MC_WIRE(overlay, c.timeTrialDashboardParent, c.parkourDashboardParent,
             c.streetShowDashboardParent, c.driftExtremeDashboardParent, c.timeTrialLapParent,
@@ -130,8 +121,8 @@ void wireEvents(MenuController& m, Node* overlay, Node* hudCanvas, Node* pause) 
             s.nextLevelParent);
     // The car reset button of the HUD stands back while a parkour course offers its return.
     if (hudCanvas) c.restartCarButton = wiring::named(hudCanvas, "resetButton");
-    if (Node* o = overlay)
-        if (auto* eo = o->getComponent<EventOverlay>()) eo->menuController = &m;
+    if (overlay)
+        if (auto* eo = overlay->getComponent<EventOverlay>()) eo->menuController = &m;
 }
 
 void buildFreeroamScene() {
@@ -146,11 +137,14 @@ void buildFreeroamScene() {
     Node* controller = Node::create("MenuController");
     auto* gpm = controller->addComponent<GamePlayManager>();
     auto* menu = controller->addComponent<MenuController>();
+    // The menu shell's in-game panel and its integrator (which leaves the inputs to the free-roam
+    // controls below).
+    Node::create("GameScene")->addComponent<GameScene>()->menuController = menu;
     gpm->menuController = menu;
     gpm->skyClock = sky;
     if (world) {
         wireWorld(*gpm, world);
-        MC_WIRE(world, menu->cinematicCameraPositionsParent);
+        MC_WIRE(world, menu->cameras.cinematicCameraPositionsParent);
     }
     sky->sun = gpm->directionalLight.get();
 
@@ -162,14 +156,18 @@ void buildFreeroamScene() {
     wireInterface(*menu, *hud, hudCanvas, pause, faders);
     wireEvents(*menu, placeTemplate("UI/EventOverlay"), hudCanvas, pause);
     // The on-screen controls, pedals and the keyboard and gamepad input fill the HUD.
-    if (Node* driving = menu->gamePlayParent.get()) buildDrivingControls(driving);
+    if (Node* driving = menu->pause.gamePlayParent.get()) buildDrivingControls(driving);
 
-    alphaTween(menu->topBarParent.get(), 0, 1, 0.25f);
-    alphaTween(menu->pauseParent.get(), 0, 1, 0.25f);
-    alphaTween(menu->sceneLoadFade.get(), 0, 1, 0.3f);
-    alphaTween(menu->finishedEventCinematicFade.get(), 1, 0, 1.0f);
+    addTween<TweenAlpha>(menu->pause.topBarParent.get(), interfaceFade(0, 1, 0.25f));
+    addTween<TweenAlpha>(menu->pause.pauseParent.get(), interfaceFade(0, 1, 0.25f));
+    addTween<TweenAlpha>(menu->pause.sceneLoadFade.get(), interfaceFade(0, 1, 0.3f));
+    addTween<TweenAlpha>(menu->cameras.finishedEventCinematicFade.get(), interfaceFade(1, 0, 1.0f));
     // The start fader clears the view once and then removes itself.
-    alphaTween(menu->fader.get(), 1, 0, 0.6f, true, "DestroyFader", controller);
+    TweenSetup clear = interfaceFade(1, 0, 0.6f);
+    clear.playOnEnable = true;
+    clear.completeOp = "DestroyFader";
+    clear.completeTarget = controller;
+    addTween<TweenAlpha>(menu->pause.fader.get(), clear);
 
     Node* music = Node::create("musicAudioSource");
     auto* source = music->addComponent<AudioSource>();
@@ -177,16 +175,11 @@ void buildFreeroamScene() {
     source->loop = true;
     source->volume = 0.5f;
     source->playOnAwake = true;
-    menu->musicAudioSource = source;
+    menu->pause.musicAudioSource = source;
 }
 
 }  // namespace
 
-void registerFreeroamScene() {
-    // The driving controls' components and sprites, used by the HUD's control layouts.
-    registerControlComponents();
-    registerEventComponents();
-    SceneManager::registerScene("Freeroam", buildFreeroamScene);
-}
+void registerFreeroamScene() { SceneManager::registerScene("Freeroam", buildFreeroamScene); }
 
 }  // namespace mc

@@ -98,7 +98,7 @@ void GamePlayManager::awake() {
     // 7. Far clipping of the world camera.
     if (cam) cam->farClip = kMainCameraFar;
     MenuController* mc = menuController.get();
-    if (mc) mc->defaultCameraFar = kMainCameraFar;
+    if (mc) mc->zones.defaultCameraFar = kMainCameraFar;
     // 8. Hand-over to the drive controller.
     TheManager::menuController = mc;
     if (mc) mc->gpm = this;

@@ -14,63 +14,62 @@ namespace mc {
 using screen::show;
 
 void MarketDesk::OpenMarketButton() {
-    if (MarketParent::isOpen() || mc_.events.eventRunning) return;
+    if (MarketParent::isOpen() || owner().events.eventRunning) return;
     if (!MarketParent::open()) return;
-    if (mc_.paused) {
-        show(mc_.pauseParent, false);
-        show(mc_.topBarParent, false);
+    if (owner().pause.paused) {
+        show(owner().pause.pauseParent, false);
+        show(owner().pause.topBarParent, false);
         return;
     }
-    if (mc_.eventMenu) {
-        show(mc_.eventTriggerParent, false);
-        show(mc_.topBarParent, false);
+    if (owner().eventMenu) {
+        show(owner().pause.eventTriggerParent, false);
+        show(owner().pause.topBarParent, false);
         return;
     }
     // From driving: the game stops behind the market as it does behind the pause screen.
-    if (VehicleController* vc = mc_.drvController.get()) vc->setEnabled(false);
-    if (BlurEffect* blur = mc_.constantBlurEffect.get()) {
+    if (VehicleController* vc = owner().drvController.get()) vc->setEnabled(false);
+    if (BlurEffect* blur = owner().pause.constantBlurEffect.get()) {
         blur->blurSize = 5;
         blur->setEnabled(true);
     }
-    if (mc_.freezeFrameCo) mc_.stopCoroutine(mc_.freezeFrameCo);
-    mc_.freezeFrameCo = mc_.startCoroutine(mc_.freezeFrame());
-    mc_.EnableCarSounds(false);
-    show(mc_.gamePlayParent, false);
+    owner().pause.startFreezeFrame();
+    owner().pause.EnableCarSounds(false);
+    show(owner().pause.gamePlayParent, false);
     Time::setTimeScale(0);
 }
 
 void MarketDesk::CloseMarket() {
     MarketParent::close();
-    if (mc_.freezeFrameCo) mc_.stopCoroutine(mc_.freezeFrameCo);
-    mc_.freezeFrameCo = {};
-    if (!mc_.paused && !mc_.eventMenu) {
-        show(mc_.gamePlayParent, true);
-        mc_.EnableCarSounds(true);
+    if (owner().pause.freezeFrameCo) owner().stopCoroutine(owner().pause.freezeFrameCo);
+    owner().pause.freezeFrameCo = {};
+    if (!owner().pause.paused && !owner().eventMenu) {
+        show(owner().pause.gamePlayParent, true);
+        owner().pause.EnableCarSounds(true);
         Time::setTimeScale(1);
-        mc_.ResetCarInputs();
-        if (VehicleController* vc = mc_.drvController.get()) vc->setEnabled(true);
-        mc_.DisableBlur();
+        owner().controls.ResetCarInputs();
+        if (VehicleController* vc = owner().drvController.get()) vc->setEnabled(true);
+        owner().pause.DisableBlur();
     }
-    if (mc_.paused) {
-        show(mc_.topBarParent, true);
-        screen::alpha(mc_.topBarParent, 1);
-        show(mc_.pauseParent, true);
-        screen::alpha(mc_.pauseParent, 1);
+    if (owner().pause.paused) {
+        show(owner().pause.topBarParent, true);
+        screen::alpha(owner().pause.topBarParent, 1);
+        show(owner().pause.pauseParent, true);
+        screen::alpha(owner().pause.pauseParent, 1);
     }
-    if (mc_.eventMenu) {
-        mc_.DisableBlur();
-        show(mc_.topBarParent, true);
-        screen::alpha(mc_.topBarParent, 1);
-        show(mc_.eventTriggerParent, true);
-        screen::alpha(mc_.eventTriggerParent, 1);
+    if (owner().eventMenu) {
+        owner().pause.DisableBlur();
+        show(owner().pause.topBarParent, true);
+        screen::alpha(owner().pause.topBarParent, 1);
+        show(owner().pause.eventTriggerParent, true);
+        screen::alpha(owner().pause.eventTriggerParent, 1);
     }
 }
 
 void MarketDesk::CloseMarketAsk() {
-    mc_.EnableCarSounds(true);
+    owner().pause.EnableCarSounds(true);
     Time::setTimeScale(1);
-    mc_.ResetCarInputs();
-    mc_.DisableBlur();
+    owner().controls.ResetCarInputs();
+    owner().pause.DisableBlur();
 }
 
 void MarketDesk::AddCoin() {
@@ -85,7 +84,7 @@ void MarketDesk::AddGems() {
 
 void MarketDesk::RewardedVideoGameplay() {
     TheManager::rewardedGameplayWatched = true;
-    show(mc_.events.rewardedVideoGameplayButtonObject, false);
+    show(owner().events.rewardedVideoGameplayButtonObject, false);
     AddCoin();
 }
 

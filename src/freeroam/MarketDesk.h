@@ -2,18 +2,17 @@
 // the pause screen, the bet screen or the driving HUD) over the frozen frame, closing it back to
 // where it was opened, and the two free-currency grants.
 #pragma once
+#include "freeroam/MenuPart.h"
 #include "platform/core/Component.h"
 
 namespace mc {
 
 class MenuController;
 
-class MarketDesk {
+class MarketDesk final : public MenuPart {
 public:
     static constexpr int kFreeCash = 10000;
     static constexpr int kFreeDiamonds = 100;
-
-    explicit MarketDesk(MenuController& owner) : mc_(owner) {}
 
     void OpenMarketButton();
     void CloseMarket();
@@ -23,9 +22,6 @@ public:
     void RewardedVideoGameplay();  // the in-drive rewarded-video button (free cash)
 
     static void declare(Operations& ops);
-
-private:
-    MenuController& mc_;
 };
 
 }  // namespace mc

@@ -1,66 +1,100 @@
 // MenuController: scene start (creation and start steps), the per-frame scoring steps, the
-// operation table, distance sampling and the saving of the distance totals.
+// operation table over the parts and the saving hooks of the application.
 #include "freeroam/MenuController.h"
 #include <algorithm>
+#include <cstddef>
+#include <utility>
+#include "controls/VehicleHandling.h"
 #include "freeroam/CarCollision.h"
 #include "freeroam/GamePlayManager.h"
-#include "controls/VehicleHandling.h"
+#include "platform/core/Node.h"
 #include "platform/core/Resources.h"
 #include "platform/physics/PhysicsMaterial.h"
-#include "platform/core/Log.h"
-#include "platform/core/Node.h"
-#include "platform/physics/Joint.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/render/BlurEffect.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
-#include "platform/store/Prefs.h"
-#include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleSettings.h"
-#include "profile/CarKeeper.h"
 #include "profile/TheManager.h"
 
 namespace mc {
 
 namespace {
-Node* findRider(Node* car) {
-    Node* found = nullptr;
-    if (car)
-        car->visit(true, [&](const Node& n) {
-            if (&n != car && n.getComponentByTypeName("BikeAnimation"))
-                found = const_cast<Node*>(&n);
-            return found == nullptr;
-        });
-    return found;
+
+template <class P, class F, class... A, std::size_t... I>
+void callPart(P& part, F fn, const Args& a, std::index_sequence<I...>) {
+    (part.*fn)(Operations::convert<std::decay_t<A>>(I < a.size() ? a[I] : Value())...);
 }
+
+// Declares the operation `name` as `fn` of the part `member`.
+template <class P, class... A>
+void addPartOp(Operations& ops, const char* name, P MenuController::*member, void (P::*fn)(A...)) {
+    ops.addRaw(name, [member, fn](Component& c, const Args& a) {
+        callPart<P, decltype(fn), A...>(static_cast<MenuController&>(c).*member, fn, a,
+                                        std::index_sequence_for<A...>{});
+    });
+}
+
 }  // namespace
+
+MenuController::MenuController() { bindParts(); }
+
+MenuController::MenuController(const MenuController& other)
+    : Component(other),
+      gpm(other.gpm),
+      drvController(other.drvController),
+      mileMultiplier(other.mileMultiplier),
+      remainingDurability(other.remainingDurability),
+      eventMenu(other.eventMenu),
+      eventLevel(other.eventLevel),
+      eventLevelNoZero(other.eventLevelNoZero),
+      eventProperties(other.eventProperties),
+      speedCameraRot(other.speedCameraRot),
+      requiredSpeed(other.requiredSpeed),
+      currentReward(other.currentReward),
+      totals(other.totals),
+      pause(other.pause),
+      cameras(other.cameras),
+      controls(other.controls),
+      zones(other.zones),
+      pickups(other.pickups),
+      scoring(other.scoring),
+      events(other.events),
+      course(other.course),
+      speedCameras(other.speedCameras),
+      market(other.market) {
+    bindParts();
+}
+
+void MenuController::bindParts() {
+    for (MenuPart* p : std::initializer_list<MenuPart*>{&totals, &pause, &cameras, &controls,
+                                                        &zones, &pickups, &scoring, &events,
+                                                        &course, &speedCameras, &market})
+        p->bindOwner(*this);
+}
+
+void MenuController::visitHandles(HandleVisitor& v) {
+    v.all(gpm, drvController, eventProperties);
+    pause.visitHandles(v);
+    cameras.visitHandles(v);
+    controls.visitHandles(v);
+    pickups.visitHandles(v);
+    scoring.visitHandles(v);
+}
 
 // ---- scene start -------------------------------------------------------------------------------
 
 void MenuController::awake() {
-    driftEventMode = false;
+    scoring.driftEventMode = false;
     remainingDurability = TheManager::durability;
     TheManager::GetCurrentCarValues(true);
-    if (VehicleCamera* rig = TheManager::drv_camera.get()) {
-        defMinFOV = rig->tpsMinimumFOV;
-        defMaxFOV = rig->tpsMaximumFOV;
-    }
+    cameras.captureFieldOfView();
     eventLevelNoZero = std::clamp(eventLevel, 1, 10);
-    DisableHeadLights();
+    controls.DisableHeadLights();
 }
 
 void MenuController::start() {
     Node* car = TheManager::carObject.get();
-    riderFigure = findRider(car);
-    const std::string& id = TheManager::currentCarID;
-    bestJump = Prefs::getFloat(id + "BestJump");
-    startedDriveKM = Prefs::getFloat("DriveKM");
-    startedCarDriveKM = Prefs::getFloat(id + "TotalDrive");
-    startedDriftKM = Prefs::getFloat(id + "TotalDrift");
-    startedJumpKM = Prefs::getFloat(id + "TotalJump");
-    baselinesLoaded_ = true;
-    if (Light* head = TheManager::headLight.get()) defaultRange = head->range;
+    if (Light* head = TheManager::headLight.get()) zones.defaultRange = head->range;
     if (Camera* cam = TheManager::mainGamePlayCam.get()) cam->targetTexture.reset();
     TheManager::SetBrakeMaterial(TheManager::brakeLightsOnDefaultEmmision);
 
@@ -70,126 +104,43 @@ void MenuController::start() {
     VehicleController* vc = drvController.get();
     if (vc) vc->handbrakeInput = 0;
 
-    if (car) lastCarPosition = currentCarPosition = car->transform().position();
-    startCoroutine(distanceSampling());
-    startCoroutine(settleCar());
+    totals.begin(car ? car->transform().position() : Vec3{});
+    startCoroutine(totals.sampling());
+    startCoroutine(controls.settleCar());
 
     VehicleSettings::instance().useAutomaticGear = TheManager::currentGearShiftingType() != 1;
-
-    CarKeeper* keeper = TheManager::carKeeper.get();
-    Node* inside = keeper ? keeper->insideCameraTransform.get() : nullptr;
-    if (inside)
-        if (auto* joint = inside->getComponent<Joint>())
-            joint->autoConfigureConnectedAnchor = false;
-    showCameraMounts(false, false);
-    UseTPSCamera();
-
-    if (Camera* cam = TheManager::mainGamePlayCam.get()) {
-        constantBlurEffect = cam->node()->getComponent<BlurEffect>();
-        if (!constantBlurEffect) {
-            // The pause background's blur lives on the world camera, off until a pause.
-            BlurEffect* blur = cam->node()->addComponent<BlurEffect>();
-            blur->setEnabled(false);
-            constantBlurEffect = blur;
-        }
-    }
+    cameras.begin();
+    pause.attachBlur();
     VehicleHandling::dirtRoadMaterial = Resources::load<PhysicsMaterial>("Misc/DirtRoadMaterial");
     mileMultiplier = TheManager::mileMultiplier;
     if (vc) vc->distanceUnitMultiplier = TheManager::mileMultiplier;
-    ResetCarInputs();
-
-    // The inside mount rides on the chassis, sprung to the car body.
-    if (inside && vc)
-        if (Node* chassis = vc->chassis.get()) {
-            inside->setParent(chassis, true);
-            if (auto* joint = inside->getComponent<Joint>()) {
-                Node* body = chassis->parent();
-                joint->setConnectedBody(body ? body->getComponent<Rigidbody>() : nullptr);
-            }
-        }
-
-    // The stored steering method and sensitivities.
-    switch (Prefs::getInt(TheManager::currentPlayerName + "CurrentControllerType")) {
-        case 1:
-            ActivateSteeringController();
-            break;
-        case 2:
-            ActivateTiltController();
-            break;
-        default:
-            ActivateArrowsController();
-            break;
-    }
-    SetArrowSensitivity();
-    SetSteeringWheelSensitivity();
-    SetTiltSensitivity();
+    controls.ResetCarInputs();
+    controls.mountInsideCamera();
+    controls.applyStoredControls();
     events.placeStoredMarkers();
 }
 
-Coroutine MenuController::settleCar() {
-    zeroCarVelocity();
-    co_await next_frame();
-    zeroCarVelocity();
-}
-
-void MenuController::zeroCarVelocity() {
-    VehicleController* vc = drvController.get();
-    if (Rigidbody* rb = vc ? vc->rigidbody() : nullptr) {
-        rb->setVelocity({0, 0, 0});
-        rb->setAngularVelocity({0, 0, 0});
-    }
-}
-
 void MenuController::update() {
-    JumpStep();
-    DriftStep();
+    scoring.JumpStep();
+    scoring.DriftStep();
     course.WrongWayStep();
-    CashBonusStep();
+    scoring.CashBonusStep();
 }
 
-// ---- distance and saving -----------------------------------------------------------------------
-
-Coroutine MenuController::distanceSampling() {
-    for (;;) {
-        UpdateDriveKM();
-        co_await seconds(1.0f);
-    }
-}
-
-void MenuController::UpdateDriveKM() {
-    VehicleController* vc = drvController.get();
-    if (!vc) return;
-    currentCarPosition = vc->transform().position();
-    driveKM += distance(currentCarPosition, lastCarPosition) / 1000.0f;
-    lastCarPosition = currentCarPosition;
-}
-
-void MenuController::SaveCurrentValues() {
-    // Before the baselines are read a save would overwrite the stored totals with this visit's.
-    if (!baselinesLoaded_) return;
-    const std::string& id = TheManager::currentCarID;
-    Prefs::setFloat("DriveKM", startedDriveKM + driveKM);
-    Prefs::setFloat(id + "TotalDrive", startedCarDriveKM + driveKM);
-    Prefs::setFloat(id + "TotalDrift", startedDriftKM + driftKM);
-    Prefs::setFloat(id + "TotalJump", startedJumpKM + jumpKM);
-}
+// ---- saving ------------------------------------------------------------------------------------
 
 void MenuController::onDestroy() {
     // Every way out of the scene passes here: the totals and the drive record are kept.
-    SaveCurrentValues();
-    SaveGame();
+    totals.SaveCurrentValues();
+    totals.SaveGame();
 }
 
 void MenuController::onApplicationFocus(bool focused) {
-    if (!focused) SaveCurrentValues();
+    if (!focused) totals.SaveCurrentValues();
 }
 
 void MenuController::onApplicationPause(bool pausedByOs) {
-    if (pausedByOs) SaveCurrentValues();
-}
-
-void MenuController::EnableCarSounds(bool enabledSources) {
-    TheManager::EnableCarSounds(enabledSources);
+    if (pausedByOs) totals.SaveCurrentValues();
 }
 
 // ---- operation table ---------------------------------------------------------------------------
@@ -197,85 +148,90 @@ void MenuController::EnableCarSounds(bool enabledSources) {
 void MenuController::declareOperations(Operations& ops) {
     using M = MenuController;
     // Pause, saving, exits.
-    ops.add("PauseGame", &M::PauseGame);
-    ops.add("PlayGame", &M::PlayGame);
-    ops.add("OpenPauseSettings", &M::OpenPauseSettings);
-    ops.add("OpenPauseGeneral", &M::OpenPauseGeneral);
-    ops.add("SaveCurrentValues", &M::SaveCurrentValues);
-    ops.add("UpdateDriveKM", &M::UpdateDriveKM);
-    ops.add("EnableCarSounds", &M::EnableCarSounds);
-    ops.add("BackToGarageButton", &M::BackToGarageButton);
-    ops.add("RestartGameButton", &M::RestartGameButton);
-    ops.add("DisableBlur", &M::DisableBlur);
-    ops.add("DestroyFader", &M::DestroyFader);
-    ops.add("DisableFaderPanel", &M::DisableFaderPanel);
+    addPartOp(ops, "PauseGame", &M::pause, &PauseScreen::PauseGame);
+    addPartOp(ops, "PlayGame", &M::pause, &PauseScreen::PlayGame);
+    addPartOp(ops, "OpenPauseSettings", &M::pause, &PauseScreen::OpenPauseSettings);
+    addPartOp(ops, "OpenPauseGeneral", &M::pause, &PauseScreen::OpenPauseGeneral);
+    addPartOp(ops, "SaveCurrentValues", &M::totals, &MenuTotals::SaveCurrentValues);
+    addPartOp(ops, "UpdateDriveKM", &M::totals, &MenuTotals::UpdateDriveKM);
+    addPartOp(ops, "EnableCarSounds", &M::pause, &PauseScreen::EnableCarSounds);
+    addPartOp(ops, "BackToGarageButton", &M::pause, &PauseScreen::BackToGarageButton);
+    addPartOp(ops, "RestartGameButton", &M::pause, &PauseScreen::RestartGameButton);
+    addPartOp(ops, "DisableBlur", &M::pause, &PauseScreen::DisableBlur);
+    addPartOp(ops, "DestroyFader", &M::pause, &PauseScreen::DestroyFader);
+    addPartOp(ops, "DisableFaderPanel", &M::pause, &PauseScreen::DisableFaderPanel);
     // Cameras.
-    ops.add("ChangeCamera", &M::ChangeCamera);
-    ops.add("UseTPSCamera", &M::UseTPSCamera);
-    ops.add("UseInsideCamera", &M::UseInsideCamera);
-    ops.add("UseHoodCamera", &M::UseHoodCamera);
-    ops.add("UseCinematicCamera", &M::UseCinematicCamera);
-    ops.add("ChangeCinematicCameraPosition", &M::ChangeCinematicCameraPosition);
+    addPartOp(ops, "ChangeCamera", &M::cameras, &MenuCameras::ChangeCamera);
+    addPartOp(ops, "UseTPSCamera", &M::cameras, &MenuCameras::UseTPSCamera);
+    addPartOp(ops, "UseInsideCamera", &M::cameras, &MenuCameras::UseInsideCamera);
+    addPartOp(ops, "UseHoodCamera", &M::cameras, &MenuCameras::UseHoodCamera);
+    addPartOp(ops, "UseCinematicCamera", &M::cameras, &MenuCameras::UseCinematicCamera);
+    addPartOp(ops, "ChangeCinematicCameraPosition", &M::cameras,
+              &MenuCameras::ChangeCinematicCameraPosition);
     // Controls.
-    ops.add("ActivateArrowsController", &M::ActivateArrowsController);
-    ops.add("ActivateSteeringController", &M::ActivateSteeringController);
-    ops.add("ActivateTiltController", &M::ActivateTiltController);
-    ops.add("SetArrowSensitivity", &M::SetArrowSensitivity);
-    ops.add("SetSteeringWheelSensitivity", &M::SetSteeringWheelSensitivity);
-    ops.add("SetTiltSensitivity", &M::SetTiltSensitivity);
-    ops.add("ArrowSensitivityChanged", &M::ArrowSensitivityChanged);
-    ops.add("SteeringWheelSensitivityChanged", &M::SteeringWheelSensitivityChanged);
-    ops.add("TiltSensitivityChanged", &M::TiltSensitivityChanged);
-    ops.add("ManualShiftingButton", &M::ManualShiftingButton);
-    ops.add("AutomaticShiftingButton", &M::AutomaticShiftingButton);
-    ops.add("GearUp", &M::GearUp);
-    ops.add("GearDown", &M::GearDown);
-    ops.add("HeadLightsButton", &M::HeadLightsButton);
-    ops.add("EnableHeadLights", &M::EnableHeadLights);
-    ops.add("DisableHeadLights", &M::DisableHeadLights);
-    ops.add("AbsButton", &M::AbsButton);
-    ops.add("EspButton", &M::EspButton);
-    ops.add("DriftGripButton", &M::DriftGripButton);
-    ops.add("ResetCarInputs", &M::ResetCarInputs);
-    ops.add("StopCarForVisual", &M::StopCarForVisual);
-    ops.add("ResetCar", &M::ResetCar);
+    using C = MenuControls;
+    addPartOp(ops, "ActivateArrowsController", &M::controls, &C::ActivateArrowsController);
+    addPartOp(ops, "ActivateSteeringController", &M::controls, &C::ActivateSteeringController);
+    addPartOp(ops, "ActivateTiltController", &M::controls, &C::ActivateTiltController);
+    addPartOp(ops, "SetArrowSensitivity", &M::controls, &C::SetArrowSensitivity);
+    addPartOp(ops, "SetSteeringWheelSensitivity", &M::controls, &C::SetSteeringWheelSensitivity);
+    addPartOp(ops, "SetTiltSensitivity", &M::controls, &C::SetTiltSensitivity);
+    addPartOp(ops, "ArrowSensitivityChanged", &M::controls, &C::ArrowSensitivityChanged);
+    addPartOp(ops, "SteeringWheelSensitivityChanged", &M::controls,
+              &C::SteeringWheelSensitivityChanged);
+    addPartOp(ops, "TiltSensitivityChanged", &M::controls, &C::TiltSensitivityChanged);
+    addPartOp(ops, "ManualShiftingButton", &M::controls, &C::ManualShiftingButton);
+    addPartOp(ops, "AutomaticShiftingButton", &M::controls, &C::AutomaticShiftingButton);
+    addPartOp(ops, "GearUp", &M::controls, &C::GearUp);
+    addPartOp(ops, "GearDown", &M::controls, &C::GearDown);
+    addPartOp(ops, "HeadLightsButton", &M::controls, &C::HeadLightsButton);
+    addPartOp(ops, "EnableHeadLights", &M::controls, &C::EnableHeadLights);
+    addPartOp(ops, "DisableHeadLights", &M::controls, &C::DisableHeadLights);
+    addPartOp(ops, "AbsButton", &M::controls, &C::AbsButton);
+    addPartOp(ops, "EspButton", &M::controls, &C::EspButton);
+    addPartOp(ops, "DriftGripButton", &M::controls, &C::DriftGripButton);
+    addPartOp(ops, "ResetCarInputs", &M::controls, &C::ResetCarInputs);
+    addPartOp(ops, "StopCarForVisual", &M::controls, &C::StopCarForVisual);
+    addPartOp(ops, "ResetCar", &M::controls, &C::ResetCar);
     // Zones (interactive volumes).
-    ops.add("DisableCity", &M::DisableCity);
-    ops.add("EnableCity", &M::EnableCity);
-    ops.add("DisablePort", &M::DisablePort);
-    ops.add("EnablePort", &M::EnablePort);
-    ops.add("DisableOffroad", &M::DisableOffroad);
-    ops.add("EnableOffroad", &M::EnableOffroad);
-    ops.add("DisableAirport", &M::DisableAirport);
-    ops.add("EnableAirport", &M::EnableAirport);
+    addPartOp(ops, "DisableCity", &M::zones, &MenuZones::DisableCity);
+    addPartOp(ops, "EnableCity", &M::zones, &MenuZones::EnableCity);
+    addPartOp(ops, "DisablePort", &M::zones, &MenuZones::DisablePort);
+    addPartOp(ops, "EnablePort", &M::zones, &MenuZones::EnablePort);
+    addPartOp(ops, "DisableOffroad", &M::zones, &MenuZones::DisableOffroad);
+    addPartOp(ops, "EnableOffroad", &M::zones, &MenuZones::EnableOffroad);
+    addPartOp(ops, "DisableAirport", &M::zones, &MenuZones::DisableAirport);
+    addPartOp(ops, "EnableAirport", &M::zones, &MenuZones::EnableAirport);
     // Scoring.
-    ops.add("FinishedScore", &M::FinishedScore);
-    ops.add("FinishedJumpScore", &M::FinishedJumpScore);
-    ops.add("CashBonusAreaEnter", &M::CashBonusAreaEnter);
-    ops.add("CashBonusAreaExit", &M::CashBonusAreaExit);
-    ops.add("CashBonusArea", &M::CashBonusArea);
-    ops.add("CollidedCar", &M::CollidedCar);
-    ops.add("StartedScore", &M::StartedScore);
-    ops.add("DisableScorePopup", &M::DisableScorePopup);
-    ops.add("SaveGame", &M::SaveGame);
+    using S = MenuScoring;
+    addPartOp(ops, "FinishedScore", &M::scoring, &S::FinishedScore);
+    addPartOp(ops, "FinishedJumpScore", &M::scoring, &S::FinishedJumpScore);
+    addPartOp(ops, "CashBonusAreaEnter", &M::scoring, &S::CashBonusAreaEnter);
+    addPartOp(ops, "CashBonusAreaExit", &M::scoring, &S::CashBonusAreaExit);
+    addPartOp(ops, "CashBonusArea", &M::scoring, &S::CashBonusArea);
+    addPartOp(ops, "CollidedCar", &M::scoring, &S::CollidedCar);
+    addPartOp(ops, "StartedScore", &M::scoring, &S::StartedScore);
+    addPartOp(ops, "DisableScorePopup", &M::scoring, &S::DisableScorePopup);
+    addPartOp(ops, "SaveGame", &M::totals, &MenuTotals::SaveGame);
     // Triggers and pickups (those taking scene objects are called by the trigger handler directly).
-    ops.add("GeneralItem", &M::GeneralItem);
-    ops.add("MapCollected", &M::MapCollected);
-    ops.add("DiamondCollect", &M::DiamondCollect);
-    ops.add("LockedMapInfo", &M::LockedMapInfo);
-    ops.add("DisableLockedMapInfo", &M::DisableLockedMapInfo);
-    ops.add("ShopTrigger", &M::ShopTrigger);
-    ops.add("EnterNoGravityZone", &M::EnterNoGravityZone);
-    ops.add("ExitNoGravityZone", &M::ExitNoGravityZone);
-    ops.add("GeneralCash", &M::GeneralCash);
-    ops.add("DisableEffects", &M::DisableEffects);
-    ops.add("CrashedCarFinished", &M::CrashedCarFinished);
-    ops.add("RepairCar", &M::RepairCar);
-    ops.add("DisableGeneralCash", &M::DisableGeneralCash);
-    ops.add("DisableMapCollected", &M::DisableMapCollected);
-    ops.add("DisableDiamond", &M::DisableDiamond);
-    ops.add("DisableGravityEffect", &M::DisableGravityEffect);
-    // Challenge events, courses, speed cameras and the market (owned parts).
+    using P = MenuPickups;
+    addPartOp(ops, "GeneralItem", &M::pickups, &P::GeneralItem);
+    addPartOp(ops, "MapCollected", &M::pickups, &P::MapCollected);
+    addPartOp(ops, "DiamondCollect", &M::pickups, &P::DiamondCollect);
+    addPartOp(ops, "LockedMapInfo", &M::pickups, &P::LockedMapInfo);
+    addPartOp(ops, "DisableLockedMapInfo", &M::pickups, &P::DisableLockedMapInfo);
+    addPartOp(ops, "ShopTrigger", &M::pickups, &P::ShopTrigger);
+    addPartOp(ops, "EnterNoGravityZone", &M::pickups, &P::EnterNoGravityZone);
+    addPartOp(ops, "ExitNoGravityZone", &M::pickups, &P::ExitNoGravityZone);
+    addPartOp(ops, "GeneralCash", &M::pickups, &P::GeneralCash);
+    addPartOp(ops, "DisableEffects", &M::pickups, &P::DisableEffects);
+    addPartOp(ops, "CrashedCarFinished", &M::pickups, &P::CrashedCarFinished);
+    addPartOp(ops, "RepairCar", &M::pickups, &P::RepairCar);
+    addPartOp(ops, "DisableGeneralCash", &M::pickups, &P::DisableGeneralCash);
+    addPartOp(ops, "DisableMapCollected", &M::pickups, &P::DisableMapCollected);
+    addPartOp(ops, "DisableDiamond", &M::pickups, &P::DisableDiamond);
+    addPartOp(ops, "DisableGravityEffect", &M::pickups, &P::DisableGravityEffect);
+    // Challenge events, their courses, speed cameras and the market.
     ChallengeEvent::declare(ops);
     EventCourse::declare(ops);
     SpeedCameraCheck::declare(ops);

@@ -2,7 +2,7 @@
 #include "freeroam/PickupAdapter.h"
 #include <string>
 #include <vector>
-#include "content/city/CityPlacement.h"
+#include "platform/services/CityPlacement.h"
 #include "freeroam/DestructibleProp.h"
 #include "freeroam/DiamondProperties.h"
 #include "freeroam/InteractiveTrigger.h"

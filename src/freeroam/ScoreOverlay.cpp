@@ -9,23 +9,24 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/core/Tween.h"
-#include "platform/core/TweenPlayer.h"
+#include "platform/core/TweenHelpers.h"
 #include "platform/ui/Label.h"
 
 namespace mc {
 
 namespace {
 
+// A tween that waits for play(); the scene's own tween of the same type stays.
 template <class T>
 void tweenOn(Node* n, Vec4 from, Vec4 to, float duration, Ease ease, float delay = 0) {
-    if (!n || n->getComponent<T>()) return;  // the scene's own tween stays
-    auto* t = n->addComponent<T>();
-    t->spec.from = from;
-    t->spec.to = to;
-    t->spec.duration = duration;
-    t->spec.ease = ease;
-    t->spec.delay = delay;
-    t->setEnabled(false);
+    TweenSetup s;
+    s.from = from;
+    s.to = to;
+    s.duration = duration;
+    s.ease = ease;
+    s.delay = delay;
+    s.enabled = false;
+    addTweenUnlessPresent<T>(n, s);
 }
 
 bool shown(const Handle<Node>& h) {
@@ -60,12 +61,12 @@ void ScoreOverlay::start() {
         if (Node* n = node()->findDeep("scoreText")) scoreText = n->getComponent<Label>();
     if (!bonusCashText)
         if (Node* n = node()->findDeep("bonusCashText")) bonusCashText = n->getComponent<Label>();
-    notices_ = {{mc->diamondCollectParent, "DisableDiamond", 0, false},
-                {mc->mapCollectedParent, "DisableMapCollected", 0, false},
-                {mc->generalCashParent, "DisableGeneralCash", 0, false},
-                {mc->doubleScoreEffect, "DisableEffects", 0, false},
-                {mc->repairedEffect, "DisableEffects", 0, false},
-                {mc->tireCollectedEffect, "DisableEffects", 0, false}};
+    notices_ = {{mc->pickups.diamondCollectParent, "DisableDiamond", 0, false},
+                {mc->pickups.mapCollectedParent, "DisableMapCollected", 0, false},
+                {mc->pickups.generalCashParent, "DisableGeneralCash", 0, false},
+                {mc->pickups.doubleScoreEffect, "DisableEffects", 0, false},
+                {mc->pickups.repairedEffect, "DisableEffects", 0, false},
+                {mc->pickups.tireCollectedEffect, "DisableEffects", 0, false}};
 }
 
 void ScoreOverlay::bind(MenuController& mc) {
@@ -74,27 +75,27 @@ void ScoreOverlay::bind(MenuController& mc) {
         const char* name;
     };
     Field fields[] = {
-        {mc.scorePopupParent, "scorePopupParent"},
-        {mc.cashBonusParent, "cashBonusParent"},
-        {mc.bonusCashPivot, "bonusCashPivot"},
-        {mc.doubleDriftParent, "doubleDriftParent"},
-        {mc.diamondCollectParent, "diamondCollectParent"},
-        {mc.diamondCollectPivot, "diamondCollectPivot"},
-        {mc.diamondVortex, "diamondVortex"},
-        {mc.mapCollectedParent, "mapCollectedParent"},
-        {mc.mapCollectedBackground, "mapCollectedBackground"},
-        {mc.lockedMapParent, "lockedMapParent"},
-        {mc.fastEventInfoParent, "fastEventInfoParent"},
-        {mc.shopEnterParent, "shopEnterParent"},
-        {mc.shopEnterPivot, "shopEnterPivot"},
-        {mc.shopSceneOpenerButton, "shopSceneOpenerButton"},
-        {mc.gravityEffect, "gravityEffect"},
-        {mc.generalCashParent, "generalCashParent"},
-        {mc.generalCashPivot, "generalCashPivot"},
-        {mc.doubleScoreEffect, "doubleScoreEffect"},
-        {mc.repairedEffect, "repairedEffect"},
-        {mc.tireCollectedEffect, "tireCollectedEffect"},
-        {mc.crashedWarningParent, "crashedWarningParent"},
+        {mc.scoring.scorePopupParent, "scorePopupParent"},
+        {mc.scoring.cashBonusParent, "cashBonusParent"},
+        {mc.scoring.bonusCashPivot, "bonusCashPivot"},
+        {mc.scoring.doubleDriftParent, "doubleDriftParent"},
+        {mc.pickups.diamondCollectParent, "diamondCollectParent"},
+        {mc.pickups.diamondCollectPivot, "diamondCollectPivot"},
+        {mc.pickups.diamondVortex, "diamondVortex"},
+        {mc.pickups.mapCollectedParent, "mapCollectedParent"},
+        {mc.pickups.mapCollectedBackground, "mapCollectedBackground"},
+        {mc.pickups.lockedMapParent, "lockedMapParent"},
+        {mc.pickups.fastEventInfoParent, "fastEventInfoParent"},
+        {mc.pickups.shopEnterParent, "shopEnterParent"},
+        {mc.pickups.shopEnterPivot, "shopEnterPivot"},
+        {mc.pickups.shopSceneOpenerButton, "shopSceneOpenerButton"},
+        {mc.pickups.gravityEffect, "gravityEffect"},
+        {mc.pickups.generalCashParent, "generalCashParent"},
+        {mc.pickups.generalCashPivot, "generalCashPivot"},
+        {mc.pickups.doubleScoreEffect, "doubleScoreEffect"},
+        {mc.pickups.repairedEffect, "repairedEffect"},
+        {mc.pickups.tireCollectedEffect, "tireCollectedEffect"},
+        {mc.pickups.crashedWarningParent, "crashedWarningParent"},
     };
     for (Field& f : fields) {
         Node* mine = node()->findDeep(f.name);
@@ -108,27 +109,34 @@ void ScoreOverlay::bind(MenuController& mc) {
 
 void ScoreOverlay::addTweens(MenuController& mc) {
     const Vec4 zero{}, one{1, 1, 1, 1};
-    tweenOn<TweenScale>(mc.scorePopupParent.get(), {1.3f, 1.3f, 1.3f, 0}, one, 0.25f,
+    tweenOn<TweenScale>(mc.scoring.scorePopupParent.get(), {1.3f, 1.3f, 1.3f, 0}, one, 0.25f,
                         Ease::OutBounce);
-    tweenOn<TweenPosition>(mc.bonusCashPivot.get(), zero, {0, 60, 0, 0}, 0.8f, Ease::OutCubic);
-    tweenOn<TweenAlpha>(mc.bonusCashPivot.get(), {1, 0, 0, 0}, zero, 0.8f, Ease::InQuad);
-    tweenOn<TweenRotation>(mc.diamondCollectPivot.get(), zero, {0, 0, 360, 0}, 1.0f,
+    tweenOn<TweenPosition>(mc.scoring.bonusCashPivot.get(), zero, {0, 60, 0, 0}, 0.8f,
                            Ease::OutCubic);
-    tweenOn<TweenAlpha>(mc.diamondCollectPivot.get(), zero, {1, 0, 0, 0}, 0.4f, Ease::Linear);
-    tweenOn<TweenAlpha>(mc.diamondVortex.get(), zero, {0.8f, 0, 0, 0}, 0.4f, Ease::Linear);
-    tweenOn<TweenScale>(mc.diamondVortex.get(), {0.4f, 0.4f, 0.4f, 0}, {1.4f, 1.4f, 1.4f, 0}, 1.2f,
-                        Ease::OutCubic);
-    tweenOn<TweenRotation>(mc.diamondVortex.get(), zero, {0, 0, -180, 0}, 2.4f, Ease::Linear);
-    tweenOn<TweenAlpha>(mc.mapCollectedParent.get(), zero, {1, 0, 0, 0}, 0.4f, Ease::Linear);
-    tweenOn<TweenScale>(mc.mapCollectedBackground.get(), {0.6f, 0.6f, 0.6f, 0}, one, 0.4f,
+    tweenOn<TweenAlpha>(mc.scoring.bonusCashPivot.get(), {1, 0, 0, 0}, zero, 0.8f, Ease::InQuad);
+    tweenOn<TweenRotation>(mc.pickups.diamondCollectPivot.get(), zero, {0, 0, 360, 0}, 1.0f,
+                           Ease::OutCubic);
+    tweenOn<TweenAlpha>(mc.pickups.diamondCollectPivot.get(), zero, {1, 0, 0, 0}, 0.4f,
+                        Ease::Linear);
+    tweenOn<TweenAlpha>(mc.pickups.diamondVortex.get(), zero, {0.8f, 0, 0, 0}, 0.4f, Ease::Linear);
+    tweenOn<TweenScale>(mc.pickups.diamondVortex.get(), {0.4f, 0.4f, 0.4f, 0},
+                        {1.4f, 1.4f, 1.4f, 0}, 1.2f, Ease::OutCubic);
+    tweenOn<TweenRotation>(mc.pickups.diamondVortex.get(), zero, {0, 0, -180, 0}, 2.4f,
+                           Ease::Linear);
+    tweenOn<TweenAlpha>(mc.pickups.mapCollectedParent.get(), zero, {1, 0, 0, 0}, 0.4f,
+                        Ease::Linear);
+    tweenOn<TweenScale>(mc.pickups.mapCollectedBackground.get(), {0.6f, 0.6f, 0.6f, 0}, one, 0.4f,
                         Ease::OutBounce);
-    tweenOn<TweenAlpha>(mc.lockedMapParent.get(), zero, {1, 0, 0, 0}, 0.4f, Ease::Linear);
-    tweenOn<TweenAlpha>(mc.shopEnterParent.get(), zero, {1, 0, 0, 0}, 0.3f, Ease::Linear);
-    tweenOn<TweenPosition>(mc.shopEnterPivot.get(), {0, -80, 0, 0}, zero, 0.4f, Ease::OutCubic);
-    tweenOn<TweenPosition>(mc.generalCashPivot.get(), zero, {0, 50, 0, 0}, 1.0f, Ease::OutCubic);
-    tweenOn<TweenAlpha>(mc.generalCashPivot.get(), {1, 0, 0, 0}, zero, 1.0f, Ease::InQuad, 0.8f);
-    tweenOn<TweenAlpha>(mc.doubleScoreEffect.get(), {1, 0, 0, 0}, zero, 1.5f, Ease::InQuad);
-    tweenOn<TweenAlpha>(mc.repairedEffect.get(), {1, 0, 0, 0}, zero, 1.5f, Ease::InQuad);
+    tweenOn<TweenAlpha>(mc.pickups.lockedMapParent.get(), zero, {1, 0, 0, 0}, 0.4f, Ease::Linear);
+    tweenOn<TweenAlpha>(mc.pickups.shopEnterParent.get(), zero, {1, 0, 0, 0}, 0.3f, Ease::Linear);
+    tweenOn<TweenPosition>(mc.pickups.shopEnterPivot.get(), {0, -80, 0, 0}, zero, 0.4f,
+                           Ease::OutCubic);
+    tweenOn<TweenPosition>(mc.pickups.generalCashPivot.get(), zero, {0, 50, 0, 0}, 1.0f,
+                           Ease::OutCubic);
+    tweenOn<TweenAlpha>(mc.pickups.generalCashPivot.get(), {1, 0, 0, 0}, zero, 1.0f, Ease::InQuad,
+                        0.8f);
+    tweenOn<TweenAlpha>(mc.pickups.doubleScoreEffect.get(), {1, 0, 0, 0}, zero, 1.5f, Ease::InQuad);
+    tweenOn<TweenAlpha>(mc.pickups.repairedEffect.get(), {1, 0, 0, 0}, zero, 1.5f, Ease::InQuad);
 }
 
 void ScoreOverlay::update() {
@@ -139,27 +147,28 @@ void ScoreOverlay::update() {
 }
 
 void ScoreOverlay::updatePopup(MenuController& mc) {
-    const bool scoring = mc.driftActivated || mc.jumpActivated;
-    if (scoring && !scoring_) mc.StartedScore();
+    const bool scoring = mc.scoring.driftActivated || mc.scoring.jumpActivated;
+    if (scoring && !scoring_) mc.scoring.StartedScore();
     if (!scoring && scoring_) scoreEndedAt_ = Time::time();
     scoring_ = scoring;
     if (!scoring && scoreEndedAt_ >= 0 && Time::time() - scoreEndedAt_ >= kPopupLinger) {
         scoreEndedAt_ = -1;
-        if (!mc.collidedDrifting) mc.DisableScorePopup();
+        if (!mc.scoring.collidedDrifting) mc.scoring.DisableScorePopup();
     }
     if (scoring) {
         std::string text =
-            scoreLabel(mc.scoreType, mc.jumpActivated ? mc.jumpScore : mc.scoreToShow);
+            scoreLabel(mc.scoring.scoreType,
+                       mc.scoring.jumpActivated ? mc.scoring.jumpScore : mc.scoring.scoreToShow);
         if (text != shownScore_)
             if (Label* l = scoreText.get()) {
                 l->setText(text);
                 shownScore_ = std::move(text);
             }
     }
-    if (mc.bonusCashTemp != shownBonus_)
+    if (mc.scoring.bonusCashTemp != shownBonus_)
         if (Label* l = bonusCashText.get()) {
-            l->setText("+" + formatN0(mc.bonusCashTemp));
-            shownBonus_ = mc.bonusCashTemp;
+            l->setText("+" + formatN0(mc.scoring.bonusCashTemp));
+            shownBonus_ = mc.scoring.bonusCashTemp;
         }
 }
 
@@ -175,10 +184,10 @@ void ScoreOverlay::updateNotices(MenuController& mc) {
         }
     }
     // The no-gravity tint goes once its fade-out has ended.
-    if (Node* g = mc.gravityEffect.get();
+    if (Node* g = mc.pickups.gravityEffect.get();
         g && g->activeSelf() && !Tween::isRunning(g, TweenChannel::Alpha) &&
         Tween::readChannel(g, TweenChannel::Alpha, false).x <= 0.001f)
-        mc.DisableGravityEffect();
+        mc.pickups.DisableGravityEffect();
 }
 
 }  // namespace mc

@@ -2,6 +2,7 @@
 #include "freeroam/SpeedCameraCheck.h"
 #include <algorithm>
 #include "controls/NOSButton.h"
+#include "controls/VehicleHandling.h"
 #include "freeroam/ChallengeEvent.h"
 #include "freeroam/EventProperties.h"
 #include "freeroam/MenuController.h"
@@ -20,45 +21,45 @@ namespace mc {
 using screen::show;
 
 void SpeedCameraCheck::SpeedCamera() {
-    EventProperties* ep = mc_.eventProperties.get();
-    VehicleController* vc = mc_.drvController.get();
-    if (!ep || !vc || mc_.events.eventRunning) return;
+    EventProperties* ep = owner().eventProperties.get();
+    VehicleController* vc = owner().drvController.get();
+    if (!ep || !vc || owner().events.eventRunning) return;
     currentSpeed = vc->speed;
-    lastRequired = mc_.requiredSpeed;
+    lastRequired = owner().requiredSpeed;
     lastReward = ep->winCash;
-    if (currentSpeed >= mc_.requiredSpeed) {
-        mc_.UseTPSCamera();
+    if (currentSpeed >= owner().requiredSpeed) {
+        owner().cameras.UseTPSCamera();
         VehicleCamera* rig = TheManager::drv_camera.get();
         if (rig) rig->stopShake();
         Time::setTimeScale(0);
-        mc_.events.SaveEvent();
+        owner().events.SaveEvent();
         ChallengeEvent::placeMarker("SpeedCamera", ep->eventNo);
         TheManager::AddLevelPoints(static_cast<float>(ep->cashReward) / 10.0f +
                                    static_cast<float>(ep->cupReward) * 10.0f);
-        screen::playOnce(mc_.effectAudioSource, mc_.node(), speedCapturedClip);
+        screen::playOnce(owner().pickups.effectAudioSource, owner().node(), speedCapturedClip);
         CheckForNextLeague();
         screen::fadeIn(speedCapturedParent);
         screen::fadeIn(flash);
-        mc_.EnableCarSounds(false);
-        show(mc_.gamePlayParent, false);
+        owner().pause.EnableCarSounds(false);
+        show(owner().pause.gamePlayParent, false);
         if (rig) {
             // Looking back along the camera's heading at the car (pitch and roll from the icon's
             // quaternion components, near zero for an upright icon).
-            const Quat& q = mc_.speedCameraRot;
+            const Quat& q = owner().speedCameraRot;
             rig->node()->transform().setRotation(
                 Quat::euler(q.x, q.eulerAngles().y - 180.0f, q.z));
             if (Node* pivot = rig->node()->findDeep("Pivot"))
                 pivot->transform().setLocalPosition({0, -0.5f, 0.7f});
         }
-        mc_.ResetCarInputs();
+        owner().controls.ResetCarInputs();
         Prefs::setInt("TotalWin", Prefs::getInt("TotalWin") + 1);
         Node* marker = ep->node();
-        mc_.eventProperties.reset();
+        owner().eventProperties.reset();
         marker->setActive(false);
         destroy(marker);
     } else if (currentSpeed >= kTooSlowFrom) {
         if (!speedCapturedClip) speedCapturedClip = Resources::load<AudioClip>("Audios/SpeedCaptured");
-        screen::playOnce(mc_.effectAudioSource, mc_.node(), speedCapturedClip);
+        screen::playOnce(owner().pickups.effectAudioSource, owner().node(), speedCapturedClip);
         screen::fadeIn(tooSlowParent);
         screen::fadeIn(flash);
         screen::alpha(tooSlowRequiredPivot, 0);
@@ -77,16 +78,16 @@ void SpeedCameraCheck::SpeedCamera() {
 void SpeedCameraCheck::DisableCapturedSpeed() {
     Time::setTimeScale(1);
     show(speedCapturedParent, false);
-    show(mc_.gamePlayParent, true);
-    mc_.EnableCarSounds(true);
+    show(owner().pause.gamePlayParent, true);
+    owner().pause.EnableCarSounds(true);
     if (VehicleCamera* rig = TheManager::drv_camera.get()) {
         if (Node* pivot = rig->node()->findDeep("Pivot")) pivot->transform().setLocalPosition({0, 0, 0});
-        if (NOSButton::pressed) rig->tpsMinimumFOV = MenuController::defMinFOV;
-        rig->tpsMaximumFOV = MenuController::defMaxFOV;
+        if (NOSButton::pressed) rig->tpsMinimumFOV = VehicleHandling::rideMinFOV;
+        rig->tpsMaximumFOV = VehicleHandling::rideMaxFOV;
         rig->snapBehind();
     }
-    if (mc_.currentCameraMode == "Inside") mc_.UseInsideCamera();
-    if (mc_.currentCameraMode == "Hood") mc_.UseHoodCamera();
+    if (owner().cameras.currentCameraMode == "Inside") owner().cameras.UseInsideCamera();
+    if (owner().cameras.currentCameraMode == "Hood") owner().cameras.UseHoodCamera();
 }
 
 void SpeedCameraCheck::DisableFlash() { show(flash, false); }
@@ -102,12 +103,12 @@ void SpeedCameraCheck::CheckForNextLeague() {
 }
 
 void SpeedCameraCheck::NextLeague() {
-    mc_.eventLevel = Prefs::getInt("CurrentEventLevel");
-    mc_.eventLevelNoZero = std::clamp(mc_.eventLevel, 1, 10);
+    owner().eventLevel = Prefs::getInt("CurrentEventLevel");
+    owner().eventLevelNoZero = std::clamp(owner().eventLevel, 1, 10);
 }
 
 void SpeedCameraCheck::DisableNextLeagueParent() {
-    if (VehicleController* vc = mc_.drvController.get()) vc->handbrakeInput = 0;
+    if (VehicleController* vc = owner().drvController.get()) vc->handbrakeInput = 0;
     show(nextLevelParent, false);
     Resources::unloadUnused();
 }

@@ -3,6 +3,7 @@
 // car), the too-slow overlay from 30 km/h, the promotion check and the promotion screen.
 #pragma once
 #include <memory>
+#include "freeroam/MenuPart.h"
 #include "platform/core/Component.h"
 
 namespace mc {
@@ -10,12 +11,10 @@ namespace mc {
 class AudioClip;
 class MenuController;
 
-class SpeedCameraCheck {
+class SpeedCameraCheck final : public MenuPart {
 public:
     static constexpr float kTooSlowFrom = 30;  // km/h
     static constexpr int kTopLeague = 10;
-
-    explicit SpeedCameraCheck(MenuController& owner) : mc_(owner) {}
 
     float currentSpeed = 0;
     std::shared_ptr<AudioClip> speedCapturedClip;
@@ -34,9 +33,6 @@ public:
     void DisableNextLeagueParent();
 
     static void declare(Operations& ops);
-
-private:
-    MenuController& mc_;
 };
 
 }  // namespace mc

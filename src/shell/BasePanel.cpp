@@ -7,6 +7,8 @@
 #include "platform/ui/Widget.h"
 #include "shell/BKMusic.h"
 #include "shell/PressScale.h"
+#include "shell/ShellAds.h"
+#include "shell/ShellTexts.h"
 
 namespace mc {
 
@@ -33,6 +35,7 @@ void BasePanel::awake() {
     rectTransform = node();
     panelCanvasGroup = fadeGroupOn(node());
     canvasGroup = fadeGroupOn(node()->childCount() > 0 ? node()->child(0) : nullptr);
+    ShellTexts::Localize(node());
     Handle<BasePanel> panel = this;
     ChannelService::instance().queryChannel([panel](const ChannelRecord& r) {
         if (BasePanel* p = panel.get()) p->applySafeArea(r.safeAreaSize);
@@ -61,9 +64,15 @@ void BasePanel::start() {
     ButtonsAnime();
 }
 
+void BasePanel::ShowPanel() {
+    PanelFadeIn();
+    if (!showMoment.empty()) ShellAds::Moment(showMoment.c_str());
+}
+
 void BasePanel::HidePanel(std::function<void()> cellBack) {
     PanelFadeOut();
     hideCellBack = std::move(cellBack);
+    if (!hideMoment.empty()) ShellAds::Moment(hideMoment.c_str());
 }
 
 void BasePanel::PanelFadeIn() {

@@ -2,8 +2,10 @@
 // type name). Pops in when shown, slides out when hidden, insets its form by the safe area.
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 #include "platform/core/Component.h"
+#include "platform/ui/Button.h"
 
 namespace mc {
 
@@ -22,6 +24,9 @@ public:
     int hight = 0;
     int width = 0;
     std::function<void()> hideCellBack;
+    // Moments sent to the channel service after the standard show and hide ("" sends none).
+    std::string showMoment;
+    std::string hideMoment;
 
     void visitHandles(HandleVisitor& v) override {
         v.all(rectTransform, formTransForm, buttons, canvasGroup, panelCanvasGroup);
@@ -31,7 +36,7 @@ public:
     void start() override;
 
     virtual void Init() = 0;
-    virtual void ShowPanel() { PanelFadeIn(); }
+    virtual void ShowPanel();
     virtual void HidePanel(std::function<void()> cellBack);
     void PanelFadeIn();
     void PanelFadeOut();
@@ -41,6 +46,21 @@ public:
     static void PlayButtonSound();
 
 protected:
+    // Runs `fn` of this panel when the button is clicked, after "Sounds/Button" when `sound`.
+    // The listener holds a handle: a click after the panel is gone does nothing.
+    template <class P>
+    void onClick(Button* button, void (P::*fn)(), bool sound = true) {
+        if (!button) return;
+        Handle<P> self = static_cast<P*>(this);
+        button->addClickListener([self, fn, sound] {
+            if (sound) PlayButtonSound();
+            if (P* p = self.get()) (p->*fn)();
+        });
+    }
+    template <class P>
+    void onClick(const Handle<Button>& button, void (P::*fn)(), bool sound = true) {
+        onClick(button.get(), fn, sound);
+    }
     Node* form() const;
     void applySafeArea(int size);
 };

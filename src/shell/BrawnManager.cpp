@@ -1,9 +1,8 @@
 // BrawnManager: shell wallet with write-through to the profile store.
 #include "shell/BrawnManager.h"
-#include <cstdio>
-#include <ctime>
 #include "platform/core/GameMath.h"
 #include "platform/store/Prefs.h"
+#include "shell/ShellTime.h"
 
 namespace mc {
 
@@ -44,8 +43,10 @@ void BrawnManager::setBrawns(int v) {
 }
 void BrawnManager::AddBrawns(int brawnNum) { setBrawns(saturatingAdd(Brawns(), brawnNum)); }
 void BrawnManager::AddBrawnByTime(int brawnNum) {
-    if (static_cast<int64_t>(Brawns()) + brawnNum > BrawnsMax) return;
-    setBrawns(Brawns() + brawnNum);
+    // Up to the ceiling: points that would pass it are dropped, the ones below it are kept.
+    const int64_t room = static_cast<int64_t>(BrawnsMax) - Brawns();
+    if (room <= 0 || brawnNum <= 0) return;
+    setBrawns(Brawns() + static_cast<int>(brawnNum < room ? brawnNum : room));
 }
 bool BrawnManager::SpendBrawn() {
     if (Brawns() <= 0) return false;
@@ -90,53 +91,36 @@ void BrawnManager::ChangeSoundValue(float value) { setSoundValue(SoundValue() + 
 
 bool BrawnManager::RefillByTime(int64_t nowSeconds) {
     int64_t last = 0;
-    if (!parseTime(GetBrawnsTime(), last)) {
-        // No readable timestamp: start the clock now rather than crediting anything.
-        setGetBrawnsTime(formatTime(nowSeconds));
+    if (!ShellTime::parse(GetBrawnsTime(), last) || last > nowSeconds) {
+        // No readable timestamp, or one from the future (a clock set back): start the timer
+        // now and credit nothing.
+        setGetBrawnsTime(ShellTime::formatIso(nowSeconds));
         nextGetBrawnsTime = 0;
         return false;
     }
-    int64_t elapsed = nowSeconds - last;
+    const int64_t elapsed = nowSeconds - last;
     nextGetBrawnsTime = elapsed;
-    if (elapsed > BrawnsTime) {
-        AddBrawnByTime(static_cast<int>(elapsed / BrawnsTime));
-        setGetBrawnsTime(formatTime(nowSeconds));
+    if (elapsed > BrawnsTime && BrawnsTime > 0) {
+        const int64_t points = elapsed / BrawnsTime;
+        AddBrawnByTime(static_cast<int>(points > BrawnsMax ? BrawnsMax : points));
+        setGetBrawnsTime(ShellTime::formatIso(nowSeconds));
+        nextGetBrawnsTime = 0;
         return true;
     }
     return false;
 }
 
 std::string BrawnManager::timerText() const {
-    int64_t e = nextGetBrawnsTime < 0 ? 0 : nextGetBrawnsTime;
-    return std::to_string((e / 60) % 60) + ":" + std::to_string(e % 60);
+    int64_t left = BrawnsTime - (nextGetBrawnsTime < 0 ? 0 : nextGetBrawnsTime);
+    if (left < 0) left = 0;
+    const int64_t s = left % 60;
+    return std::to_string(left / 60) + (s < 10 ? ":0" : ":") + std::to_string(s);
 }
 
-std::string BrawnManager::formatTime(int64_t epochSeconds) {
-    std::time_t t = static_cast<std::time_t>(epochSeconds);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
-    return buf;
+void BrawnManager::FirstRun() {
+    setBrawns(BrawnsMax);
+    setGetBrawnsTime(ShellTime::formatIso(ShellTime::now()));
+    setLevels(1);
 }
-
-bool BrawnManager::parseTime(const std::string& text, int64_t& epochSeconds) {
-    std::tm tm{};
-    int y, mo, d, h, mi, s;
-    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s) != 6) return false;
-    tm.tm_year = y - 1900;
-    tm.tm_mon = mo - 1;
-    tm.tm_mday = d;
-    tm.tm_hour = h;
-    tm.tm_min = mi;
-    tm.tm_sec = s;
-    tm.tm_isdst = -1;
-    std::time_t t = std::mktime(&tm);
-    if (t == static_cast<std::time_t>(-1)) return false;
-    epochSeconds = static_cast<int64_t>(t);
-    return true;
-}
-
-int64_t BrawnManager::now() { return static_cast<int64_t>(std::time(nullptr)); }
 
 }  // namespace mc

@@ -48,20 +48,18 @@ public:
     void ChangeMusicValue(float value);
     void ChangeSoundValue(float value);
 
-    // One step of the time refill (run every frame while the main menu is live). `now` is the
-    // local time in seconds since the epoch. Returns true when the stamina read-out must refresh.
+    // One step of the time refill (run every frame while the main menu is live) at `now`,
+    // seconds since the epoch (UTC). An unreadable or future timestamp restarts the timer at
+    // now and credits nothing. Returns true when the stamina read-out must refresh.
     bool RefillByTime(int64_t now);
-    // The timer label text "m:s" (unpadded) of the last measured elapsed time.
+    // The count-down label "m:ss" to the next stamina point from the last measured elapsed time.
     std::string timerText() const;
     // Spends one stamina point; false (nothing spent) when there is none.
     bool SpendBrawn();
+    // First run of the shell: full stamina, the refill timer started now, level counter 1.
+    void FirstRun();
     // Drops the caches (tests; a profile reset).
     void reset();
-
-    // Local date-and-time text written to and parsed from the store ("2026-12-23 10:07:58").
-    static std::string formatTime(int64_t epochSeconds);
-    static bool parseTime(const std::string& text, int64_t& epochSeconds);
-    static int64_t now();
 };
 
 }  // namespace mc

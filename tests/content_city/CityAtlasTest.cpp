@@ -56,8 +56,7 @@ void lights(const Node* n, bool night, int& spots, int& outsideNight) {
 }
 
 TEST(CityAtlasTest, StreetLampsShineDownAndBelongToTheNightObjects) {
-    Application::setAssetsFolder(
-        (std::filesystem::path(__FILE__).parent_path() / "../../assets").string());
+    Application::setAssetsFolder(MC_TEST_ASSETS_DIR);
     registerCityContent();
     const Node* world = Resources::loadTemplate("World/Freeroam");
     ASSERT_NE(world, nullptr);

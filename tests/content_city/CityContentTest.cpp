@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <set>
 #include "content/city/CityContent.h"
-#include "content/city/CityPlacement.h"
+#include "platform/services/CityPlacement.h"
 #include "content/city/CityPlan.h"
 #include "platform/core/Application.h"
 #include "platform/core/Node.h"
@@ -21,8 +21,7 @@ class CityContentTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         // The layout and placement JSON of the source tree.
-        Application::setAssetsFolder(
-            (std::filesystem::path(__FILE__).parent_path() / "../../assets").string());
+        Application::setAssetsFolder(MC_TEST_ASSETS_DIR);
         registerCityContent();
     }
 };

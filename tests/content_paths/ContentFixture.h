@@ -3,7 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 #include <filesystem>
-#include "content/ContentRegistry.h"
+#include "GameModules.h"
 #include "content/misc/MiscContent.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -17,9 +17,8 @@ protected:
         Engine::resetAll();
         Log::setEcho(false);
         Log::clear();
-        Application::setAssetsFolder(
-            (std::filesystem::path(__FILE__).parent_path() / "../../assets").string());
-        registerAllContent();
+        Application::setAssetsFolder(MC_TEST_ASSETS_DIR);
+        registerGameModules();
         registerMiscContent();  // re-registering a path replaces its factory, so this is harmless once wired
     }
     void TearDown() override { Engine::resetAll(); }

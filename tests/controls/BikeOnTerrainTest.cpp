@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <memory>
-#include "content/ContentRegistry.h"
+#include "GameModules.h"
 #include "controls/VehicleHandling.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -28,9 +28,8 @@ protected:
     void SetUp() override {
         Engine::resetAll();
         Log::setEcho(false);
-        Application::setAssetsFolder(
-            (std::filesystem::path(__FILE__).parent_path() / "../../assets").string());
-        registerAllContent();
+        Application::setAssetsFolder(MC_TEST_ASSETS_DIR);
+        registerGameModules();
         Engine::instance().addService(std::make_unique<PhysicsService>());
         TheManager::menu = false;
         TheManager::currentOffroadAbility = 1;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <memory>
-#include "content/ContentRegistry.h"
+#include "GameModules.h"
 #include "controls/KeyboardDriveInput.h"
 #include "controls/VehicleHandling.h"
 #include "platform/core/Application.h"
@@ -29,9 +29,8 @@ protected:
         Engine::resetAll();
         Input::reset();
         Log::setEcho(false);
-        Application::setAssetsFolder(
-            (std::filesystem::path(__FILE__).parent_path() / "../../assets").string());
-        registerAllContent();
+        Application::setAssetsFolder(MC_TEST_ASSETS_DIR);
+        registerGameModules();
         Engine::instance().addService(std::make_unique<PhysicsService>());
         TheManager::menu = false;
         TheManager::driftMode = false;

@@ -26,15 +26,15 @@ TEST_F(DriveControllerTest, RepeatedSavesCountEachDistanceOnce) {
     Prefs::setFloat("010TotalDrift", 1.0f);
     Prefs::setFloat("010TotalJump", 0.5f);
     startController();
-    menu->driveKM = 0.25f;
-    menu->SaveCurrentValues();
-    menu->SaveCurrentValues();
+    menu->totals.driveKM = 0.25f;
+    menu->totals.SaveCurrentValues();
+    menu->totals.SaveCurrentValues();
     EXPECT_FLOAT_EQ(Prefs::getFloat("DriveKM"), 10.25f);
     EXPECT_FLOAT_EQ(Prefs::getFloat("010TotalDrive"), 4.25f);
-    menu->driveKM = 0.75f;  // driven on after the first pause
-    menu->driftKM = 0.125f;
-    menu->jumpKM = 0.0625f;
-    menu->SaveCurrentValues();
+    menu->totals.driveKM = 0.75f;  // driven on after the first pause
+    menu->totals.driftKM = 0.125f;
+    menu->totals.jumpKM = 0.0625f;
+    menu->totals.SaveCurrentValues();
     EXPECT_FLOAT_EQ(Prefs::getFloat("DriveKM"), 10.75f);
     EXPECT_FLOAT_EQ(Prefs::getFloat("010TotalDrive"), 4.75f);
     EXPECT_FLOAT_EQ(Prefs::getFloat("010TotalDrift"), 1.125f);
@@ -47,8 +47,8 @@ TEST_F(DriveControllerTest, RepeatedSavesCountEachDistanceOnce) {
 
 TEST_F(DriveControllerTest, NoSaveBeforeTheStoredTotalsWereRead) {
     Prefs::setFloat("DriveKM", 10.0f);
-    menu->driveKM = 1.0f;
-    menu->SaveCurrentValues();
+    menu->totals.driveKM = 1.0f;
+    menu->totals.SaveCurrentValues();
     destroy(controllerNode);
     Engine::instance().runFrame(1.0f / 60.0f);
     EXPECT_FLOAT_EQ(Prefs::getFloat("DriveKM"), 10.0f);
@@ -110,11 +110,11 @@ TEST_F(DriveControllerTest, ResetCarOnlyWhenGroundedOrTouched) {
         collision->touched = c.touched;
         TheManager::carObject = car;
         TheManager::carCollision = collision;
-        menu->ResetCar();
+        menu->controls.ResetCar();
         const Vec3 p = car->transform().position();
         EXPECT_FLOAT_EQ(p.y, c.resets ? 4.0f : 1.0f);
         EXPECT_FLOAT_EQ(p.x, 5.0f);
-        EXPECT_EQ(menu->resetingCar, c.resets);
+        EXPECT_EQ(menu->scoring.resetingCar, c.resets);
         if (c.resets) {
             const Vec3 e = car->transform().eulerAngles();
             EXPECT_NEAR(e.x, 0, 1e-3);

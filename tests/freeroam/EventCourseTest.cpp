@@ -117,7 +117,7 @@ TEST_F(EventCourseTest, StreetShowPointsReachTheTargetOnce) {
 TEST_F(EventCourseTest, DriftCheckpointCourseWithTooFewPointsIsLostAtTheLastCheckpoint) {
     EventProperties* ep = running("DriftExtreme", 2);
     ep->driftCheckpointMode = true;
-    menu->currentDriftPoints = 599;
+    menu->scoring.currentDriftPoints = 599;
     menu->course.MoveCheckpointCollider();
     menu->course.MoveCheckpointCollider();
     EXPECT_EQ(Prefs::getInt("DriftExtremeLevel1"), 0);

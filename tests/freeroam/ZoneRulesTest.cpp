@@ -121,8 +121,8 @@ TEST_F(ZoneRulesTest, DisableCitySetsFarClipAndHeadLightRange) {
         head->range = 40;
         TheManager::mainGamePlayCam = cam;
         TheManager::headLight = head;
-        menu->defaultCameraFar = GamePlayManager::kMainCameraFar;
-        menu->defaultRange = 40;
+        menu->zones.defaultCameraFar = GamePlayManager::kMainCameraFar;
+        menu->zones.defaultRange = 40;
         run("DisableCity");
         EXPECT_FLOAT_EQ(cam->farClip, c.far) << c.before;
         EXPECT_FLOAT_EQ(head->range, c.headLightRange) << c.before;

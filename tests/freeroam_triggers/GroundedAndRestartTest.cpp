@@ -8,10 +8,10 @@ TEST_F(TriggersTest, CarSpawnedInTheAirScoresNoJumpBeforeItsFirstLanding) {
     moveCar({0, 20, 0});
     handler->stepGrounded(false, false);
     moveCar({0, 10, 30});
-    menu->JumpStep();
+    menu->scoring.JumpStep();
     EXPECT_FALSE(handler->firstTimeGrounded);
-    EXPECT_FALSE(menu->jumpActivated);
-    EXPECT_EQ(menu->jumpScore, 0.0f);
+    EXPECT_FALSE(menu->scoring.jumpActivated);
+    EXPECT_EQ(menu->scoring.jumpScore, 0.0f);
 
     // One wheel down is not a landing; both are.
     handler->stepGrounded(true, false);
@@ -20,8 +20,8 @@ TEST_F(TriggersTest, CarSpawnedInTheAirScoresNoJumpBeforeItsFirstLanding) {
     EXPECT_TRUE(handler->grounded);
     EXPECT_TRUE(handler->firstTimeGrounded);
     EXPECT_TRUE(camera->grounded());
-    menu->JumpStep();
-    EXPECT_FALSE(menu->jumpActivated);
+    menu->scoring.JumpStep();
+    EXPECT_FALSE(menu->scoring.jumpActivated);
 }
 
 TEST_F(TriggersTest, TakeOffStoresTheJumpPointAndStopsTheSpin) {
@@ -33,7 +33,7 @@ TEST_F(TriggersTest, TakeOffStoresTheJumpPointAndStopsTheSpin) {
     handler->stepGrounded(false, false);
     EXPECT_FALSE(handler->grounded);
     EXPECT_FALSE(camera->grounded());
-    EXPECT_EQ(menu->jumpedPoint, Vec3(1, 0.5f, 2));
+    EXPECT_EQ(menu->scoring.jumpedPoint, Vec3(1, 0.5f, 2));
     EXPECT_EQ(body->angularVelocity(), Vec3(0, 0, 0));
 }
 
@@ -66,19 +66,19 @@ TEST_F(TriggersTest, ContactRuleByWhatWasHit) {
 TEST_F(TriggersTest, WallMidAirFreezesTheJumpDistanceAndLandingScoresIt) {
     takeOffFrom({0, 0, 0});
     moveCar({0, 3, 4});
-    menu->JumpStep();
-    EXPECT_TRUE(menu->jumpActivated);
-    EXPECT_FLOAT_EQ(menu->jumpScore, 5.0f);
+    menu->scoring.JumpStep();
+    EXPECT_TRUE(menu->scoring.jumpActivated);
+    EXPECT_FLOAT_EQ(menu->scoring.jumpScore, 5.0f);
     Node* wall = Node::create("Wall");
     handler->contactStarted(wall);
     moveCar({0, 0, 20});
-    menu->JumpStep();
-    EXPECT_FLOAT_EQ(menu->jumpScore, 5.0f);
+    menu->scoring.JumpStep();
+    EXPECT_FLOAT_EQ(menu->scoring.jumpScore, 5.0f);
     handler->stepGrounded(true, true);
-    menu->JumpStep();
-    EXPECT_FALSE(menu->jumpActivated);
-    EXPECT_FLOAT_EQ(menu->bestJump, 5.0f);
-    EXPECT_FLOAT_EQ(menu->jumpKM, 0.005f);
+    menu->scoring.JumpStep();
+    EXPECT_FALSE(menu->scoring.jumpActivated);
+    EXPECT_FLOAT_EQ(menu->totals.bestJump, 5.0f);
+    EXPECT_FLOAT_EQ(menu->totals.jumpKM, 0.005f);
 }
 
 TEST_F(TriggersTest, NearestRestartPointPrefersTheEarlierOnEqualDistance) {
@@ -109,13 +109,13 @@ TEST_F(TriggersTest, RestartZoneRestartsOnceAndPutsTheCarOnThePoint) {
     Node* first = makeZone("First", {100, 0, 0});
     Node* second = makeZone("Second", {-100, 0, 0});
     body->setVelocity({0, -12, 0});
-    menu->scoreType = "drift";
-    menu->scoreToShow = 40;
+    menu->scoring.scoreType = "drift";
+    menu->scoring.scoreToShow = 40;
 
     handler->volumeEntered(first);
     EXPECT_TRUE(handler->touched);
-    EXPECT_TRUE(menu->restartingCar);
-    EXPECT_EQ(menu->scoreToShow, 0.0f);  // the drift in progress was closed
+    EXPECT_TRUE(menu->scoring.restartingCar);
+    EXPECT_EQ(menu->scoring.scoreToShow, 0.0f);  // the drift in progress was closed
     EXPECT_FALSE(body->useGravity());
     EXPECT_NEAR(body->velocity().y, -2.0f, 1e-4f);
     handler->volumeEntered(second);  // ignored while restarting
@@ -126,10 +126,10 @@ TEST_F(TriggersTest, RestartZoneRestartsOnceAndPutsTheCarOnThePoint) {
     const Vec3 p = car->transform().position();
     EXPECT_NEAR(p.x, 100, 0.5f);
     EXPECT_NEAR(p.y, 3, 0.5f);
-    EXPECT_TRUE(menu->restartingCar);  // until the next landing
+    EXPECT_TRUE(menu->scoring.restartingCar);  // until the next landing
     handler->grounded = false;
     handler->stepGrounded(true, true);
-    EXPECT_FALSE(menu->restartingCar);
+    EXPECT_FALSE(menu->scoring.restartingCar);
 }
 
 }  // namespace mc

@@ -13,7 +13,8 @@
 #include "platform/ui/UiLayout.h"
 #include "shell/LanguageManager.h"
 #include "shell/MsgPanel.h"
-#include "shell/ShellComponents.h"
+#include "freeroam/FreeroamModule.h"
+#include "shell/ShellModule.h"
 #include "shell/UIManager.h"
 
 namespace mc {
@@ -103,15 +104,15 @@ TEST_F(TriggersTest, SpeedBoosterPushesTheCarForward) {
 TEST_F(TriggersTest, NoGravityZoneSwitchesGravityAndExitWithGravityOnDoesNothing) {
     Node* effect = Node::create("gravityEffect");
     effect->setActive(false);
-    menu->gravityEffect = effect;
-    menu->ExitNoGravityZone();
+    menu->pickups.gravityEffect = effect;
+    menu->pickups.ExitNoGravityZone();
     EXPECT_TRUE(body->useGravity());
     EXPECT_FALSE(effect->activeSelf());
 
-    menu->EnterNoGravityZone();
+    menu->pickups.EnterNoGravityZone();
     EXPECT_FALSE(body->useGravity());
     EXPECT_TRUE(effect->activeSelf());
-    menu->ExitNoGravityZone();
+    menu->pickups.ExitNoGravityZone();
     EXPECT_TRUE(body->useGravity());
 }
 
@@ -139,7 +140,8 @@ TEST_F(TriggersTest, InteractiveVolumesRunTheNamedOperationOnly) {
 }
 
 TEST_F(TriggersTest, CashPaysFiveHundredCoinsOnceFlushedWithTheNotice) {
-    registerShellComponents();
+    registerShellModule();
+    registerFreeroamModule();
     registerUiLayouts();
     struct Case {
         Language language;

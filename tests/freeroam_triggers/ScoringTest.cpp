@@ -14,13 +14,13 @@ TEST_F(TriggersTest, BestJumpIsReplacedOnlyByALongerJump) {
     for (const Case& c : cases) {
         Prefs::deleteKey("010BestJump");
         if (c.best > 0) Prefs::setFloat("010BestJump", c.best);
-        menu->bestJump = c.best;
-        menu->jumpScore = c.jump;
-        menu->FinishedJumpScore();
-        EXPECT_FLOAT_EQ(menu->bestJump, c.stored);
+        menu->totals.bestJump = c.best;
+        menu->scoring.jumpScore = c.jump;
+        menu->scoring.FinishedJumpScore();
+        EXPECT_FLOAT_EQ(menu->totals.bestJump, c.stored);
         EXPECT_FLOAT_EQ(Prefs::getFloat("010BestJump"), c.stored);
         EXPECT_EQ(Prefs::hasKey("010BestJump"), c.stored > 0);
-        EXPECT_EQ(menu->jumpScore, 0.0f);
+        EXPECT_EQ(menu->scoring.jumpScore, 0.0f);
     }
 }
 
@@ -39,38 +39,38 @@ TEST_F(TriggersTest, CashBonusPaysWhatTheScoreGainedInsideOneSecondLater) {
     };
     for (const Case& c : cases) {
         Prefs::setInt("Cash", 1000);
-        menu->scoreType = c.type;
-        menu->scoreToShow = menu->scoreType == "drift" ? c.atEntry : 0;
-        menu->CashBonusAreaEnter();
+        menu->scoring.scoreType = c.type;
+        menu->scoring.scoreToShow = menu->scoring.scoreType == "drift" ? c.atEntry : 0;
+        menu->scoring.CashBonusAreaEnter();
         if (c.collided) {
-            menu->CollidedCar();
-            EXPECT_EQ(menu->scoreToShow, 0.0f);
+            menu->scoring.CollidedCar();
+            EXPECT_EQ(menu->scoring.scoreToShow, 0.0f);
         }
-        if (menu->scoreType == "drift")
-            menu->scoreToShow = c.atEnd;
+        if (menu->scoring.scoreType == "drift")
+            menu->scoring.scoreToShow = c.atEnd;
         else
-            menu->jumpScore = c.atEnd;
-        menu->CashBonusStep();
-        if (menu->scoreType == "drift")
-            menu->FinishedScore();
+            menu->scoring.jumpScore = c.atEnd;
+        menu->scoring.CashBonusStep();
+        if (menu->scoring.scoreType == "drift")
+            menu->scoring.FinishedScore();
         else
-            menu->FinishedJumpScore();
-        EXPECT_FALSE(menu->cashBonusActive);
+            menu->scoring.FinishedJumpScore();
+        EXPECT_FALSE(menu->scoring.cashBonusActive);
         EXPECT_EQ(Prefs::getInt("Cash"), 1000) << "paid one second later";
         run(1.1f);
         EXPECT_EQ(Prefs::getInt("Cash"), 1000 + c.paid) << c.type << " " << c.atEnd;
-        EXPECT_EQ(menu->bonusCashTemp, 0);
+        EXPECT_EQ(menu->scoring.bonusCashTemp, 0);
     }
 }
 
 TEST_F(TriggersTest, CollisionInsideABonusAreaNeverLowersTheCash) {
     Prefs::setInt("Cash", 500);
-    menu->scoreType = "drift";
-    menu->scoreToShow = 300;
-    menu->CashBonusAreaEnter();
-    menu->CollidedCar();
-    menu->CashBonusStep();
-    menu->CashBonusAreaExit();
+    menu->scoring.scoreType = "drift";
+    menu->scoring.scoreToShow = 300;
+    menu->scoring.CashBonusAreaEnter();
+    menu->scoring.CollidedCar();
+    menu->scoring.CashBonusStep();
+    menu->scoring.CashBonusAreaExit();
     run(1.1f);
     EXPECT_EQ(Prefs::getInt("Cash"), 500);
 }
@@ -78,14 +78,14 @@ TEST_F(TriggersTest, CollisionInsideABonusAreaNeverLowersTheCash) {
 TEST_F(TriggersTest, ContactWithATrafficCarWhileDriftingWipesTheDrift) {
     Node* traffic = Node::create("TrafficCar_0");
     traffic->setTag("trafficCar");
-    menu->scoreToShow = 80;
+    menu->scoring.scoreToShow = 80;
     handler->contactStarted(traffic);
-    EXPECT_EQ(menu->scoreToShow, 80.0f) << "no drift: nothing to wipe";
-    menu->driftActivated = true;
+    EXPECT_EQ(menu->scoring.scoreToShow, 80.0f) << "no drift: nothing to wipe";
+    menu->scoring.driftActivated = true;
     handler->contactStarted(traffic);
-    EXPECT_EQ(menu->scoreToShow, 0.0f);
-    EXPECT_TRUE(menu->collidedDrifting);
-    EXPECT_TRUE(menu->driftActivated);
+    EXPECT_EQ(menu->scoring.scoreToShow, 0.0f);
+    EXPECT_TRUE(menu->scoring.collidedDrifting);
+    EXPECT_TRUE(menu->scoring.driftActivated);
 }
 
 TEST_F(TriggersTest, BestScoresAreNotReplacedByLowerScores) {
@@ -98,8 +98,8 @@ TEST_F(TriggersTest, BestScoresAreNotReplacedByLowerScores) {
     for (const Case& c : cases) {
         Prefs::setInt("Map1BestScore", c.stored);
         Prefs::setInt("Car010BestScore", c.stored);
-        menu->totalDriftScore = c.score;
-        menu->SaveGame();
+        menu->scoring.totalDriftScore = c.score;
+        menu->totals.SaveGame();
         EXPECT_EQ(Prefs::getInt("Map1BestScore"), c.after);
         EXPECT_EQ(Prefs::getInt("Car010BestScore"), c.after);
     }
@@ -110,16 +110,16 @@ TEST_F(TriggersTest, SaveGameAddsOnlyWhatThisVisitHasNotAddedYet) {
     Prefs::setFloat("Map1TotalDrift", 2);
     Prefs::setFloat("Car010TotalDrift", 3);
     Prefs::setFloat("010CurrentCarPointMultiplier", 1);
-    menu->driftKM = 1.5f;
-    menu->totalCollectedCash = 100;
-    menu->SaveGame();
-    menu->SaveGame();
+    menu->totals.driftKM = 1.5f;
+    menu->scoring.totalCollectedCash = 100;
+    menu->totals.SaveGame();
+    menu->totals.SaveGame();
     EXPECT_EQ(Prefs::getInt("Cash"), 1100);
     EXPECT_FLOAT_EQ(Prefs::getFloat("Map1TotalDrift"), 3.5f);
     EXPECT_FLOAT_EQ(Prefs::getFloat("Car010TotalDrift"), 4.5f);
     const int points = Prefs::getInt("LevelPoint");
-    menu->driftKM = 2.0f;
-    menu->SaveGame();
+    menu->totals.driftKM = 2.0f;
+    menu->totals.SaveGame();
     EXPECT_FLOAT_EQ(Prefs::getFloat("Map1TotalDrift"), 4.0f);
     EXPECT_EQ(Prefs::getInt("Cash"), 1100);
     EXPECT_EQ(Prefs::getInt("LevelPoint"), points);
@@ -128,21 +128,21 @@ TEST_F(TriggersTest, SaveGameAddsOnlyWhatThisVisitHasNotAddedYet) {
 TEST_F(TriggersTest, DriftEndsOneSecondAfterTheLastDriftingFrame) {
     moveCar({0, 0, 0});
     vehicle->driftingNow = true;
-    menu->DriftStep();
+    menu->scoring.DriftStep();
     moveCar({0, 0, 10});
-    menu->DriftStep();
-    EXPECT_TRUE(menu->driftActivated);
-    EXPECT_FLOAT_EQ(menu->scoreToShow, 10.0f);
+    menu->scoring.DriftStep();
+    EXPECT_TRUE(menu->scoring.driftActivated);
+    EXPECT_FLOAT_EQ(menu->scoring.scoreToShow, 10.0f);
     vehicle->driftingNow = false;
-    menu->DriftStep();  // schedules the end check
+    menu->scoring.DriftStep();  // schedules the end check
     run(0.5f);
     vehicle->driftingNow = true;  // drifting again when the check fires: the drift goes on
     run(0.6f);
-    EXPECT_TRUE(menu->driftActivated);
+    EXPECT_TRUE(menu->scoring.driftActivated);
     vehicle->driftingNow = false;
     run(1.2f);
-    EXPECT_FALSE(menu->driftActivated);
-    EXPECT_EQ(menu->scoreToShow, 0.0f);
+    EXPECT_FALSE(menu->scoring.driftActivated);
+    EXPECT_EQ(menu->scoring.scoreToShow, 0.0f);
 }
 
 }  // namespace mc

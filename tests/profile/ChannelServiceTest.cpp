@@ -6,7 +6,7 @@
 #include "platform/core/Node.h"
 #include "platform/core/SceneManager.h"
 #include "platform/services/ChannelService.h"
-#include "profile/ProfileScenes.h"
+#include "profile/ProfileModule.h"
 #include "profile/SceneLoaderManager.h"
 
 namespace mc {
@@ -77,7 +77,7 @@ TEST_F(ChannelTest, EachRewardedVideoIsAnsweredOnceAfterItsDelay) {
 }
 
 TEST_F(ChannelTest, SceneLoaderFallsBackToFreeroam) {
-    registerProfileScenes();
+    registerProfileModule();
     bool freeroamBuilt = false;
     SceneManager::registerScene("Freeroam", [&] { freeroamBuilt = true; });
     SceneLoaderManager::sceneNameToLoad = "NoSuchScene";

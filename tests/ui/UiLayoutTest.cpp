@@ -2,7 +2,10 @@
 // operations and references between widgets; instances behave like code-built widgets.
 #include "UiTestFixture.h"
 #include "platform/core/Template.h"
+#include "platform/core/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/FadeGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
@@ -135,6 +138,53 @@ INSTANTIATE_TEST_SUITE_P(
         BadLayout{"reference to a missing node",
                   R"({"type":"Slider","fill":"nowhere","onChange":7})", true},
         BadLayout{"children not an array", R"({"type":"Widget","children":{"a":1}})", true}));
+
+TEST_F(LayoutFileTest, ABadFieldKeepsItsDefaultWithOneMessageNamingTheFieldAndRange) {
+    struct Case {
+        const char* json;
+        const char* message;
+        bool (*keptDefault)(const Node& root);
+    };
+    const Case cases[] = {
+        {R"({"type":"Label","name":"t","fontSize":"huge"})",
+         "layout bad.json: fontSize: got the text \"huge\", allowed a number in 1..500; using 24",
+         [](const Node& r) { return r.getComponent<Label>()->fontSize == 24; }},
+        {R"({"type":"Label","name":"t","fontSize":1e9})", "fontSize: got 1e+09",
+         [](const Node& r) { return r.getComponent<Label>()->fontSize == 24; }},
+        {R"({"type":"Canvas","name":"c","sortOrder":2.5})",
+         "sortOrder: got 2.5, allowed a whole number in -10000..10000; using 0",
+         [](const Node& r) { return r.getComponent<Canvas>()->sortOrder == 0; }},
+        {R"({"type":"Widget","name":"w","size":[1e30,4]})",
+         "size: got a list of 2, allowed a list of 2 numbers in -100000..100000",
+         [](const Node& r) { return r.getComponent<Widget>()->sizeDelta.x < 1e6f; }},
+        {R"({"type":"Image","name":"i","color":"#zz0000"})", "color: got the text \"#zz0000\"",
+         [](const Node& r) { return r.getComponent<Image>()->color.r == 1; }},
+        {R"({"type":"Image","name":"i","border":[1,"a",2,3]})", "border[1]: got the text \"a\"",
+         [](const Node& r) { return r.getComponent<Image>()->border.x == 0; }},
+        {R"({"type":"Widget","name":"w","children":{"a":1}})",
+         "children: got an object, allowed a list; using none",
+         [](const Node& r) { return r.childCount() == 0; }},
+        {R"({"type":"Widget","name":"w","children":[3]})",
+         "children[0]: got 3, allowed a widget object; left out",
+         [](const Node& r) { return r.childCount() == 0; }},
+        {R"({"type":"Widget","name":"w","fadeGroup":{"alpha":7}})", "fadeGroup.alpha: got 7",
+         [](const Node& r) { return r.getComponent<FadeGroup>()->alpha == 1; }},
+        {R"({"type":"Button","name":"b","onClick":7})",
+         "onClick: got 7, allowed an operation name or an object; no binding",
+         [](const Node& r) { return r.getComponent<Button>()->onClick.op.empty(); }},
+    };
+    for (const Case& c : cases) {
+        Log::clear();
+        auto t = UiLayout::parse(c.json, "bad.json");
+        ASSERT_TRUE(t) << c.json;
+        std::vector<std::string> mine;
+        for (const std::string& l : Log::lines())
+            if (l.rfind("layout bad.json", 0) == 0) mine.push_back(l);
+        ASSERT_EQ(mine.size(), 1u) << c.json;
+        EXPECT_NE(mine[0].find(c.message), std::string::npos) << c.json << "\n" << mine[0];
+        EXPECT_TRUE(c.keptDefault(*t->root())) << c.json;
+    }
+}
 
 TEST_F(LayoutFileTest, FilesLoadOnlyFromBelowTheAssetsFolder) {
     EXPECT_FALSE(UiLayout::load("../etc/passwd"));

@@ -4,17 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <nlohmann/json.hpp>
 #include "platform/core/Application.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 
 namespace mc {
 
 namespace {
-
-using json = nlohmann::json;
 
 struct Catalog {
     std::vector<BikeSpec> bikes;
@@ -22,48 +18,86 @@ struct Catalog {
     std::vector<BikePartEntry> tires;
 };
 
-std::string readText(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+constexpr size_t kMaxName = 64;
+constexpr size_t kMaxPartNo = 8;
+constexpr int kMaxPrice = 100000000;
+
+// "#RRGGBB" or "#RRGGBBAA".
+void readColor(const JsonValue& j, const char* key, Color& out) {
+    const JsonValue v = j.field(key);
+    if (!v.exists()) return;
+    std::string text;
+    const Color none{-1, -1, -1, -1};
+    if (v.raw() && v.read(text, 9, JsonNeed::Optional)) {
+        Color c = BikeCatalog::parseColor(text, none);
+        if (c.r >= 0) {
+            out = c;
+            return;
+        }
+    }
+    v.problem("got " + v.describe() +
+              ", allowed a colour \"#RRGGBB\" or \"#RRGGBBAA\"; using the stock colour");
 }
 
-template <class T>
-void get(const json& j, const char* key, T& out) {
-    if (auto it = j.find(key); it != j.end() && !it->is_null()) out = it->get<T>();
+// One stock field, by its type (ranges from StockCarData's field list).
+void readStock(const JsonValue& j, const char* key, int& out, int lo, int hi) {
+    j.get(key, out, lo, hi);
+}
+void readStock(const JsonValue& j, const char* key, float& out, float lo, float hi) {
+    j.get(key, out, lo, hi);
+}
+void readStock(const JsonValue& j, const char* key, bool& out, int, int) { j.get(key, out); }
+void readStock(const JsonValue& j, const char* key, std::string& out, int, int maxLength) {
+    j.get(key, out, size_t(maxLength));
+}
+void readStock(const JsonValue& j, const char* key, Color& out, int, int) {
+    readColor(j, key, out);
 }
 
-void getColor(const json& j, const char* key, Color& out) {
-    if (auto it = j.find(key); it != j.end() && it->is_string())
-        out = BikeCatalog::parseColor(it->get<std::string>(), out);
-}
-
-BikePartEntry readPart(const json& j) {
+BikePartEntry readPart(const JsonValue& j) {
     BikePartEntry e;
-    get(j, "partNo", e.partNo);
-    get(j, "name", e.name);
-    get(j, "price", e.price);
+    j.require("partNo", e.partNo, kMaxPartNo);
+    j.get("name", e.name, kMaxName);
+    j.get("price", e.price, 0, kMaxPrice);
     return e;
 }
 
-std::vector<BikePartEntry> readParts(const json& j, const char* key) {
+std::vector<BikePartEntry> readParts(const JsonValue& j, const char* key) {
     std::vector<BikePartEntry> out;
-    if (auto it = j.find(key); it != j.end() && it->is_array())
-        for (auto& e : *it)
-            if (e.is_object()) out.push_back(readPart(e));
+    for (const JsonValue& e : j.elements(key)) {
+        if (e.isObject())
+            out.push_back(readPart(e));
+        else
+            e.problem("got " + e.describe() + ", allowed an object; left out");
+    }
     return out;
 }
 
-BikeStyle styleFrom(const std::string& s) {
+bool styleFrom(const std::string& s, BikeStyle& out) {
     static const std::pair<const char*, BikeStyle> names[] = {
         {"naked", BikeStyle::Naked},         {"cross", BikeStyle::Cross},
         {"scooter", BikeStyle::Scooter},     {"sport", BikeStyle::Sport},
         {"cruiser", BikeStyle::Cruiser},     {"touring", BikeStyle::Touring},
         {"supermoto", BikeStyle::Supermoto}, {"cafe", BikeStyle::Cafe}};
     for (auto& [n, v] : names)
-        if (s == n) return v;
-    return BikeStyle::Naked;
+        if (s == n) {
+            out = v;
+            return true;
+        }
+    return false;
+}
+
+void readLook(const JsonValue& l, BikeLook& look) {
+    l.get("wheelbase", look.wheelbase, 0.5f, 3.0f);
+    l.get("frontWheelRadius", look.frontWheelRadius, 0.1f, 1.0f);
+    l.get("rearWheelRadius", look.rearWheelRadius, 0.1f, 1.0f);
+    l.get("frontTireWidth", look.frontTireWidth, 0.02f, 0.6f);
+    l.get("rearTireWidth", look.rearTireWidth, 0.02f, 0.6f);
+    l.get("seatHeight", look.seatHeight, 0.3f, 2.0f);
+    l.get("rake", look.rake, 0.0f, 60.0f);
+    readColor(l, "frameColor", look.frameColor);
+    readColor(l, "seatColor", look.seatColor);
+    readColor(l, "accentColor", look.accentColor);
 }
 
 Catalog loadCatalog() {
@@ -79,25 +113,27 @@ Catalog loadCatalog() {
         const fs::path& p = entry.path();
         if (p.extension() != ".json" || p.stem() == "wheels") continue;
         BikeSpec spec;
-        if (BikeCatalog::parseBike(readText(p), spec))
+        const std::string shown = "bikes/" + p.filename().string();
+        // A file that is no description says so once (the reader's message) and is left out.
+        if (BikeCatalog::parseBike(JsonReader::fromFile(p.string(), shown, "the bike is left out"),
+                                   spec))
             c.bikes.push_back(std::move(spec));
-        else
-            Log::info("bikes: unreadable bike description " + p.filename().string());
     }
     std::sort(c.bikes.begin(), c.bikes.end(),
               [](const BikeSpec& a, const BikeSpec& b) { return a.id < b.id; });
 
-    json w = json::parse(readText(dir / "wheels.json"), nullptr, false);
-    if (w.is_object()) {
-        if (auto it = w.find("rims"); it != w.end() && it->is_array())
-            for (auto& r : *it) {
-                if (!r.is_object()) continue;
-                RimEntry e{readPart(r), {}};
-                get(r, "style", e.style);
-                c.rims.push_back(e);
-            }
-        c.tires = readParts(w, "tires");
+    const JsonReader wheels =
+        JsonReader::fromFile((dir / "wheels.json").string(), "bikes/wheels.json");
+    for (const JsonValue& r : wheels.root().elements("rims")) {
+        if (!r.isObject()) {
+            r.problem("got " + r.describe() + ", allowed an object; left out");
+            continue;
+        }
+        RimEntry e{readPart(r), {}};
+        r.get("style", e.style, kMaxName);
+        c.rims.push_back(e);
     }
+    c.tires = readParts(wheels.root(), "tires");
     return c;
 }
 
@@ -136,80 +172,38 @@ Color BikeCatalog::parseColor(const std::string& text, Color fallback) {
 }
 
 bool BikeCatalog::parseBike(const std::string& jsonText, BikeSpec& s) {
-    json j = json::parse(jsonText, nullptr, false);
-    if (!j.is_object()) return false;
-    try {
-        get(j, "id", s.id);
-        if (s.id.size() != 3) return false;
-        get(j, "name", s.name);
-        get(j, "requiredLevel", s.requiredLevel);
-        get(j, "price", s.price);
-        get(j, "diamondPrice", s.diamondPrice);
-        getColor(j, "stockColor", s.stockColor);
-        get(j, "stockBodySoftness", s.stockBodySoftness);
-        getColor(j, "stockRimColor", s.stockRimColor);
-        get(j, "stockTireSizeID", s.stockTireSizeID);
-        get(j, "stockTireType", s.stockTireType);
-        get(j, "stockRimID", s.stockRimID);
-        get(j, "crossBike", s.crossBike);
-        get(j, "stockTorque", s.stockTorque);
-        get(j, "stockTopSpeed", s.stockTopSpeed);
-        get(j, "stockHandling", s.stockHandling);
-        get(j, "stockTireTime", s.stockTireTime);
-        get(j, "stockDurability", s.stockDurability);
-        get(j, "stockTransmissionType", s.stockTransmissionType);
-        get(j, "stockGearDelay", s.stockGearDelay);
-        get(j, "stockAccelerationMenu", s.stockAccelerationMenu);
-        get(j, "stockTopSpeedMenu", s.stockTopSpeedMenu);
-        get(j, "stockHandlingMenu", s.stockHandlingMenu);
-        get(j, "electricLevel", s.electricLevel);
-        get(j, "stockRimMetallic", s.stockRimMetallic);
-        get(j, "stockRimSoftness", s.stockRimSoftness);
-        getColor(j, "stockWindowColor", s.stockWindowColor);
-        get(j, "stockBuildType", s.stockBuildType);
-        get(j, "stockCamber", s.stockCamber);
-        get(j, "stockSuspensionHeight", s.stockSuspensionHeight);
-        get(j, "stockCarAttraction", s.stockCarAttraction);
-        get(j, "stockLevelPointMultiplier", s.stockLevelPointMultiplier);
-        getColor(j, "stockFrontLightColor", s.stockFrontLightColor);
-        getColor(j, "stockRearLightColor", s.stockRearLightColor);
-        get(j, "stockCarViewDistance", s.stockCarViewDistance);
-        getColor(j, "stockCaliperColor", s.stockCaliperColor);
-        get(j, "stockOffroadAbility", s.stockOffroadAbility);
-        get(j, "aerodynamicMultiplier", s.aerodynamicMultiplier);
-        get(j, "carType", s.carType);
-        get(j, "fuelType", s.fuelType);
-        get(j, "weight", s.weight);
-        get(j, "headLensStrenght", s.headLensStrenght);
-        get(j, "headLightSteer", s.headLightSteer);
-        get(j, "skidAudioPitch", s.skidAudioPitch);
-        get(j, "steerAngle", s.steerAngle);
-        get(j, "maxEngineRPM", s.maxEngineRPM);
-        if (auto it = j.find("enginePitch"); it != j.end() && it->is_object()) {
-            get(*it, "base", s.enginePitchBase);
-            get(*it, "perLevel", s.enginePitchPerLevel);
-        }
-        if (auto it = j.find("look"); it != j.end() && it->is_object()) {
-            const json& l = *it;
-            std::string style;
-            get(j, "style", style);
-            s.look.style = styleFrom(style);
-            get(l, "wheelbase", s.look.wheelbase);
-            get(l, "frontWheelRadius", s.look.frontWheelRadius);
-            get(l, "rearWheelRadius", s.look.rearWheelRadius);
-            get(l, "frontTireWidth", s.look.frontTireWidth);
-            get(l, "rearTireWidth", s.look.rearTireWidth);
-            get(l, "seatHeight", s.look.seatHeight);
-            get(l, "rake", s.look.rake);
-            getColor(l, "frameColor", s.look.frameColor);
-            getColor(l, "seatColor", s.look.seatColor);
-            getColor(l, "accentColor", s.look.accentColor);
-        }
-        s.spoilers = readParts(j, "spoilers");
-        s.hoods = readParts(j, "hoods");
-    } catch (const json::exception&) {
-        return false;  // a field of the wrong kind
+    return parseBike(JsonReader("bike description", jsonText, "the bike is left out"), s);
+}
+
+bool BikeCatalog::parseBike(const JsonReader& reader, BikeSpec& s) {
+    const JsonValue j = reader.root();
+    if (!reader.parsed()) return false;
+    const JsonValue id = j.field("id");
+    if (!id.isText(3)) {
+        id.problem((id.exists() ? "got " + id.describe() : std::string("missing")) +
+                   ", allowed a text of 3 characters; the bike is left out");
+        return false;
     }
+    id.read(s.id, 3);
+    j.get("name", s.name, kMaxName);
+#define MC_READ_STOCK(type, name, def, lo, hi) readStock(j, #name, s.name, lo, hi);
+    MC_STOCK_CAR_FIELDS(MC_READ_STOCK)
+#undef MC_READ_STOCK
+    j.get("headLightSteer", s.headLightSteer);
+    j.get("skidAudioPitch", s.skidAudioPitch, 0.1f, 5.0f);
+    j.get("steerAngle", s.steerAngle, 1.0f, 80.0f);
+    j.get("maxEngineRPM", s.maxEngineRPM, 1000.0f, 30000.0f);
+    const JsonValue pitch = j.object("enginePitch");
+    pitch.get("base", s.enginePitchBase, 0.1f, 5.0f);
+    pitch.get("perLevel", s.enginePitchPerLevel, 0.0f, 1.0f);
+    std::string style;
+    if (j.get("style", style, kMaxName) && !styleFrom(style, s.look.style))
+        j.field("style").problem("got " + j.field("style").describe() +
+                                 ", allowed naked, cross, scooter, sport, cruiser, touring, "
+                                 "supermoto or cafe; using naked");
+    readLook(j.object("look"), s.look);
+    s.spoilers = readParts(j, "spoilers");
+    s.hoods = readParts(j, "hoods");
     return true;
 }
 

@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 #include "platform/core/Color.h"
+#include "profile/StockCarData.h"
 
 namespace mc {
+
+class JsonReader;
 
 enum class BikeStyle { Naked, Cross, Scooter, Sport, Cruiser, Touring, Supermoto, Cafe };
 
@@ -31,37 +34,11 @@ struct BikeLook {
     Color accentColor;
 };
 
-struct BikeSpec {
+// The stock fields (StockCarData: requiredLevel, price, stockColor ... headLensStrenght) and
+// what only the generator and the controller use.
+struct BikeSpec : StockCarData {
     std::string id;
     std::string name;
-    int requiredLevel = 1;
-    int price = 0;
-    bool diamondPrice = false;
-    Color stockColor;
-    float stockBodySoftness = 0.97f;
-    Color stockRimColor;
-    std::string stockTireSizeID = "040";
-    std::string stockTireType = "Standard";
-    std::string stockRimID = "010";
-    bool crossBike = false;
-    float stockTorque = 0, stockTopSpeed = 0, stockHandling = 0, stockTireTime = 0,
-          stockDurability = 0;
-    std::string stockTransmissionType;
-    float stockGearDelay = 0, stockAccelerationMenu = 0, stockTopSpeedMenu = 0,
-          stockHandlingMenu = 0;
-    int electricLevel = 0;
-    float stockRimMetallic = 0, stockRimSoftness = 0;
-    Color stockWindowColor;
-    std::string stockBuildType;
-    float stockCamber = 0, stockSuspensionHeight = 0, stockCarAttraction = 0,
-          stockLevelPointMultiplier = 1;
-    Color stockFrontLightColor, stockRearLightColor;
-    float stockCarViewDistance = 0;
-    Color stockCaliperColor;
-    float stockOffroadAbility = 1, aerodynamicMultiplier = 1;
-    std::string carType, fuelType;
-    float weight = 150;
-    float headLensStrenght = 1;
 
     // Per-car options and controller tuning.
     bool headLightSteer = true;
@@ -88,8 +65,11 @@ public:
     static const BikeSpec* find(const std::string& id);
     static const std::vector<RimEntry>& rims();
     static const std::vector<BikePartEntry>& tires();
-    // Parses one bike description (JSON text); false when the text is not a valid description.
+    // Parses one bike description; false (and out half read) when it is not one: not a JSON
+    // object, or no three-character id. Every other field of the wrong type or out of its range
+    // keeps its default, with one message naming the file, the field and the allowed range.
     static bool parseBike(const std::string& jsonText, BikeSpec& out);
+    static bool parseBike(const JsonReader& reader, BikeSpec& out);
     // "#RRGGBB" or "#RRGGBBAA"; fallback for anything else.
     static Color parseColor(const std::string& text, Color fallback = Color::white());
     static const char* styleName(BikeStyle s);

@@ -59,48 +59,10 @@ std::vector<BikeTemplateBuilder::RootDecorator>& decorators() {
 
 // ---- stock data ----
 void stockData(StockCarProperties& p, const BikeSpec& s) {
+    static_cast<StockCarData&>(p) = s;
     p.carID = s.id;
-    p.requiredLevel = s.requiredLevel;
-    p.price = s.price;
-    p.diamondPrice = s.diamondPrice;
-    p.stockColor = s.stockColor;
-    p.stockBodySoftness = s.stockBodySoftness;
-    p.stockRimColor = s.stockRimColor;
-    p.stockTireSizeID = s.stockTireSizeID;
-    p.stockTireType = s.stockTireType;
-    p.stockRimID = s.stockRimID;
-    p.crossBike = s.crossBike;
-    p.stockTorque = s.stockTorque;
-    p.stockTopSpeed = s.stockTopSpeed;
-    p.stockHandling = s.stockHandling;
-    p.stockTireTime = s.stockTireTime;
-    p.stockDurability = s.stockDurability;
-    p.stockTransmissionType = s.stockTransmissionType;
-    p.stockGearDelay = s.stockGearDelay;
-    p.stockAccelerationMenu = s.stockAccelerationMenu;
-    p.stockTopSpeedMenu = s.stockTopSpeedMenu;
-    p.stockHandlingMenu = s.stockHandlingMenu;
-    p.electricLevel = s.electricLevel;
-    p.stockRimMetallic = s.stockRimMetallic;
-    p.stockRimSoftness = s.stockRimSoftness;
-    p.stockWindowColor = s.stockWindowColor;
-    p.stockBuildType = s.stockBuildType;
-    p.stockCamber = s.stockCamber;
-    p.stockSuspensionHeight = s.stockSuspensionHeight;
-    p.stockCarAttraction = s.stockCarAttraction;
-    p.stockLevelPointMultiplier = s.stockLevelPointMultiplier;
-    p.stockFrontLightColor = s.stockFrontLightColor;
-    p.stockRearLightColor = s.stockRearLightColor;
-    p.stockCarViewDistance = s.stockCarViewDistance;
-    p.stockCaliperColor = s.stockCaliperColor;
-    p.stockOffroadAbility = s.stockOffroadAbility;
-    p.aerodynamicMultiplier = s.aerodynamicMultiplier;
-    p.carType = s.carType;
-    p.fuelType = s.fuelType;
-    p.weight = s.weight;
     p.stockFrontPositionX = -kWheelHalfTrack;
     p.stockRearPositionX = -kWheelHalfTrack;
-    p.headLensStrenght = s.headLensStrenght;
 }
 
 // ---- physics and controller ----

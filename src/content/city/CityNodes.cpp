@@ -1,6 +1,6 @@
 // CityNodes: node, renderer, collider and trigger-volume helpers for the world builders.
 #include "content/city/CityNodes.h"
-#include "content/city/CityPlacement.h"
+#include "platform/services/CityPlacement.h"
 #include "platform/core/Material.h"
 #include "platform/core/Node.h"
 #include "platform/core/Resources.h"

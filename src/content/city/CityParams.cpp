@@ -1,61 +1,116 @@
-// CityParams: reading the world's layout and placement JSON (nlohmann) with defaults.
+// CityParams: reading the world's layout and placement JSON, every value checked against its
+// range (a value out of range or of the wrong type keeps its default, with one log line).
 #include "content/city/CityParams.h"
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include "platform/core/Application.h"
-#include "platform/core/Log.h"
+#include "platform/core/JsonReader.h"
 
 namespace mc {
 
 namespace {
-using json = nlohmann::json;
 
-Vec2 v2(const json& j, Vec2 d) {
-    return j.is_array() && j.size() >= 2 ? Vec2{j[0].get<float>(), j[1].get<float>()} : d;
+// Bounds of the world's coordinates and sizes (metres).
+constexpr float kWorld = 5000;
+constexpr size_t kMaxName = 64;
+
+void readRect(const JsonValue& j, CityRect& out) {
+    if (!j.exists()) return;
+    CityRect r = out;
+    j.get("min", r.min, -kWorld, kWorld);
+    j.get("max", r.max, -kWorld, kWorld);
+    if (r.min.x < r.max.x && r.min.y < r.max.y)
+        out = r;
+    else
+        j.problem("min must lie below max on both axes; using the built-in area");
 }
-Vec3 v3(const json& j, Vec3 d) {
-    return j.is_array() && j.size() >= 3
-               ? Vec3{j[0].get<float>(), j[1].get<float>(), j[2].get<float>()}
-               : d;
+
+// One placed object: [x, y, z] or {"position": [...], "size": [...], "yaw": deg, id, kind}.
+CityPlaced readPlaced(const JsonValue& e, const char* idKey, const char* kindKey) {
+    CityPlaced p;
+    if (e.isArray()) {
+        e.read(p.position, -kWorld, kWorld);
+        return p;
+    }
+    if (!e.isObject()) {
+        e.problem("got " + e.describe() + ", allowed an object or a position; using the origin");
+        return p;
+    }
+    if (idKey) e.get(idKey, p.id, kMaxName);
+    if (kindKey) e.get(kindKey, p.kind, kMaxName);
+    e.require("position", p.position, -kWorld, kWorld);
+    e.get("size", p.size, 0.01f, 1000.0f);
+    e.get("yaw", p.yaw, -3600.0f, 3600.0f);
+    return p;
 }
-template <class T>
-void get(const json& j, const char* key, T& out) {
-    if (j.is_object() && j.contains(key) && !j[key].is_null()) out = j[key].get<T>();
-}
-CityRect rect(const json& j, CityRect d) {
-    if (!j.is_object()) return d;
-    return {v2(j.value("min", json()), d.min), v2(j.value("max", json()), d.max)};
-}
-std::vector<CityPlaced> placedList(const json& j, const char* key, const char* idKey,
+
+std::vector<CityPlaced> placedList(const JsonValue& root, const char* key, const char* idKey,
                                    const char* kindKey) {
     std::vector<CityPlaced> out;
-    if (!j.is_object() || !j.contains(key) || !j[key].is_array()) return out;
-    for (const json& e : j[key]) {
-        CityPlaced p;
-        if (e.is_array()) {
-            p.position = v3(e, {});
-        } else {
-            if (idKey && e.contains(idKey)) p.id = e[idKey].get<std::string>();
-            if (kindKey && e.contains(kindKey)) p.kind = e[kindKey].get<std::string>();
-            p.position = v3(e.value("position", json()), {});
-            p.size = v3(e.value("size", json()), {1, 1, 1});
-            p.yaw = e.value("yaw", 0.0f);
-        }
-        out.push_back(std::move(p));
-    }
+    for (const JsonValue& e : root.elements(key)) out.push_back(readPlaced(e, idKey, kindKey));
     return out;
 }
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::info("city: cannot read " + path + ", using built-in defaults");
-        return {};
+
+void readLayout(const JsonValue& L, CityParams& p) {
+    L.get("seed", p.seed, uint64_t{0}, ~uint64_t{0});
+    const JsonValue c = L.object("city");
+    c.get("blocksX", p.blocksX, 2, 24);
+    c.get("blocksZ", p.blocksZ, 2, 24);
+    c.get("blockPitch", p.blockPitch, 60.0f, 400.0f);
+    c.get("roadWidth", p.roadWidth, 4.0f, 30.0f);
+    c.get("sidewalk", p.sidewalk, 0.0f, 8.0f);
+    c.get("laneOffset", p.laneOffset, 0.5f, 15.0f);
+    c.get("speedLimit", p.speedLimit, 1.0f, 60.0f);
+    c.get("chunkBlocks", p.chunkBlocks, 1, 24);
+    c.get("downtownHeight", p.downtownHeight, 1.0f, 400.0f);
+    c.get("midHeight", p.midHeight, 1.0f, 400.0f);
+    c.get("outskirtHeight", p.outskirtHeight, 1.0f, 400.0f);
+    c.get("lampSpacing", p.lampSpacing, 8.0f, 500.0f);
+    c.get("cashPerStreet", p.cashPerStreet, 0.0f, 1.0f);
+    c.get("cashGroup", p.cashGroup, 1, 20);
+    for (const JsonValue& b : c.elements("specialBlocks")) {
+        Vec2 idx{-1, -1};
+        if (!b.require("block", idx, 0.0f, 23.0f)) continue;
+        std::string kind = "buildings";
+        b.get("kind", kind, kMaxName);
+        p.specialBlockIndex.push_back({static_cast<int>(idx.x), static_cast<int>(idx.y)});
+        p.specialBlockKind.push_back(kind);
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    const JsonValue z = L.object("zones");
+    readRect(z.object("port"), p.port);
+    readRect(z.object("airport"), p.airport);
+    const JsonValue off = z.object("offroad");
+    readRect(off, p.offroad);
+    off.get("heightScale", p.offroadHeightScale, 0.0f, 200.0f);
+    off.get("resolution", p.offroadResolution, 9, 257);
+    const JsonValue w = L.object("water");
+    w.get("level", p.waterLevel, -100.0f, 100.0f);
+    readRect(w, p.water);
+    const JsonValue t = L.object("traffic");
+    t.get("maxCars", p.trafficMaxCars, 0, 64);
+    t.get("spawnMin", p.trafficSpawnMin, 10.0f, 1000.0f);
+    t.get("spawnMax", p.trafficSpawnMax, p.trafficSpawnMin, 1000.0f);
+    t.get("despawn", p.trafficDespawn, p.trafficSpawnMax, 2000.0f);
 }
+
+void readPlacements(const JsonValue& P, CityParams& p) {
+    if (const JsonValue start = P.object("carStart"); start.exists()) {
+        start.get("position", p.carStart.position, -kWorld, kWorld);
+        start.get("yaw", p.carStart.yaw, -3600.0f, 3600.0f);
+    }
+    p.shopEntrances = placedList(P, "shopEntrances", "scene", nullptr);
+    p.diamonds = placedList(P, "diamonds", "id", nullptr);
+    p.items = placedList(P, "items", "itemID", "itemType");
+    p.speedBoosts = placedList(P, "speedBoosts", nullptr, nullptr);
+    p.explosives = placedList(P, "explosives", nullptr, "tag");
+    p.crates = placedList(P, "crates", nullptr, nullptr);
+    p.ramps = placedList(P, "ramps", nullptr, nullptr);
+    p.noGravityZones = placedList(P, "noGravityZones", nullptr, nullptr);
+    p.cashBonusAreas = placedList(P, "cashBonusAreas", "name", nullptr);
+    for (const JsonValue& c : P.elements("cinematicCameras")) {
+        Vec3 v;
+        if (c.read(v, -kWorld, kWorld)) p.cinematicCameras.push_back(v);
+    }
+}
+
 }  // namespace
 
 std::string CityParams::blockKind(int bx, int bz) const {
@@ -66,81 +121,21 @@ std::string CityParams::blockKind(int bx, int bz) const {
 
 CityParams CityParams::fromJsonText(const std::string& layoutText,
                                     const std::string& placementText) {
-    CityParams p;
-    json L = json::parse(layoutText, nullptr, false);
-    if (L.is_object()) {
-        get(L, "seed", p.seed);
-        const json c = L.value("city", json::object());
-        get(c, "blocksX", p.blocksX);
-        get(c, "blocksZ", p.blocksZ);
-        get(c, "blockPitch", p.blockPitch);
-        get(c, "roadWidth", p.roadWidth);
-        get(c, "sidewalk", p.sidewalk);
-        get(c, "laneOffset", p.laneOffset);
-        get(c, "speedLimit", p.speedLimit);
-        get(c, "chunkBlocks", p.chunkBlocks);
-        p.downtownHeight = v2(c.value("downtownHeight", json()), p.downtownHeight);
-        p.midHeight = v2(c.value("midHeight", json()), p.midHeight);
-        p.outskirtHeight = v2(c.value("outskirtHeight", json()), p.outskirtHeight);
-        get(c, "lampSpacing", p.lampSpacing);
-        get(c, "cashPerStreet", p.cashPerStreet);
-        get(c, "cashGroup", p.cashGroup);
-        if (c.contains("specialBlocks"))
-            for (const json& b : c["specialBlocks"]) {
-                Vec2 idx = v2(b.value("block", json()), {-1, -1});
-                p.specialBlockIndex.push_back({static_cast<int>(idx.x), static_cast<int>(idx.y)});
-                p.specialBlockKind.push_back(b.value("kind", std::string("buildings")));
-            }
-        const json z = L.value("zones", json::object());
-        p.port = rect(z.value("port", json()), p.port);
-        p.airport = rect(z.value("airport", json()), p.airport);
-        p.offroad = rect(z.value("offroad", json()), p.offroad);
-        if (z.contains("offroad")) {
-            get(z["offroad"], "heightScale", p.offroadHeightScale);
-            get(z["offroad"], "resolution", p.offroadResolution);
-        }
-        const json w = L.value("water", json::object());
-        get(w, "level", p.waterLevel);
-        p.water = rect(w, p.water);
-        const json t = L.value("traffic", json::object());
-        get(t, "maxCars", p.trafficMaxCars);
-        get(t, "spawnMin", p.trafficSpawnMin);
-        get(t, "spawnMax", p.trafficSpawnMax);
-        get(t, "despawn", p.trafficDespawn);
-    }
-    // Guard the values the generator divides or loops by.
-    p.blocksX = std::max(2, std::min(p.blocksX, 24));
-    p.blocksZ = std::max(2, std::min(p.blocksZ, 24));
-    p.blockPitch = std::max(40.0f, p.blockPitch);
-    p.chunkBlocks = std::max(1, p.chunkBlocks);
-    p.cashGroup = std::max(1, p.cashGroup);
-    p.lampSpacing = std::max(8.0f, p.lampSpacing);
-    p.offroadResolution = std::max(9, std::min(p.offroadResolution, 257));
+    return fromReaders(JsonReader("city/layout.json", layoutText),
+                       JsonReader("city/placements.json", placementText));
+}
 
-    json P = json::parse(placementText, nullptr, false);
-    if (P.is_object()) {
-        if (P.contains("carStart")) {
-            p.carStart.position = v3(P["carStart"].value("position", json()), p.carStart.position);
-            p.carStart.yaw = P["carStart"].value("yaw", 0.0f);
-        }
-        p.shopEntrances = placedList(P, "shopEntrances", "scene", nullptr);
-        p.diamonds = placedList(P, "diamonds", "id", nullptr);
-        p.items = placedList(P, "items", "itemID", "itemType");
-        p.speedBoosts = placedList(P, "speedBoosts", nullptr, nullptr);
-        p.explosives = placedList(P, "explosives", nullptr, "tag");
-        p.crates = placedList(P, "crates", nullptr, nullptr);
-        p.ramps = placedList(P, "ramps", nullptr, nullptr);
-        p.noGravityZones = placedList(P, "noGravityZones", nullptr, nullptr);
-        p.cashBonusAreas = placedList(P, "cashBonusAreas", "name", nullptr);
-        if (P.contains("cinematicCameras"))
-            for (const json& c : P["cinematicCameras"]) p.cinematicCameras.push_back(v3(c, {}));
-    }
+CityParams CityParams::fromReaders(const JsonReader& layout, const JsonReader& placements) {
+    CityParams p;
+    readLayout(layout.root(), p);
+    readPlacements(placements.root(), p);
     return p;
 }
 
 CityParams CityParams::load() {
     const std::string dir = Application::assetsFolder() + "/city/";
-    return fromJsonText(readFile(dir + "layout.json"), readFile(dir + "placements.json"));
+    return fromReaders(JsonReader::fromFile(dir + "layout.json", "city/layout.json"),
+                       JsonReader::fromFile(dir + "placements.json", "city/placements.json"));
 }
 
 }  // namespace mc

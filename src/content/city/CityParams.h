@@ -8,6 +8,8 @@
 
 namespace mc {
 
+class JsonReader;
+
 struct CityRect {
     Vec2 min, max;
     Vec2 center() const { return (min + max) * 0.5f; }
@@ -54,10 +56,12 @@ struct CityParams {
     float cityHalfZ() const { return blocksZ * blockPitch * 0.5f; }
     std::string blockKind(int bx, int bz) const;
 
-    // Reads assets/city/layout.json and placements.json below the assets folder; missing files
-    // or fields keep the defaults above (one log line per missing file).
+    // Reads assets/city/layout.json and placements.json below the assets folder. A missing or
+    // malformed file, or a field of the wrong type or out of its range, keeps the defaults above
+    // with one log line naming the file, the field and the allowed range.
     static CityParams load();
     static CityParams fromJsonText(const std::string& layout, const std::string& placements);
+    static CityParams fromReaders(const JsonReader& layout, const JsonReader& placements);
 };
 
 }  // namespace mc

@@ -7,7 +7,7 @@
 #include "content/city/CityNodes.h"
 #include "content/city/CityOuterZones.h"
 #include "content/city/CityPalette.h"
-#include "content/city/CityPlacement.h"
+#include "platform/services/CityPlacement.h"
 #include "content/city/CityPlan.h"
 #include "content/city/CityPropMeshes.h"
 #include "content/city/CityZone.h"

@@ -17,12 +17,16 @@
 #include "platform/core/Time.h"
 #include "platform/core/Tween.h"
 #include "platform/core/World.h"
-#include "platform/input/Input.h"
 
 namespace mc {
 
 namespace {
 constexpr int kMaxStepsPerFrame = 5;
+
+std::vector<void (*)()>& resetHooks() {
+    static std::vector<void (*)()> hooks;
+    return hooks;
+}
 
 template <class F>
 void forEachComponent(F&& fn) {
@@ -99,10 +103,14 @@ void Engine::runFrame(float realDelta) {
     for (auto& s : services_) s->endOfFrame();
 }
 
+void Engine::addResetHook(void (*reset)()) {
+    auto& hooks = resetHooks();
+    if (std::find(hooks.begin(), hooks.end(), reset) == hooks.end()) hooks.push_back(reset);
+}
+
 int Engine::runFramesUntil(float frameDelta, int maxFrames, const std::function<bool()>& pred) {
     int n = 0;
     while (n < maxFrames && !(pred && pred())) {
-        Input::newFrame();
         runFrame(frameDelta);
         ++n;
     }
@@ -149,7 +157,7 @@ void Engine::resetAll() {
     SceneLoader::reset();
     Scheduler::reset();
     Time::reset();
-    Input::reset();
+    for (auto reset : resetHooks()) reset();
     e.quit_ = false;
     e.exitCode_ = 0;
     e.frames_ = 0;

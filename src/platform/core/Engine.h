@@ -19,6 +19,9 @@ public:
     // Destroys every node and service and resets time, scenes, tweens and the resource cache
     // (tests use this to start clean).
     static void resetAll();
+    // State kept by the modules above the engine (input) that resetAll clears as well; each
+    // module adds its own reset when it is linked in.
+    static void addResetHook(void (*reset)());
 
     void addService(std::unique_ptr<EngineService> s);
     const std::vector<std::unique_ptr<EngineService>>& services() const { return services_; }
@@ -31,7 +34,8 @@ public:
 
     // Runs one frame that advanced realDelta seconds of real time.
     void runFrame(float realDelta);
-    // Runs frames of fixed length until the predicate is true or maxFrames passed.
+    // Runs frames of fixed length until the predicate is true or maxFrames passed (no input: the
+    // drivers start each frame's input before they run it).
     int runFramesUntil(float frameDelta, int maxFrames, const std::function<bool()>& pred);
 
     void requestQuit(int exitCode = 0);

@@ -3,7 +3,7 @@
 #pragma once
 #include <memory>
 #include "platform/drivers/Driver.h"
-#include "platform/drivers/LaunchOptions.h"
+#include "platform/core/LaunchOptions.h"
 
 namespace mc {
 

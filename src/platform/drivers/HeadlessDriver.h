@@ -2,7 +2,7 @@
 // time (no wall clock), so runs are deterministic and as fast as the machine allows.
 #pragma once
 #include "platform/drivers/Driver.h"
-#include "platform/drivers/LaunchOptions.h"
+#include "platform/core/LaunchOptions.h"
 
 namespace mc {
 

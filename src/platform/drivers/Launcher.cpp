@@ -1,4 +1,5 @@
-// Launcher: command line, folders, seed, services, content, commands, first scene, driver loop.
+// Launcher: command line, folders, seed, services, module registration, commands, first scene,
+// driver loop.
 #include "platform/drivers/Launcher.h"
 #include <chrono>
 #include <cstdio>
@@ -9,38 +10,35 @@
 #include "platform/automation/ScriptRunner.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/LaunchRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/drivers/DesktopDriver.h"
 #include "platform/drivers/HeadlessDriver.h"
 #include "platform/drivers/ServiceInstaller.h"
+#include "platform/render/RenderTestScene.h"
+#include "platform/store/StoreCommands.h"
+#include "platform/ui/UiDemoScene.h"
+#include "platform/vehicle/TestTrackScene.h"
+#include "platform/vehicle/VehicleCommands.h"
 
 namespace mc {
 
 namespace {
-struct CommandEntry {
-    std::string flag;
-    bool takesValue;
-    std::string help;
-    Launcher::Command fn;
-};
-std::vector<CommandEntry>& commands() {
-    static std::vector<CommandEntry> c;
-    return c;
-}
-std::vector<std::function<void()>>& hooks() {
-    static std::vector<std::function<void()>> h;
-    return h;
-}
-LaunchOptions& current() {
-    static LaunchOptions o;
-    return o;
-}
+using CommandEntry = LaunchRegistry::CommandEntry;
 const CommandEntry* findCommand(const std::string& flag) {
-    for (auto& c : commands())
-        if (c.flag == flag) return &c;
-    return nullptr;
+    return LaunchRegistry::findCommand(flag);
+}
+
+// The platform's own test scenes and commands; the game modules add theirs after these.
+void registerPlatform() {
+    registerCoreTestScene();
+    registerRenderTestScene();
+    registerTestTrackScene();
+    registerUiDemoScene();
+    registerStoreCommands();
+    registerVehicleCommands();
 }
 
 bool parseInt(const std::string& s, long long lo, long long hi, long long& out) {
@@ -86,20 +84,6 @@ std::string firstScene(const LaunchOptions& o) {
 }
 }  // namespace
 
-void Launcher::registerCommand(std::string flag, bool takesValue, std::string help, Command fn) {
-    if (flag.rfind("--", 0) != 0) flag = "--" + flag;
-    for (auto& c : commands())
-        if (c.flag == flag) {
-            c = {flag, takesValue, std::move(help), std::move(fn)};
-            return;
-        }
-    commands().push_back({std::move(flag), takesValue, std::move(help), std::move(fn)});
-}
-
-void Launcher::addStartupHook(std::function<void()> hook) { hooks().push_back(std::move(hook)); }
-
-const LaunchOptions& Launcher::options() { return current(); }
-
 std::string Launcher::usage() {
     std::string u =
         "usage: motocity [options]\n"
@@ -118,7 +102,7 @@ std::string Launcher::usage() {
         "  --traffic on|off      road traffic (default on)\n"
         "  --bench               benchmark run of the scene\n"
         "  --help                this text\n";
-    for (auto& c : commands()) {
+    for (auto& c : LaunchRegistry::commands()) {
         std::string left = "  " + c.flag + (c.takesValue ? " VALUE" : "");
         if (left.size() < 24)
             left.resize(24, ' ');
@@ -255,8 +239,8 @@ bool Launcher::parse(int argc, char** argv, LaunchOptions& o, std::string& error
     return true;
 }
 
-int Launcher::run(int argc, char** argv, void (*registerContent)()) {
-    LaunchOptions& o = current();
+int Launcher::run(int argc, char** argv, void (*registerModules)()) {
+    LaunchOptions& o = LaunchRegistry::mutableOptions();
     o = LaunchOptions{};
     std::string error;
     if (!parse(argc, argv, o, error)) {
@@ -264,6 +248,9 @@ int Launcher::run(int argc, char** argv, void (*registerContent)()) {
         return 2;
     }
     if (o.help) {
+        // Every command the platform and the modules offer, without opening a store or device.
+        registerPlatform();
+        if (registerModules) registerModules();
         std::cout << usage();
         return 0;
     }
@@ -277,14 +264,14 @@ int Launcher::run(int argc, char** argv, void (*registerContent)()) {
     if (o.headless) Application::setHeadless(true);
 
     installServices(o);
-    registerCoreTestScene();
-    if (registerContent) registerContent();
+    registerPlatform();
+    if (registerModules) registerModules();
     if (!checkCommands(o, error)) {
         std::cerr << "motocity: " << error << "\n" << usage();
         Engine::instance().shutdown();
         return 2;
     }
-    for (auto& h : hooks()) h();
+    LaunchRegistry::runStartupHooks();
 
     if (!o.command.empty()) {
         const CommandEntry* c = findCommand(o.command);

@@ -1,25 +1,16 @@
 // The program's start: parses the command line, sets up folders, seed and services, registers
-// content, runs a registered command or the first scene on the desktop or headless driver.
+// the platform's own scenes and commands and then the game modules' (registerModules), runs a
+// registered command (LaunchRegistry) or the first scene on the desktop or headless driver.
 #pragma once
-#include <functional>
 #include <string>
-#include "platform/drivers/LaunchOptions.h"
+#include "platform/core/LaunchOptions.h"
 
 namespace mc {
 
 class Launcher {
 public:
-    using Command = std::function<int(const LaunchOptions&, const std::string& value)>;
-
     // Returns the process exit code: the engine's, a command's, 2 for a bad command line.
-    static int run(int argc, char** argv, void (*registerContent)());
-    // Adds a mode such as --cartest ID; it runs after services and content are ready, and its
-    // return value is the exit code. May be called before run() or from registerContent.
-    static void registerCommand(std::string flag, bool takesValue, std::string help, Command fn);
-    // Runs after content registration, before a command or the first scene.
-    static void addStartupHook(std::function<void()> hook);
-    // The options of the current run.
-    static const LaunchOptions& options();
+    static int run(int argc, char** argv, void (*registerModules)());
 
     // Parses argv into out; false with a message for a bad command line. Values of flags that
     // are not built-in land in out.extra (checked against the commands later).

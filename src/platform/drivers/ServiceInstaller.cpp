@@ -4,7 +4,7 @@
 #include "platform/drivers/ServiceInstaller.h"
 #include "platform/audio/AudioService.h"
 #include "platform/core/Engine.h"
-#include "platform/drivers/LaunchOptions.h"
+#include "platform/core/LaunchOptions.h"
 #include "platform/physics/PhysicsService.h"
 #include "platform/render/NullRenderService.h"
 #include "platform/services/ChannelService.h"

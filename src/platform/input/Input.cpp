@@ -2,6 +2,7 @@
 // is finger 0), UI capture flags, pad axes and the acceleration.
 #include "platform/input/Input.h"
 #include <algorithm>
+#include "platform/core/Engine.h"
 
 namespace mc {
 
@@ -38,6 +39,9 @@ Touch* findTouch(int finger) {
     return nullptr;
 }
 bool inRange(int i, int n) { return i >= 0 && i < n; }
+// Engine::resetAll clears the input state too whenever this module is part of the program.
+const bool resetRegistered = (Engine::addResetHook(&Input::reset), true);
+
 }  // namespace
 
 bool Input::getKey(Key k) { return inRange(int(k), kKeys) && st().key[int(k)]; }

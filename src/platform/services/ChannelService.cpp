@@ -1,6 +1,7 @@
 // ChannelService: logs the channel messages, answers channel queries and rewarded videos.
 #include "platform/services/ChannelService.h"
 
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -23,6 +24,8 @@ void ChannelService::send(std::string_view message, std::string_view param) {
     std::string line = "ChannelService: " + std::string(message);
     if (!param.empty()) line += " " + std::string(param);
     Log::info(line);
+    if (message == kAlert && alertPresenter) alertPresenter(std::string(param));
+    if (message == kShowQuit) Application::quit(0);
 }
 
 void ChannelService::queryChannel(const RecordCallback& callback) {

@@ -56,7 +56,8 @@ public:
     // The installed service, else a process-wide local one that answers videos at once.
     static ChannelService& instance();
 
-    // A named moment or request ("ADShowNative" with "101" ...): logged, nothing else.
+    // A named moment or request ("ADShowNative" with "101" ...): logged; "ADShowAlert" also shows
+    // its text as a short notice and "ADShowQuit" quits the game.
     void send(std::string_view message, std::string_view param = {});
     // "onChannelInfo": the callback receives the configured record right away.
     void queryChannel(const RecordCallback& callback);
@@ -65,6 +66,8 @@ public:
     size_t pendingVideos() const { return videos_.size(); }
 
     ChannelRecord record;
+    // Shows the text of "ADShowAlert" as a short notice (installed by the interface layer).
+    static inline std::function<void(const std::string&)> alertPresenter;
     bool videoSucceeds = true;
     float videoSeconds = 1.0f;
 

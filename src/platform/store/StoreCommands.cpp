@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <iostream>
 #include <ostream>
-#include "platform/drivers/Launcher.h"
+#include "platform/core/LaunchRegistry.h"
 #include "platform/store/ProfileStore.h"
 #include "platform/store/StoreService.h"
 
@@ -92,11 +92,12 @@ int StoreCommands::dump(const std::string& path, std::ostream& out) {
 }
 
 void registerStoreCommands() {
-    Launcher::registerCommand("--profile-dump", false,
-                              "print the profile store as one JSON object (key -> value) and exit",
-                              [](const LaunchOptions& options, const std::string&) {
-                                  return StoreCommands::dump(options.profilePath, std::cout);
-                              });
+    LaunchRegistry::registerCommand(
+        "--profile-dump", false,
+        "print the profile store as one JSON object (key -> value) and exit",
+        [](const LaunchOptions& options, const std::string&) {
+            return StoreCommands::dump(options.profilePath, std::cout);
+        });
 }
 
 }  // namespace mc

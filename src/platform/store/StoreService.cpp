@@ -2,7 +2,7 @@
 #include "platform/store/StoreService.h"
 
 #include "platform/core/Application.h"
-#include "platform/drivers/LaunchOptions.h"
+#include "platform/core/LaunchOptions.h"
 #include "platform/store/ProfileStore.h"
 
 namespace mc {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include "platform/core/Application.h"
+#include "platform/core/LiveList.h"
 #include "platform/core/Node.h"
 
 namespace mc {
@@ -23,24 +24,10 @@ Vec2 Canvas::screenSize() {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-namespace {
-std::vector<Canvas*>& live() {
-    static auto* list = new std::vector<Canvas*>();
-    return *list;
-}
-void forget(Canvas* c) {
-    auto& l = live();
-    l.erase(std::remove(l.begin(), l.end(), c), l.end());
-}
-}  // namespace
-
-const std::vector<Canvas*>& Canvas::liveCanvases() { return live(); }
-void Canvas::onEnable() {
-    forget(this);
-    live().push_back(this);
-}
-void Canvas::onDisable() { forget(this); }
-Canvas::~Canvas() { forget(this); }
+const std::vector<Canvas*>& Canvas::liveCanvases() { return LiveList<Canvas>::all(); }
+void Canvas::onEnable() { LiveList<Canvas>::add(this); }
+void Canvas::onDisable() { LiveList<Canvas>::remove(this); }
+Canvas::~Canvas() { LiveList<Canvas>::remove(this); }
 
 bool Canvas::isRootCanvas() const {
     return !node() || !node()->parent() || !node()->parent()->getComponentInParent<Canvas>();

@@ -2,6 +2,7 @@
 // Sections: value readers · node and common fields · widget types · references and entry point.
 #include "platform/ui/UiLayoutBuilder.h"
 #include <nlohmann/json.hpp>
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/render/Draw2D.h"
@@ -24,43 +25,39 @@ using nlohmann::json;
 
 namespace {
 
-bool readVec2(const json& j, const char* key, Vec2& out) {
-    auto it = j.find(key);
-    if (it == j.end()) return false;
-    if (it->is_number()) {
-        out = {it->get<float>(), it->get<float>()};
+// Layout coordinates, sizes and offsets (pixels of the reference resolution).
+constexpr float kPixels = 100000;
+constexpr size_t kMaxText = 4096;
+constexpr size_t kMaxName = 256;
+
+// Two numbers, or one for both.
+bool readVec2(const JsonValue& j, const char* key, Vec2& out, float lo = -kPixels,
+              float hi = kPixels) {
+    const JsonValue v = j.field(key);
+    if (!v.exists()) return false;
+    float both = out.x;
+    if (v.raw()->is_number()) {
+        if (!v.read(both, lo, hi)) return false;
+        out = {both, both};
         return true;
     }
-    if (it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number()) {
-        out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
-        return true;
-    }
-    return false;
+    return v.read(out, lo, hi);
 }
 
-bool readFloats4(const json& j, const char* key, float out[4]) {
-    auto it = j.find(key);
-    if (it == j.end() || !it->is_array() || it->size() != 4) return false;
-    for (size_t i = 0; i < 4; ++i)
-        if (!(*it)[i].is_number()) return false;
-    for (size_t i = 0; i < 4; ++i) out[i] = (*it)[i].get<float>();
+bool readFloats4(const JsonValue& j, const char* key, float out[4], float lo, float hi) {
+    const JsonValue v = j.field(key);
+    if (!v.exists()) return false;
+    const std::vector<JsonValue> e = v.elements();
+    float tmp[4] = {out[0], out[1], out[2], out[3]};
+    bool ok = e.size() == 4;
+    for (size_t i = 0; ok && i < 4; ++i) ok = e[i].read(tmp[i], lo, hi);
+    if (!ok) {
+        if (e.size() != 4 || !v.isArray())
+            v.problem("got " + v.describe() + ", allowed a list of 4 numbers; using the default");
+        return false;
+    }
+    for (size_t i = 0; i < 4; ++i) out[i] = tmp[i];
     return true;
-}
-
-template <class T>
-void readNum(const json& j, const char* key, T& out) {
-    auto it = j.find(key);
-    if (it != j.end() && it->is_number()) out = it->get<T>();
-}
-
-void readBool(const json& j, const char* key, bool& out) {
-    auto it = j.find(key);
-    if (it != j.end() && it->is_boolean()) out = it->get<bool>();
-}
-
-void readString(const json& j, const char* key, std::string& out) {
-    auto it = j.find(key);
-    if (it != j.end() && it->is_string()) out = it->get<std::string>();
 }
 
 int hexDigit(char c) {
@@ -97,9 +94,13 @@ bool parseColor(const json& v, Color& out) {
     return false;
 }
 
-bool readColor(const json& j, const char* key, Color& out) {
-    auto it = j.find(key);
-    return it != j.end() && parseColor(*it, out);
+bool readColor(const JsonValue& j, const char* key, Color& out) {
+    const JsonValue v = j.field(key);
+    if (!v.exists()) return false;
+    if (parseColor(*v.raw(), out)) return true;
+    v.problem("got " + v.describe() +
+              ", allowed a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b(, a)]; using the default");
+    return false;
 }
 
 Value toValue(const json& v) {
@@ -130,72 +131,64 @@ W* part(Node& parent, const char* name) {
 
 }  // namespace
 
-void UiLayoutBuilder::warn(const std::string& what) const {
-    Log::info("layout " + source_ + ": " + what);
-}
+void UiLayoutBuilder::warn(const std::string& what) const { reader_.report("", what); }
 
 // ---- node and common fields ------------------------------------------------------------------
 
-Node* UiLayoutBuilder::node(const json& j, Node* parent) {
-    if (!j.is_object()) {
-        warn("a widget must be an object");
+Node* UiLayoutBuilder::node(const JsonValue& j, Node* parent) {
+    if (!j.isObject()) {
+        j.problem("got " + j.describe() + ", allowed a widget object; left out");
         return nullptr;
     }
     std::string type = "Widget";
-    readString(j, "type", type);
+    j.get("type", type, kMaxName);
     std::string name = type;
-    readString(j, "name", name);
+    j.get("name", name, kMaxName);
     Node* n = parent ? Node::create(name, parent) : Node::createTemplate(name);
     if (!root_) root_ = n;
     Node* childParent = n;
     typeFields(type, j, *n, childParent);
     common(j, *n);
-    if (auto it = j.find("children"); it != j.end()) {
-        if (!it->is_array())
-            warn("\"children\" of " + name + " must be an array");
-        else
-            for (const auto& c : *it) node(c, childParent);
-    }
+    for (const JsonValue& c : j.elements("children")) node(c, childParent);
     return n;
 }
 
-void UiLayoutBuilder::common(const json& j, Node& n) {
+void UiLayoutBuilder::common(const JsonValue& j, Node& n) {
     bool active = true;
-    readBool(j, "active", active);
+    j.get("active", active);
     if (!active) n.setActive(false);
     std::string tag;
-    readString(j, "tag", tag);
+    j.get("tag", tag, kMaxName);
     if (!tag.empty()) n.setTag(tag);
-    if (auto it = j.find("fadeGroup"); it != j.end()) {
+    if (const JsonValue fade = j.field("fadeGroup"); fade.exists()) {
         FadeGroup* g = n.getComponent<FadeGroup>();
         if (!g) g = n.addComponent<FadeGroup>();
-        if (it->is_number())
-            g->alpha = it->get<float>();
-        else if (it->is_object()) {
-            readNum(*it, "alpha", g->alpha);
-            readBool(*it, "interactable", g->interactable);
-            readBool(*it, "blocksRaycasts", g->blocksRaycasts);
+        if (fade.isObject()) {
+            fade.get("alpha", g->alpha, 0.0f, 1.0f);
+            fade.get("interactable", g->interactable);
+            fade.get("blocksRaycasts", g->blocksRaycasts);
+        } else {
+            fade.read(g->alpha, 0.0f, 1.0f);
         }
     }
-    if (auto it = j.find("components"); it != j.end() && it->is_array()) {
-        for (const auto& c : *it) {
-            const UiLayout::ComponentFactory* f =
-                c.is_string() ? UiLayout::componentFactory(c.get<std::string>()) : nullptr;
-            if (f)
-                (*f)(n);
-            else
-                warn("unknown component " + c.dump());
-        }
+    for (const JsonValue& c : j.elements("components")) {
+        std::string name;
+        const UiLayout::ComponentFactory* f =
+            c.read(name, kMaxName) ? UiLayout::componentFactory(name) : nullptr;
+        if (f)
+            (*f)(n);
+        else if (!name.empty())
+            c.problem("unknown component \"" + name + "\"; left out");
     }
 }
 
-void UiLayoutBuilder::widgetFields(const json& j, Node& n) {
+void UiLayoutBuilder::widgetFields(const JsonValue& j, Node& n) {
     Widget* w = n.getComponent<Widget>();
     Transform& t = n.transform();
     Vec2 v;
     if (readVec2(j, "scale", v)) t.setLocalScale({v.x, v.y, 1});
     float rot = 0;
-    readNum(j, "rotation", rot);
+    j.get("rotation", rot, -3600.0f, 3600.0f);
     if (rot != 0) t.setLocalEulerAngles({0, 0, rot});
     if (!w) {
         if (readVec2(j, "pos", v)) t.setLocalPosition({v.x, v.y, 0});
@@ -206,7 +199,7 @@ void UiLayoutBuilder::widgetFields(const json& j, Node& n) {
     readVec2(j, "anchorMax", w->anchorMax);
     readVec2(j, "pivot", w->pivot);
     bool stretch = false;
-    readBool(j, "stretch", stretch);
+    j.get("stretch", stretch);
     if (stretch) w->fillParent();
     readVec2(j, "size", w->sizeDelta);
     if (readVec2(j, "pos", v)) w->setAnchoredPosition(v);
@@ -214,61 +207,61 @@ void UiLayoutBuilder::widgetFields(const json& j, Node& n) {
     bool a = readVec2(j, "offsetMin", omin), b = readVec2(j, "offsetMax", omax);
     if (a || b) w->setOffsets(omin, omax);
     readColor(j, "color", w->color);
-    readBool(j, "raycast", w->raycastTarget);
-    readNum(j, "hitAlpha", w->hitAlphaThreshold);
-    readBool(j, "clip", w->clipChildren);
-    readBool(j, "navigationScope", w->navigationScope);
+    j.get("raycast", w->raycastTarget);
+    j.get("hitAlpha", w->hitAlphaThreshold, 0.0f, 1.0f);
+    j.get("clip", w->clipChildren);
+    j.get("navigationScope", w->navigationScope);
 }
 
 // ---- widget types ----------------------------------------------------------------------------
 
 namespace {
 
-void imageFields(const json& j, Image& img) {
-    readString(j, "sprite", img.sprite);
+void imageFields(const JsonValue& j, Image& img) {
+    j.get("sprite", img.sprite, kMaxName);
     std::string s;
-    readString(j, "imageType", s);
+    j.get("imageType", s, kMaxName);
     if (s == "sliced")
         img.type = Image::Type::Sliced;
     else if (s == "filled")
         img.type = Image::Type::Filled;
-    float q[4];
-    if (readFloats4(j, "border", q)) img.border = {q[0], q[1], q[2], q[3]};
-    if (readFloats4(j, "uv", q)) img.uvRect = {q[0], q[1], q[2], q[3]};
-    readNum(j, "borderScale", img.borderScale);
-    readBool(j, "fillCenter", img.fillCenter);
+    float q[4] = {0, 0, 0, 0};
+    if (readFloats4(j, "border", q, 0, kPixels)) img.border = {q[0], q[1], q[2], q[3]};
+    if (readFloats4(j, "uv", q, -100, 100)) img.uvRect = {q[0], q[1], q[2], q[3]};
+    j.get("borderScale", img.borderScale, 0.01f, 100.0f);
+    j.get("fillCenter", img.fillCenter);
     s.clear();
-    readString(j, "fillMethod", s);
+    j.get("fillMethod", s, kMaxName);
     if (s == "vertical")
         img.fillMethod = Image::FillMethod::Vertical;
     else if (s == "radial")
         img.fillMethod = Image::FillMethod::Radial;
-    readNum(j, "fillOrigin", img.fillOrigin);
-    readNum(j, "fillAmount", img.fillAmount);
-    readBool(j, "clockwise", img.fillClockwise);
-    readNum(j, "ringInner", img.ringInner);
-    readBool(j, "preserveAspect", img.preserveAspect);
+    j.get("fillOrigin", img.fillOrigin, 0, 3);
+    j.get("fillAmount", img.fillAmount, 0.0f, 1.0f);
+    j.get("clockwise", img.fillClockwise);
+    j.get("ringInner", img.ringInner, 0.0f, 1.0f);
+    j.get("preserveAspect", img.preserveAspect);
     bool native = false;
-    readBool(j, "nativeSize", native);
+    j.get("nativeSize", native);
     if (native) img.setNativeSize();
 }
 
-void labelFields(const json& j, Label& l, const char* colorKey) {
-    readString(j, "text", l.text);
-    readNum(j, "fontSize", l.fontSize);
+void labelFields(const JsonValue& j, Label& l, const char* colorKey) {
+    j.get("text", l.text, kMaxText);
+    j.get("fontSize", l.fontSize, 1.0f, 500.0f);
     std::string s;
-    readString(j, "align", s);
+    j.get("align", s, kMaxName);
     if (!s.empty()) l.align = alignFrom(s);
     s.clear();
-    readString(j, "valign", s);
+    j.get("valign", s, kMaxName);
     if (!s.empty()) l.verticalAlign = valignFrom(s);
-    readBool(j, "wrap", l.wrap);
+    j.get("wrap", l.wrap);
     readColor(j, colorKey, l.color);
 }
 
 // The caption child of buttons and toggles, when the widget has "text".
-void caption(const json& j, Node& n) {
-    if (!j.contains("text")) return;
+void caption(const JsonValue& j, Node& n) {
+    if (!j.has("text")) return;
     Label* l = part<Label>(n, "Label");
     l->fillParent();
     l->color = Color::black();
@@ -277,22 +270,22 @@ void caption(const json& j, Node& n) {
 
 }  // namespace
 
-void UiLayoutBuilder::typeFields(const std::string& type, const json& j, Node& n,
+void UiLayoutBuilder::typeFields(const std::string& type, const JsonValue& j, Node& n,
                                  Node*& childParent) {
     if (type == "Canvas") {
         Canvas* c = n.addComponent<Canvas>();
-        readNum(j, "sortOrder", c->sortOrder);
+        j.get("sortOrder", c->sortOrder, -10000, 10000);
         readVec2(j, "referenceResolution", c->referenceResolution);
         std::string m;
-        readString(j, "scaleMode", m);
+        j.get("scaleMode", m, kMaxName);
         if (m == "match")
             c->scaleMode = Canvas::ScaleMode::MatchWidthOrHeight;
         else if (m == "pixels")
             c->scaleMode = Canvas::ScaleMode::ConstantPixels;
-        readNum(j, "match", c->match);
-        readBool(j, "adaptOrientation", c->adaptOrientation);
-        readBool(j, "safeArea", c->useSafeArea);
-        readBool(j, "navigation", c->navigation);
+        j.get("match", c->match, 0.0f, 1.0f);
+        j.get("adaptOrientation", c->adaptOrientation);
+        j.get("safeArea", c->useSafeArea);
+        j.get("navigation", c->navigation);
         return;
     }
     if (type == "Label" || type == "Text") {
@@ -322,14 +315,14 @@ void UiLayoutBuilder::typeFields(const std::string& type, const json& j, Node& n
         selectableFields(j, n, *b);
         binding(j, "onClick", b->onClick);
         binding(j, "onPress", b->onPress);
-        readBool(j, "back", b->backButton);
+        j.get("back", b->backButton);
         caption(j, n);
     } else if (type == "Toggle") {
         Toggle* t = n.addComponent<Toggle>();
         selectableFields(j, n, *t);
-        readBool(j, "isOn", t->isOn);
+        j.get("isOn", t->isOn);
         binding(j, "onChange", t->onChange);
-        if (j.contains("check")) {
+        if (j.has("check")) {
             reference(j, "check", t->checkGraphic);
         } else {
             Image* check = part<Image>(n, "Checkmark");
@@ -346,16 +339,16 @@ void UiLayoutBuilder::typeFields(const std::string& type, const json& j, Node& n
     } else if (type == "Slider") {
         Slider* s = n.addComponent<Slider>();
         selectableFields(j, n, *s);
-        readNum(j, "min", s->minValue);
-        readNum(j, "max", s->maxValue);
-        readBool(j, "wholeNumbers", s->wholeNumbers);
-        readBool(j, "vertical", s->vertical);
-        readNum(j, "keyStep", s->keyStep);
+        j.get("min", s->minValue, -1e6f, 1e6f);
+        j.get("max", s->maxValue, -1e6f, 1e6f);
+        j.get("wholeNumbers", s->wholeNumbers);
+        j.get("vertical", s->vertical);
+        j.get("keyStep", s->keyStep, 0.0f, 1e6f);
         float v = s->minValue;
-        readNum(j, "value", v);
+        j.get("value", v, -1e6f, 1e6f);
         s->setValue(v, false);
         binding(j, "onChange", s->onChange);
-        if (j.contains("fill"))
+        if (j.has("fill"))
             reference(j, "fill", s->fill);
         else {
             Image* f = part<Image>(n, "Fill");
@@ -365,14 +358,14 @@ void UiLayoutBuilder::typeFields(const std::string& type, const json& j, Node& n
             f->setOffsets({0, 0}, {0, 0});
             s->fill = f;
         }
-        if (j.contains("thumb"))
+        if (j.has("thumb"))
             reference(j, "thumb", s->thumb);
         else {
             Image* h = part<Image>(n, "Thumb");
             h->raycastTarget = false;
             h->color = Color::white();
             readColor(j, "thumbColor", h->color);
-            readString(j, "thumbSprite", h->sprite);
+            j.get("thumbSprite", h->sprite, kMaxName);
             float side = s->vertical ? img->sizeDelta.x : img->sizeDelta.y;
             h->sizeDelta = s->vertical ? Vec2{0, side} : Vec2{side, 0};
             s->thumb = h;
@@ -380,9 +373,9 @@ void UiLayoutBuilder::typeFields(const std::string& type, const json& j, Node& n
     } else if (type == "ProgressBar") {
         ProgressBar* p = n.addComponent<ProgressBar>();
         std::string mode;
-        readString(j, "mode", mode);
+        j.get("mode", mode, kMaxName);
         if (mode == "radial") p->mode = ProgressBar::Mode::Radial;
-        if (j.contains("fill"))
+        if (j.has("fill"))
             reference(j, "fill", p->fill);
         else {
             Image* f = part<Image>(n, "Fill");
@@ -392,29 +385,29 @@ void UiLayoutBuilder::typeFields(const std::string& type, const json& j, Node& n
                                                                  : Image::FillMethod::Horizontal;
             f->color = Color::hex(0x3ac46a);
             readColor(j, "fillColor", f->color);
-            readString(j, "fillSprite", f->sprite);
-            readNum(j, "ringInner", f->ringInner);
-            readNum(j, "fillOrigin", f->fillOrigin);
-            readBool(j, "clockwise", f->fillClockwise);
+            j.get("fillSprite", f->sprite, kMaxName);
+            j.get("ringInner", f->ringInner, 0.0f, 1.0f);
+            j.get("fillOrigin", f->fillOrigin, 0, 3);
+            j.get("clockwise", f->fillClockwise);
             f->fillParent();
             p->fill = f;
         }
         float v = 0;
-        readNum(j, "value", v);
+        j.get("value", v, -1e6f, 1e6f);
         p->setValue(v);
     } else if (type == "ScrollStrip") {
         ScrollStrip* s = n.addComponent<ScrollStrip>();
         img->clipChildren = true;
-        readBool(j, "vertical", s->vertical);
-        readNum(j, "momentumAmount", s->momentumAmount);
-        readNum(j, "deceleration", s->decelerationRate);
-        readNum(j, "spring", s->springStrength);
-        readBool(j, "centerOnChild", s->centerOnChild);
-        readBool(j, "arrange", s->arrangeItems);
-        readNum(j, "spacing", s->spacing);
-        readNum(j, "padding", s->padding);
+        j.get("vertical", s->vertical);
+        j.get("momentumAmount", s->momentumAmount, 0.0f, 1000.0f);
+        j.get("deceleration", s->decelerationRate, 0.0f, 1.0f);
+        j.get("spring", s->springStrength, 0.0f, 1000.0f);
+        j.get("centerOnChild", s->centerOnChild);
+        j.get("arrange", s->arrangeItems);
+        j.get("spacing", s->spacing, -kPixels, kPixels);
+        j.get("padding", s->padding, -kPixels, kPixels);
         binding(j, "onCenter", s->onCenter);
-        if (j.contains("content"))
+        if (j.has("content"))
             reference(j, "content", s->content);
         else {
             // The listed children become the items of an automatic content rectangle.
@@ -430,41 +423,40 @@ void UiLayoutBuilder::typeFields(const std::string& type, const json& j, Node& n
     }
 }
 
-void UiLayoutBuilder::selectableFields(const json& j, Node&, Selectable& s) {
-    readBool(j, "interactable", s.interactable);
-    readBool(j, "navigable", s.navigable);
+void UiLayoutBuilder::selectableFields(const JsonValue& j, Node&, Selectable& s) {
+    j.get("interactable", s.interactable);
+    j.get("navigable", s.navigable);
     readColor(j, "normalTint", s.normalTint);
     readColor(j, "pressedTint", s.pressedTint);
     readColor(j, "disabledTint", s.disabledTint);
     Color c;
     if (readColor(j, "defaultColor", c)) s.setDefaultColor(c);
-    if (j.contains("target")) reference(j, "target", s.targetGraphic);
+    if (j.has("target")) reference(j, "target", s.targetGraphic);
 }
 
-void UiLayoutBuilder::binding(const json& j, const char* key, UiBinding& b) {
-    auto it = j.find(key);
-    if (it == j.end()) return;
-    if (it->is_string()) {
-        b.op = it->get<std::string>();
+void UiLayoutBuilder::binding(const JsonValue& j, const char* key, UiBinding& b) {
+    const JsonValue v = j.field(key);
+    if (!v.exists()) return;
+    if (v.raw()->is_string()) {
+        v.read(b.op, kMaxName);
         return;
     }
-    if (!it->is_object()) {
-        warn(std::string("\"") + key + "\" must be an operation name or an object");
+    if (!v.isObject()) {
+        v.problem("got " + v.describe() + ", allowed an operation name or an object; no binding");
         return;
     }
-    readString(*it, "op", b.op);
-    readString(*it, "target", b.targetPath);
-    if (auto a = it->find("args"); a != it->end() && a->is_array())
-        for (const auto& v : *a) b.args.push_back(toValue(v));
-    if (b.op.empty()) warn(std::string("\"") + key + "\" has no \"op\"");
+    v.get("op", b.op, kMaxName);
+    v.get("target", b.targetPath, kMaxName);
+    for (const JsonValue& a : v.elements("args")) b.args.push_back(toValue(*a.raw()));
+    if (b.op.empty()) v.problem("has no \"op\"; no binding");
 }
 
 // ---- references and entry point --------------------------------------------------------------
 
 template <class T>
-void UiLayoutBuilder::reference(const json& j, const char* key, T& handle) {
+void UiLayoutBuilder::reference(const JsonValue& j, const char* key, T& handle) {
     std::string name;
-    readString(j, key, name);
+    j.get(key, name, kMaxName);
     if (name.empty()) return;
     T* h = &handle;
     links_.push_back([this, h, name, key] {
@@ -485,13 +477,11 @@ void UiLayoutBuilder::reference(const json& j, const char* key, T& handle) {
 }
 
 Node* UiLayoutBuilder::build(std::string_view text, const std::string& source) {
-    UiLayoutBuilder b(source);
-    json j = json::parse(text.begin(), text.end(), nullptr, false);
-    if (j.is_discarded()) {
-        b.warn("not valid JSON");
-        return nullptr;
-    }
-    if (j.is_object() && j.contains("root") && !j.contains("type")) j = j["root"];
+    const JsonReader reader("layout " + source, text, "no layout");
+    if (!reader.parsed()) return nullptr;
+    UiLayoutBuilder b(reader);
+    JsonValue j = reader.root();
+    if (j.has("root") && !j.has("type")) j = j.object("root");
     Node* root = b.node(j, nullptr);
     if (!root) return nullptr;
     for (auto& link : b.links_) link();

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include <nlohmann/json_fwd.hpp>
+#include "platform/core/JsonReader.h"
 
 namespace mc {
 
@@ -18,19 +18,19 @@ public:
     static Node* build(std::string_view json, const std::string& source);
 
 private:
-    explicit UiLayoutBuilder(std::string source) : source_(std::move(source)) {}
-    Node* node(const nlohmann::json& j, Node* parent);
-    void common(const nlohmann::json& j, Node& n);
-    void widgetFields(const nlohmann::json& j, Node& n);
-    void typeFields(const std::string& type, const nlohmann::json& j, Node& n, Node*& childParent);
-    void selectableFields(const nlohmann::json& j, Node& n, class Selectable& s);
-    void binding(const nlohmann::json& j, const char* key, UiBinding& b);
+    explicit UiLayoutBuilder(const JsonReader& reader) : reader_(reader) {}
+    Node* node(const JsonValue& j, Node* parent);
+    void common(const JsonValue& j, Node& n);
+    void widgetFields(const JsonValue& j, Node& n);
+    void typeFields(const std::string& type, const JsonValue& j, Node& n, Node*& childParent);
+    void selectableFields(const JsonValue& j, Node& n, class Selectable& s);
+    void binding(const JsonValue& j, const char* key, UiBinding& b);
     // A reference by name to a node of this layout, resolved once the tree is built.
     template <class T>
-    void reference(const nlohmann::json& j, const char* key, T& handle);
+    void reference(const JsonValue& j, const char* key, T& handle);
     void warn(const std::string& what) const;
 
-    std::string source_;
+    const JsonReader& reader_;  // every problem goes to its messages
     Node* root_ = nullptr;
     std::vector<std::function<void()>> links_;
 };

@@ -1,0 +1,26 @@
+// Registers the content module (called once at start-up, before the first scene loads). Each
+// content area has its own registration function.
+#include "content/ContentModule.h"
+#include "content/bikes/BikeContent.h"
+#include "content/city/CityContent.h"
+#include "content/city/CityPreviewScene.h"
+#include "content/events/EventContent.h"
+#include "content/misc/MiscContent.h"
+#include "content/shell/ShellIcons.h"
+#include "content/sounds/SoundContent.h"
+#include "platform/ui/UiLayout.h"
+
+namespace mc {
+
+void registerContentModule() {
+    registerSoundContent();
+    registerBikeContent();
+    registerCityContent();
+    registerMiscContent();
+    registerEventContent();
+    registerShellIcons();
+    registerUiLayouts();
+    registerCityPreviewScene();
+}
+
+}  // namespace mc

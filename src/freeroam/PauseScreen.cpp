@@ -1,0 +1,227 @@
+// PauseScreen: pause and resume, the pause screen's tabs, the faders and the scene exits.
+#include "freeroam/PauseScreen.h"
+#include <string>
+#include "freeroam/GamePlayManager.h"
+#include "freeroam/MenuController.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Application.h"
+#include "platform/core/Node.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/core/Tween.h"
+#include "platform/render/BlurEffect.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Texture.h"
+#include "platform/services/Sky.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/VehicleSettings.h"
+#include "profile/SceneLoaderManager.h"
+#include "profile/TheManager.h"
+#include "shell/LanguageManager.h"
+
+namespace mc {
+
+namespace {
+void playAlpha(const Handle<Node>& n) {
+    if (Node* node = n.get()) TheManager::AlphaTweener(node);
+}
+void setMusicMuted(const Handle<AudioSource>& music, bool muted) {
+    if (AudioSource* s = music.get()) s->mute = muted;
+}
+}  // namespace
+
+void PauseScreen::visitHandles(HandleVisitor& v) {
+    v.all(gamePlayParent, pauseParent, pauseGeneralParent, pauseSettingsParent,
+          pauseGeneralActivatedSprite, pauseSettingsActivatedSprite, topBarParent,
+          renderTexturePanel, renderedTextureObject, faderpanel, sceneLoadFade, fader, faderEvent,
+          flashEventContinue, eventTriggerParent, musicAudioSource, constantBlurEffect,
+          arrowSensitivitySlider, steeringWheelSensitivitySlider, tiltSensitivitySlider,
+          controllerTypeLabel, gearShiftingLabel);
+}
+
+void PauseScreen::attachBlur() {
+    Camera* cam = TheManager::mainGamePlayCam.get();
+    if (!cam) return;
+    constantBlurEffect = cam->node()->getComponent<BlurEffect>();
+    if (!constantBlurEffect) {
+        BlurEffect* blur = cam->node()->addComponent<BlurEffect>();
+        blur->setEnabled(false);
+        constantBlurEffect = blur;
+    }
+}
+
+// ---- pause and resume --------------------------------------------------------------------------
+
+void PauseScreen::PauseGame() {
+    MenuController& m = owner();
+    if (GamePlayManager* g = m.gpm.get())
+        if (Sky* sky = g->skyClock.get()) TheManager::theGameHour = sky->getHour();
+    if (VehicleController* vc = m.drvController.get()) vc->setEnabled(false);
+    if (Node* bar = topBarParent.get()) {
+        Tween::writeChannel(bar, TweenChannel::Alpha, Vec4{0, 0, 0, 0}, false);
+        bar->setActive(true);
+        TheManager::AlphaTweener(bar);
+    }
+    paused = true;
+    EnableCarSounds(false);
+    show(gamePlayParent, false);
+    show(pauseParent, true);
+    playAlpha(pauseParent);
+    Time::setTimeScale(0);
+    m.totals.SaveCurrentValues();
+    show(eventTriggerParent, false);
+    if (BlurEffect* blur = constantBlurEffect.get()) {
+        blur->blurSize = 5;
+        blur->setEnabled(true);
+    }
+    startFreezeFrame();
+    setMusicMuted(musicAudioSource, true);
+}
+
+void PauseScreen::startFreezeFrame() {
+    MenuController& m = owner();
+    if (freezeFrameCo) m.stopCoroutine(freezeFrameCo);
+    freezeFrameCo = m.startCoroutine(freezeFrame());
+}
+
+Coroutine PauseScreen::freezeFrame() {
+    co_await next_frame();
+    const int w = Application::screenWidth(), h = Application::screenHeight();
+    // One screen-sized target per scene visit; a new one only when the screen size changed.
+    if (!gameplayRenderTexture || gameplayRenderTexture->width() != w ||
+        gameplayRenderTexture->height() != h) {
+        gameplayRenderTexture = std::make_shared<Texture>(w, h);
+        gameplayRenderTexture->renderTarget = true;
+        gameplayRenderTexture->repeat = false;
+        gameplayRenderTexture->mipmaps = false;
+    }
+    Camera* cam = TheManager::mainGamePlayCam.get();
+    if (cam) cam->targetTexture = gameplayRenderTexture;
+    if (Image* picture = renderedTextureObject.get()) picture->setTexture(gameplayRenderTexture);
+    show(renderTexturePanel, true);
+    co_await next_frame();
+    if (Camera* c = TheManager::mainGamePlayCam.get()) c->setEnabled(false);
+    freezeFrameCo = {};
+}
+
+void PauseScreen::PlayGame() {
+    MenuController& m = owner();
+    if (VehicleController* vc = m.drvController.get()) vc->setEnabled(true);
+    if (freezeFrameCo) m.stopCoroutine(freezeFrameCo);
+    freezeFrameCo = {};
+    show(topBarParent, false);
+    Time::setTimeScale(1);
+    show(pauseParent, false);
+    show(gamePlayParent, true);
+    EnableCarSounds(true);
+    m.totals.UpdateDriveKM();
+    m.controls.ResetCarInputs();
+    DisableBlur();
+    paused = false;
+    if (Node* carNode = TheManager::carObject.get()) carNode->setActive(true);
+    // Back to the chase view, or to the inside or hood view chosen on the settings tab.
+    MenuCameras& cams = m.cameras;
+    const int chosen = cams.currentCameraModeNumber;
+    cams.UseTPSCamera();
+    if (chosen == 1 || chosen == 2) {
+        if (chosen == 1)
+            cams.UseInsideCamera();
+        else
+            cams.UseHoodCamera();
+        cams.currentCameraModeNumber = chosen;
+    }
+    setMusicMuted(musicAudioSource, false);
+}
+
+void PauseScreen::DisableBlur() {
+    if (freezeFrameCo) owner().stopCoroutine(freezeFrameCo);
+    freezeFrameCo = {};
+    if (Camera* cam = TheManager::mainGamePlayCam.get()) {
+        cam->targetTexture.reset();
+        cam->setEnabled(true);
+    }
+    show(renderTexturePanel, false);
+    if (BlurEffect* blur = constantBlurEffect.get()) blur->setEnabled(false);
+}
+
+void PauseScreen::EnableCarSounds(bool enabledSources) {
+    TheManager::EnableCarSounds(enabledSources);
+}
+
+// ---- pause screen tabs -------------------------------------------------------------------------
+
+void PauseScreen::OpenPauseSettings() {
+    show(pauseSettingsParent, true);
+    show(pauseSettingsActivatedSprite, true);
+    show(pauseGeneralParent, false);
+    show(pauseGeneralActivatedSprite, false);
+    refreshSettingsTab();
+}
+
+void PauseScreen::OpenPauseGeneral() {
+    show(pauseGeneralParent, true);
+    show(pauseGeneralActivatedSprite, true);
+    show(pauseSettingsParent, false);
+    show(pauseSettingsActivatedSprite, false);
+}
+
+void PauseScreen::refreshSettingsTab() {
+    const std::string& p = TheManager::currentPlayerName;
+    auto setSlider = [](const Handle<Slider>& s, float v) {
+        if (Slider* slider = s.get()) slider->setValue(v, false);
+    };
+    setSlider(arrowSensitivitySlider, Prefs::getFloat(p + "ArrowSensitivity"));
+    setSlider(steeringWheelSensitivitySlider, Prefs::getFloat(p + "SteeringWheelSensitivity"));
+    setSlider(tiltSensitivitySlider, Prefs::getFloat(p + "TiltSensitivity"));
+    if (Label* l = controllerTypeLabel.get()) {
+        switch (Prefs::getInt(p + "CurrentControllerType")) {
+            case 1:
+                l->setText(LanguageManager::pick("方向盘", "Steering wheel"));
+                break;
+            case 2:
+                l->setText(LanguageManager::pick("重力感应", "Tilt"));
+                break;
+            default:
+                l->setText(LanguageManager::pick("方向键", "Arrows"));
+                break;
+        }
+    }
+    if (Label* l = gearShiftingLabel.get())
+        l->setText(VehicleSettings::instance().useAutomaticGear
+                       ? LanguageManager::pick("自动挡", "Automatic")
+                       : LanguageManager::pick("手动挡", "Manual"));
+}
+
+// ---- faders and exits --------------------------------------------------------------------------
+
+void PauseScreen::DestroyFader() {
+    if (Node* f = fader.get()) destroy(f);
+    show(faderpanel, false);
+}
+
+void PauseScreen::DisableFaderPanel() {
+    show(faderpanel, false);
+    show(faderEvent, false);
+    show(flashEventContinue, false);
+}
+
+void PauseScreen::BackToGarageButton() { owner().startCoroutine(exitTo("MainGarage")); }
+
+void PauseScreen::RestartGameButton() { owner().startCoroutine(exitTo(SceneManager::activeScene())); }
+
+Coroutine PauseScreen::exitTo(std::string sceneName) {
+    show(faderpanel, true);
+    show(sceneLoadFade, true);
+    playAlpha(sceneLoadFade);
+    co_await real_seconds(0.3f);
+    SceneLoaderManager::sceneNameToLoad = sceneName;
+    // Leaving from the pause screen must not carry a stopped clock into the next scene.
+    Time::setTimeScale(1);
+    SceneManager::load("SceneLoader");
+}
+
+}  // namespace mc

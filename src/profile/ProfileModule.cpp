@@ -1,0 +1,16 @@
+// Registers the profile module: the "SceneLoader" scene, one node carrying the SceneLoaderManager.
+#include "profile/ProfileModule.h"
+
+#include "platform/core/Node.h"
+#include "platform/core/SceneManager.h"
+#include "profile/SceneLoaderManager.h"
+
+namespace mc {
+
+void registerProfileModule() {
+    SceneManager::registerScene("SceneLoader", [] {
+        Node::create("SceneLoaderManager")->addComponent<SceneLoaderManager>();
+    });
+}
+
+}  // namespace mc

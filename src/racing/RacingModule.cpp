@@ -1,0 +1,9 @@
+// Registers the racing module. Scenes go in with SceneManager::registerScene, layout components
+// with UiLayout::registerComponent, launcher commands with LaunchRegistry::registerCommand.
+#include "racing/RacingModule.h"
+
+namespace mc {
+
+void registerRacingModule() {}
+
+}  // namespace mc

@@ -1,0 +1,116 @@
+// GamePanel: read-outs, toggles and the shell's pedals and arrows.
+#include "shell/GamePanel.h"
+#include "platform/core/NodeWiring.h"
+#include "platform/core/GameMath.h"
+#include "platform/core/Node.h"
+#include "platform/ui/Label.h"
+#include "platform/vehicle/VehicleController.h"
+#include "profile/TheManager.h"
+#include "shell/GameButton.h"
+#include "shell/PausePanel.h"
+#include "shell/ShellAds.h"
+#include "shell/UIManager.h"
+
+namespace mc {
+
+void GamePanel::awake() {
+    MC_WIRE(node(), kph, count, pauseBtn, restBtn, viewBtn, lightCloseBtn, lightOpenBtn,
+            ABSCloseBtn, ABSOpenBtn, ESPCloseBtn, ESPOpenBtn, gasBtn, brakeBtn, leftBtn, rightBtn);
+    BasePanel::awake();
+}
+
+void GamePanel::ShowPanel() { node()->setActive(true); }
+
+void GamePanel::HidePanel(std::function<void()> cellBack) {
+    node()->setActive(false);
+    BasePanel::HidePanel(std::move(cellBack));
+}
+
+void GamePanel::drive(const char* op) {
+    if (Node* n = Node::findByName("MenuController")) n->call(op);
+}
+
+void GamePanel::Init() {
+    gameScene = Node::findByName("GameScene");
+    onClick(pauseBtn, &GamePanel::OnPause);
+    onClick(restBtn, &GamePanel::OnReset);
+    onClick(viewBtn, &GamePanel::OnView);
+    onClick(lightCloseBtn, &GamePanel::OnLightClose);
+    onClick(lightOpenBtn, &GamePanel::OnLightOpen);
+    onClick(ABSCloseBtn, &GamePanel::OnABSClose);
+    onClick(ABSOpenBtn, &GamePanel::OnABSOpen);
+    onClick(ESPCloseBtn, &GamePanel::OnESPClose);
+    onClick(ESPOpenBtn, &GamePanel::OnESPOpen);
+    // The toggles start in the state the bike has (head lights off at the start of a ride).
+    VehicleController* vc = TheManager::drv_controller.get();
+    const bool abs = vc && vc->ABS, esp = vc && vc->ESP;
+    if (Button* b = lightCloseBtn.get()) b->node()->setActive(true);
+    if (Button* b = lightOpenBtn.get()) b->node()->setActive(false);
+    if (Button* b = ABSCloseBtn.get()) b->node()->setActive(!abs);
+    if (Button* b = ABSOpenBtn.get()) b->node()->setActive(abs);
+    if (Button* b = ESPCloseBtn.get()) b->node()->setActive(!esp);
+    if (Button* b = ESPOpenBtn.get()) b->node()->setActive(esp);
+    // Without an integrator in the scene the pedals and arrows have nothing to drive.
+    if (!gameScene)
+        for (GameButton* g : {gasBtn.get(), brakeBtn.get(), leftBtn.get(), rightBtn.get()})
+            if (g) g->node()->setActive(false);
+}
+
+void GamePanel::update() {
+    VehicleController* vc = TheManager::drv_controller.get();
+    if (!vc) return;
+    if (Label* l = kph.get())
+        l->setText(std::to_string(roundToInt(vc->speed * TheManager::mileMultiplier)) + "KPH");
+    if (Label* l = count.get())
+        l->setText(vc->direction > 0 ? std::to_string(vc->currentGear + 1) + "档" : "R档");
+}
+
+void GamePanel::swap(Button* hide, Button* show) {
+    if (hide) hide->node()->setActive(false);
+    if (show) show->node()->setActive(true);
+    ShellAds::Moment("108");
+}
+
+void GamePanel::OnPause() { UIManager::Instance().ShowPanel<PausePanel>(); }
+
+void GamePanel::OnReset() {
+    drive("ResetCar");
+    ShellAds::Moment("108");
+}
+
+void GamePanel::OnView() {
+    drive("ChangeCamera");
+    ShellAds::Moment("108");
+}
+
+void GamePanel::OnLightClose() {
+    drive("HeadLightsButton");
+    swap(lightCloseBtn.get(), lightOpenBtn.get());
+}
+
+void GamePanel::OnLightOpen() {
+    drive("HeadLightsButton");
+    swap(lightOpenBtn.get(), lightCloseBtn.get());
+}
+
+void GamePanel::OnABSClose() {
+    drive("AbsButton");
+    swap(ABSCloseBtn.get(), ABSOpenBtn.get());
+}
+
+void GamePanel::OnABSOpen() {
+    drive("AbsButton");
+    swap(ABSOpenBtn.get(), ABSCloseBtn.get());
+}
+
+void GamePanel::OnESPClose() {
+    drive("EspButton");
+    swap(ESPCloseBtn.get(), ESPOpenBtn.get());
+}
+
+void GamePanel::OnESPOpen() {
+    drive("EspButton");
+    swap(ESPOpenBtn.get(), ESPCloseBtn.get());
+}
+
+}  // namespace mc

@@ -1,0 +1,41 @@
+// GetCoinsPanel: coin video.
+#include "shell/GetCoinsPanel.h"
+#include "platform/core/NodeWiring.h"
+#include "shell/BrawnManager.h"
+#include "shell/MainPanel.h"
+#include "shell/ShellAds.h"
+#include "shell/SkinShopPanel.h"
+#include "shell/UIManager.h"
+
+namespace mc {
+
+void GetCoinsPanel::awake() {
+    MC_WIRE(node(), noBtn, freeBtn);
+    showMoment = "101";
+    hideMoment = "106";
+    BasePanel::awake();
+}
+
+void GetCoinsPanel::Init() {
+    onClick(noBtn, &GetCoinsPanel::Close);
+    onClick(freeBtn, &GetCoinsPanel::GetCoins);
+}
+
+void GetCoinsPanel::Close() { UIManager::Instance().HidePanel<GetCoinsPanel>(); }
+
+void GetCoinsPanel::GetCoins() {
+    ShellAds::Video(
+        "Coins",
+        [] {
+            BrawnManager::instance().AddCoins(5000);
+            MainPanel::RefreshWallet();
+            if (auto* shop = UIManager::Instance().livePanel("SkinShopPanel"))
+                static_cast<SkinShopPanel*>(shop)->ChangeCoins();
+            UIManager::Instance().HidePanel<GetCoinsPanel>();
+            ShellAds::Notice("恭喜成功领取5000金币!",
+                             "Congratulations on successfully get 5000 coins!");
+        },
+        [] { ShellAds::Notice("领取金币失败!", "Failed to collect coins!"); });
+}
+
+}  // namespace mc

@@ -1,0 +1,40 @@
+// WinPanel: next raises the level counter and starts that level.
+#include "shell/WinPanel.h"
+#include "platform/core/NodeWiring.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "shell/BKMusic.h"
+#include "shell/BrawnManager.h"
+#include "shell/BrawnPanel.h"
+#include "shell/ShellAds.h"
+
+namespace mc {
+
+void WinPanel::awake() {
+    MC_WIRE(node(), nextBtn, restartBtn, homeBtn);
+    BasePanel::awake();
+}
+
+void WinPanel::Init() {
+    onClick(nextBtn, &WinPanel::Next);
+    onClick(restartBtn, &WinPanel::Restart);
+    onClick(homeBtn, &WinPanel::GoHome);
+}
+
+void WinPanel::ShowPanel() {
+    PanelFadeIn();
+    BKMusic::instance().PlaySound("Sounds/Win");
+    ShellAds::Moment("103");
+}
+
+void WinPanel::Next() {
+    Time::setTimeScale(1);
+    if (!BrawnPanel::Spend()) return;
+    BrawnManager& w = BrawnManager::instance();
+    w.NextLevel();
+    w.tempLevelId = w.Levels() > 9 ? 1 : w.Levels();
+    SceneManager::load("LoadScene");
+    closeSelf();
+}
+
+}  // namespace mc
