@@ -32,8 +32,9 @@ void SpeedCameraKeeper::checkBikeInside() {
     // The bike's position in the volume's frame, against the half size of the box.
     const Transform& t = node()->transform();
     const Vec3 local = t.rotation().inverse() * (car->transform().position() - t.position()) - box->center;
-    const Vec3 half = box->size * 0.5f;
-    waitForExit = std::fabs(local.x) <= half.x && std::fabs(local.y) <= half.y + 1 &&
+    // The bike's own body reaches about kBikeReach beyond its centre.
+    const Vec3 half = box->size * 0.5f + Vec3{kBikeReach, kBikeReach, kBikeReach};
+    waitForExit = std::fabs(local.x) <= half.x && std::fabs(local.y) <= half.y &&
                   std::fabs(local.z) <= half.z;
 }
 

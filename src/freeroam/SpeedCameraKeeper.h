@@ -11,6 +11,7 @@ class SpeedCameraKeeper final : public Component {
     MC_COMPONENT(SpeedCameraKeeper)
 public:
     static constexpr float kLowerStep = 10;
+    static constexpr float kBikeReach = 2.5f;  // metres from the bike's centre to its ends
     float requiredSpeed = 0;
     // Made around the bike (the next level after a capture): it waits until the bike has left.
     bool waitForExit = false;
