@@ -9,7 +9,7 @@
 #include "platform/core/GameMath.h"
 #include "platform/core/Node.h"
 #include "platform/core/Time.h"
-#include "platform/core/TweenPlayer.h"
+#include "platform/core/TweenHelpers.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
@@ -20,31 +20,27 @@ namespace mc {
 
 namespace {
 
-struct Tw {
-    Vec4 from, to;
-    float seconds;
-    Ease ease;
-    float delay = 0;
-    const char* completeOp = nullptr;
-    TweenLoop loop = TweenLoop::Once;
-};
+// An interface tween: real time (it runs on while the game is stopped), waiting for play().
+TweenSetup ui(Vec4 from, Vec4 to, float seconds, Ease ease, float delay = 0,
+              const char* completeOp = nullptr, Node* target = nullptr) {
+    TweenSetup t;
+    t.from = from;
+    t.to = to;
+    t.duration = seconds;
+    t.ease = ease;
+    t.delay = delay;
+    t.realTime = true;
+    t.enabled = false;
+    if (completeOp) {
+        t.completeOp = completeOp;
+        t.completeTarget = target;
+    }
+    return t;
+}
 
 template <class T>
-void tweenOn(Node* n, const Tw& w, Node* opTarget = nullptr) {
-    if (!n || n->getComponent<T>()) return;  // a tween the scene set stays
-    auto* t = n->addComponent<T>();
-    t->spec.from = w.from;
-    t->spec.to = w.to;
-    t->spec.duration = w.seconds;
-    t->spec.ease = w.ease;
-    t->spec.delay = w.delay;
-    t->spec.loop = w.loop;
-    t->spec.realTime = true;  // the interface runs on while the game is stopped
-    if (w.completeOp) {
-        t->spec.completeOp = w.completeOp;
-        t->spec.completeTarget = opTarget;
-    }
-    t->setEnabled(false);
+void tweenOn(Node* n, const TweenSetup& s) {
+    addTweenUnlessPresent<T>(n, s);  // a tween the scene set up itself stays
 }
 
 std::string money(int v) { return (v < 0 ? "-$" : "$") + formatN0(std::abs(v)); }
@@ -79,38 +75,39 @@ void EventOverlay::addTweens(MenuController& m) {
     ChallengeEvent& e = m.events;
     EventCourse& c = m.course;
     SpeedCameraCheck& s = m.speedCameras;
-    const Tw fade{zero, one, 0.25f, Ease::OutCubic};
+    const TweenSetup fade = ui(zero, one, 0.25f, Ease::OutCubic);
     for (Node* n : {m.pause.eventTriggerParent.get(), e.acceptBetParent.get(), e.continueButtonWidgetObject.get(),
                     e.finalButtonsParent.get(), c.AddCoinPanel.get(), s.speedCapturedParent.get(),
                     s.tooSlowParent.get()})
         tweenOn<TweenAlpha>(n, fade);
-    tweenOn<TweenPosition>(e.acceptBetPivot.get(), {{0, -80, 0, 0}, zero, 0.4f, Ease::OutCubic});
-    tweenOn<TweenPosition>(e.firstTitlePivot.get(), {zero, {0, 60, 0, 0}, 0.3f, Ease::OutCubic});
-    tweenOn<TweenAlpha>(m.pause.faderEvent.get(), {one, zero, 1.6f, Ease::InQuad, 0, "DisableFaderPanel"}, ctl);
+    tweenOn<TweenPosition>(e.acceptBetPivot.get(), ui({0, -80, 0, 0}, zero, 0.4f, Ease::OutCubic));
+    tweenOn<TweenPosition>(e.firstTitlePivot.get(), ui(zero, {0, 60, 0, 0}, 0.3f, Ease::OutCubic));
+    tweenOn<TweenAlpha>(m.pause.faderEvent.get(), ui(one, zero, 1.6f, Ease::InQuad, 0, "DisableFaderPanel", ctl));
     tweenOn<TweenAlpha>(m.pause.flashEventContinue.get(),
-                        {one, zero, 0.6f, Ease::OutCubic, 0, "DisableFaderPanel"}, ctl);
-    tweenOn<TweenAlpha>(e.starterWaitParent.get(), {zero, one, 0.15f, Ease::OutCubic});
-    tweenOn<TweenScale>(e.starterWaitParent.get(), {{1.8f, 1.8f, 1, 0}, one, 0.45f, Ease::OutCubic});
-    tweenOn<TweenAlpha>(e.flashEvent.get(), {one, zero, 0.5f, Ease::OutCubic});
-    tweenOn<TweenScale>(e.eventFinishedScalePivot.get(), {{0.7f, 0.7f, 1, 0}, one, 0.45f, Ease::OutBounce});
-    tweenOn<TweenPosition>(e.finishedCashPivot.get(), {{0, -1000, 0, 0}, zero, 0.7f, Ease::OutQuint});
-    tweenOn<TweenAlpha>(c.extraTimePivot.get(), {zero, one, 0.2f, Ease::OutCubic});
+                        ui(one, zero, 0.6f, Ease::OutCubic, 0, "DisableFaderPanel", ctl));
+    tweenOn<TweenAlpha>(e.starterWaitParent.get(), ui(zero, one, 0.15f, Ease::OutCubic));
+    tweenOn<TweenScale>(e.starterWaitParent.get(), ui({1.8f, 1.8f, 1, 0}, one, 0.45f, Ease::OutCubic));
+    tweenOn<TweenAlpha>(e.flashEvent.get(), ui(one, zero, 0.5f, Ease::OutCubic));
+    tweenOn<TweenScale>(e.eventFinishedScalePivot.get(), ui({0.7f, 0.7f, 1, 0}, one, 0.45f, Ease::OutBounce));
+    tweenOn<TweenPosition>(e.finishedCashPivot.get(), ui({0, -1000, 0, 0}, zero, 0.7f, Ease::OutQuint));
+    tweenOn<TweenAlpha>(c.extraTimePivot.get(), ui(zero, one, 0.2f, Ease::OutCubic));
     tweenOn<TweenPosition>(c.extraTimePivot.get(),
-                           {{0, -30, 0, 0}, zero, 1.8f, Ease::OutCubic, 0, "DisableExtraTimeParent"}, ctl);
-    tweenOn<TweenScale>(c.returnParkourButton.get(),
-                        {one, {1.25f, 1.25f, 1, 0}, 0.35f, Ease::InOutCubic, 0, nullptr, TweenLoop::PingPong});
-    tweenOn<TweenAlpha>(s.flash.get(), {one, zero, 0.5f, Ease::OutCubic, 0, "DisableFlash"}, ctl);
-    tweenOn<TweenScale>(s.tooSlowBackground.get(), {{0.6f, 0.6f, 1, 0}, one, 0.35f, Ease::OutBounce});
-    tweenOn<TweenScale>(s.tooSlowBackEffect.get(), {one, {1.3f, 1.6f, 1, 0}, 0.8f, Ease::OutCubic});
-    tweenOn<TweenAlpha>(s.tooSlowBackEffect.get(), {one, zero, 0.8f, Ease::OutCubic});
-    tweenOn<TweenAlpha>(s.tooSlowText.get(), {zero, one, 0.3f, Ease::OutCubic, 0.1f});
-    tweenOn<TweenPosition>(s.tooSlowText.get(), {{0, 30, 0, 0}, {0, -8, 0, 0}, 0.3f, Ease::OutCubic, 0.1f});
-    tweenOn<TweenAlpha>(s.tooSlowCapturedPivot.get(), {zero, one, 0.3f, Ease::OutCubic, 0.25f});
+                           ui({0, -30, 0, 0}, zero, 1.8f, Ease::OutCubic, 0, "DisableExtraTimeParent", ctl));
+    if (auto* t = addTweenUnlessPresent<TweenScale>(
+            c.returnParkourButton.get(), ui(one, {1.25f, 1.25f, 1, 0}, 0.35f, Ease::InOutCubic)))
+        t->spec.loop = TweenLoop::PingPong;
+    tweenOn<TweenAlpha>(s.flash.get(), ui(one, zero, 0.5f, Ease::OutCubic, 0, "DisableFlash", ctl));
+    tweenOn<TweenScale>(s.tooSlowBackground.get(), ui({0.6f, 0.6f, 1, 0}, one, 0.35f, Ease::OutBounce));
+    tweenOn<TweenScale>(s.tooSlowBackEffect.get(), ui(one, {1.3f, 1.6f, 1, 0}, 0.8f, Ease::OutCubic));
+    tweenOn<TweenAlpha>(s.tooSlowBackEffect.get(), ui(one, zero, 0.8f, Ease::OutCubic));
+    tweenOn<TweenAlpha>(s.tooSlowText.get(), ui(zero, one, 0.3f, Ease::OutCubic, 0.1f));
+    tweenOn<TweenPosition>(s.tooSlowText.get(), ui({0, 30, 0, 0}, {0, -8, 0, 0}, 0.3f, Ease::OutCubic, 0.1f));
+    tweenOn<TweenAlpha>(s.tooSlowCapturedPivot.get(), ui(zero, one, 0.3f, Ease::OutCubic, 0.25f));
     tweenOn<TweenPosition>(s.tooSlowCapturedPivot.get(),
-                           {{-260, 18, 0, 0}, {-135, 18, 0, 0}, 0.35f, Ease::OutCubic, 0.25f});
-    tweenOn<TweenAlpha>(s.tooSlowRequiredPivot.get(), {zero, one, 0.3f, Ease::OutCubic, 0.4f});
+                           ui({-260, 18, 0, 0}, {-135, 18, 0, 0}, 0.35f, Ease::OutCubic, 0.25f));
+    tweenOn<TweenAlpha>(s.tooSlowRequiredPivot.get(), ui(zero, one, 0.3f, Ease::OutCubic, 0.4f));
     tweenOn<TweenPosition>(s.tooSlowRequiredPivot.get(),
-                           {{260, 18, 0, 0}, {135, 18, 0, 0}, 0.35f, Ease::OutCubic, 0.4f});
+                           ui({260, 18, 0, 0}, {135, 18, 0, 0}, 0.35f, Ease::OutCubic, 0.4f));
 }
 
 void EventOverlay::setText(const char* label, const std::string& text) {

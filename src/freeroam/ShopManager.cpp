@@ -2,7 +2,7 @@
 #include "freeroam/ScreenNodes.h"
 #include "platform/core/GameMath.h"
 #include "platform/core/Node.h"
-#include "platform/core/TweenPlayer.h"
+#include "platform/core/TweenHelpers.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -13,16 +13,17 @@ namespace mc {
 using screen::show;
 
 namespace {
+// The market's tweens run in real time: it opens over a stopped game.
 template <class T>
 void tween(Node* n, Vec4 from, Vec4 to, float seconds, Ease ease) {
-    if (!n || n->getComponent<T>()) return;
-    auto* t = n->addComponent<T>();
-    t->spec.from = from;
-    t->spec.to = to;
-    t->spec.duration = seconds;
-    t->spec.ease = ease;
-    t->spec.realTime = true;  // the market opens over a stopped game
-    t->setEnabled(false);
+    TweenSetup t;
+    t.from = from;
+    t.to = to;
+    t.duration = seconds;
+    t.ease = ease;
+    t.realTime = true;
+    t.enabled = false;
+    addTweenUnlessPresent<T>(n, t);
 }
 }  // namespace
 

@@ -10,7 +10,7 @@
 #include "freeroam/SpeedCameraKeeper.h"
 #include "freeroam/TimerObject.h"
 #include "platform/core/Node.h"
-#include "platform/core/TweenPlayer.h"
+#include "platform/core/TweenHelpers.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshBuilder.h"
@@ -42,13 +42,12 @@ std::shared_ptr<Mesh> mesh(F&& build) {
 }
 
 void pulse(Node* n, float from, float to, float seconds) {
-    auto* t = n->addComponent<TweenScale>();
-    t->spec.from = {from, from, from, 0};
-    t->spec.to = {to, to, to, 0};
-    t->spec.duration = seconds;
-    t->spec.ease = Ease::InOutCubic;
-    t->spec.loop = TweenLoop::PingPong;
-    t->playOnEnable = true;
+    TweenSetup t;
+    t.from = {from, from, from, 0};
+    t.to = {to, to, to, 0};
+    t.duration = seconds;
+    t.playOnEnable = true;
+    addTween<TweenScale>(n, t)->spec.loop = TweenLoop::PingPong;
 }
 
 Node* label(Node* parent, const char* name, Vec3 at, float height, Color color, Color back) {
@@ -205,16 +204,9 @@ Node* EventMarkers::checkpointMarker(const std::string& kind) {
     panel->transform().setLocalPosition({0, 3.6f, 0});
     render(panel, mesh([&](MeshBuilder& b) { b.color(Color::white()).place({}, Quat::euler(90, 0, 0)).torus(2.2f, 0.18f, 32, 6); }),
            MiscMaterials::kGlow, Color(1, 1, 1, 0.9f));
-    auto* grow = panel->addComponent<TweenScale>();
-    grow->spec.from = {1, 1, 1, 0};
-    grow->spec.to = {2.2f, 2.2f, 2.2f, 0};
-    grow->spec.duration = 0.45f;
-    grow->spec.ease = Ease::OutCubic;
-    auto* fade = panel->addComponent<TweenAlpha>();
-    fade->spec.from = {1, 0, 0, 0};
-    fade->spec.to = {0.35f, 0, 0, 0};
-    fade->spec.duration = 0.45f;
-    fade->spec.ease = Ease::OutCubic;
+    // The pulse of a pass: the ring grows and fades.
+    addTween<TweenScale>(panel, {{1, 1, 1, 0}, {2.2f, 2.2f, 2.2f, 0}, 0.45f, Ease::OutCubic, 0, false, false, false});
+    addTween<TweenAlpha>(panel, {{1, 0, 0, 0}, {0.35f, 0, 0, 0}, 0.45f, Ease::OutCubic, 0, false, false, false});
     rot->panelObject = panel;
     Node* text = label(root, "checkpointLabel", {0, 8.6f, 0}, 0.9f, Color::white(), Color(0.03f, 0.05f, 0.09f, 0.55f));
     text->getComponent<WorldLabel>()->setText(kind == "DriftExtreme" ? "DRIFT CHECKPOINT" : "CHECKPOINT");
