@@ -1,4 +1,5 @@
 #include "freeroam/ShopManager.h"
+#include "freeroam/MarketParent.h"
 #include "freeroam/ScreenNodes.h"
 #include "platform/core/GameMath.h"
 #include "platform/core/Node.h"
@@ -151,8 +152,11 @@ void ShopManager::CloseMarketButton() {
     if (Component* menu = TheManager::menuController.get()) menu->node()->call("CloseMarket");
 }
 
+void ShopManager::OpenMarket() { MarketParent::open(); }
+
 void ShopManager::declareOperations(Operations& ops) {
     using S = ShopManager;
+    ops.add("OpenMarket", &S::OpenMarket);
     ops.add("SetWalletValues", &S::SetWalletValues);
     ops.add("AskConfirmation", &S::AskConfirmation);
     ops.add("AskOffer", &S::AskOffer);

@@ -37,6 +37,8 @@ public:
     void ContinueButton();
     void SetActiveAllButtons(bool enabled);
     void CloseMarketButton();
+    // Shows the market (the garage's market button calls it on the node named "ShopManager").
+    void OpenMarket();
 
     // The confirmation question for an offer.
     static std::string confirmationText(int cash, int diamonds);

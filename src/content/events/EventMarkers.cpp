@@ -58,6 +58,7 @@ Node* label(Node* parent, const char* name, Vec3 at, float height, Color color, 
     l->color = color;
     l->backColor = back;
     l->maxDistance = 170;
+    l->minPixels = 15;
     return n;
 }
 
@@ -118,10 +119,10 @@ Node* EventMarkers::icon(const std::string& type) {
     render(sign, mesh([&](MeshBuilder& b) { emblem(b, type, c); }), MiscMaterials::kGlow);
     const Color back(0.03f, 0.05f, 0.09f, 0.66f);
     keeper->eventNameLabel =
-        label(root, "eventNameLabel", {0, 1.55f, 0}, 0.75f, Color(c.r, c.g, c.b), back)->getComponent<WorldLabel>();
+        label(root, "eventNameLabel", {0, 1.6f, 0}, 0.95f, Color(c.r, c.g, c.b), back)->getComponent<WorldLabel>();
     keeper->eventPurposeLabel =
-        label(root, "eventPurposeLabel", {0, -1.25f, 0}, 0.55f, Color::white(), back)->getComponent<WorldLabel>();
-    keeper->eventCashLabel = label(root, "eventCashLabel", {0, -1.95f, 0}, 0.6f, Color(0.61f, 0.9f, 0.39f), back)
+        label(root, "eventPurposeLabel", {0, -1.3f, 0}, 0.7f, Color::white(), back)->getComponent<WorldLabel>();
+    keeper->eventCashLabel = label(root, "eventCashLabel", {0, -2.15f, 0}, 0.75f, Color(0.61f, 0.9f, 0.39f), back)
                                  ->getComponent<WorldLabel>();
     return root;
 }
@@ -170,7 +171,7 @@ Node* EventMarkers::marker(const EventSpec& e, int level) {
         boxTrigger(volume, "event", {6, 5, 6}, {0, 2, 0});
         Node* ring = Node::create("Ring", root);
         render(ring, mesh([&](MeshBuilder& b) {
-                   b.color(c).place({0, 0.12f, 0}).torus(3.2f, 0.22f, 40, 8);
+                   b.color(c).place({0, 0.2f, 0}).torus(3.2f, 0.38f, 40, 8);
                    for (int i = 0; i < 3; ++i)
                        b.place({0, 0.1f, 0.8f + i * 0.7f - 2.4f}, Quat::euler(0, 0, 0)).box({0.9f - i * 0.25f, 0.05f, 0.25f});
                }),
@@ -178,7 +179,7 @@ Node* EventMarkers::marker(const EventSpec& e, int level) {
         pulse(ring, 0.92f, 1.05f, 0.9f);
         Node* beam = Node::create("Beam", root);
         render(beam, mesh([&](MeshBuilder& b) { b.color(c).place({0, 4.5f, 0}).cylinder(2.6f, 9, 28, false); }),
-               MiscMaterials::kGlow, Color(1, 1, 1, 0.16f));
+               MiscMaterials::kGlow, Color(1, 1, 1, 0.3f));
         spawner->transform().setLocalPosition({0, 6.2f, 0});
     }
     auto* s = spawner->addComponent<EventIconSpawner>();
