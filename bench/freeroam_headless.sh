@@ -20,7 +20,8 @@ DB=/tmp/bench.db
 WORK="$(mktemp -d /tmp/motocity-bench.XXXXXX)"
 trap 'rm -rf "$WORK"' EXIT
 
-log() { echo "[bench] $*" >&2; }
+# shellcheck source=bench/bench_common.sh
+source "$REPO/bench/bench_common.sh"
 
 # --- build -------------------------------------------------------------------------------
 if [[ ! -f "$BUILD/build.ninja" ]]; then
@@ -31,23 +32,7 @@ GAME="$BUILD/motocity"
 PROBE="$BUILD/bench/bench_freeroam"
 
 # --- peer (installed on demand; not a dependency of the game or its tests) ---------------
-PEER=""
-if [[ "${NO_PEER:-0}" != 1 ]]; then
-    PEER="$(command -v supertuxkart || true)"
-    [[ -z "$PEER" && -x /usr/games/supertuxkart ]] && PEER=/usr/games/supertuxkart
-    if [[ -z "$PEER" ]]; then
-        log "installing the peer (Debian package supertuxkart)"
-        if [[ $(id -u) -eq 0 ]]; then
-            DEBIAN_FRONTEND=noninteractive apt-get install -y supertuxkart >"$WORK/apt.log" 2>&1 || true
-        elif command -v sudo >/dev/null; then
-            sudo DEBIAN_FRONTEND=noninteractive apt-get install -y supertuxkart >"$WORK/apt.log" 2>&1 || true
-        fi
-        [[ -x /usr/games/supertuxkart ]] && PEER=/usr/games/supertuxkart
-        [[ -z "$PEER" ]] && log "peer could not be installed; see apt-get output above; measuring motocity only"
-    fi
-fi
-# The peer writes its configuration under HOME: keep it in the scratch folder.
-mkdir -p "$WORK/peer-home"
+find_peer
 
 # --- the drive: throttle held from the first frame for exactly FRAMES frames ---------------
 # The script ends after FRAMES frames (the game then quits with the script's result); the frame
@@ -61,50 +46,24 @@ GAME_ARGS=(--headless --scene Freeroam --traffic on --max-frames $((FRAMES + 1))
            --script "$WORK/drive.txt")
 PEER_ARGS=(--no-graphics --profile-time="$PEER_TIME" --numkarts=4 --track=lighthouse)
 
-now_ns() { date +%s%N; }
-
-# run_timed NAME OUTFILE CMD... : wall seconds (own clock) and max RSS (/usr/bin/time -v)
-run_timed() {
-    local name=$1 out=$2
-    shift 2
-    local t0 t1 rc=0
-    t0=$(now_ns)
-    /usr/bin/time -v -o "$out.time" "$@" >"$out.log" 2>&1 || rc=$?
-    t1=$(now_ns)
-    local rss status
-    rss=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$out.time")
-    status=$(awk -F': ' '/Exit status/ {print $2}' "$out.time")
-    grep -q "terminated by signal" "$out.time" && status="signal $(grep -o 'signal [0-9]*' "$out.time" | cut -d' ' -f2)"
-    echo "$name $(( (t1 - t0) / 1000 )) ${rss:-0} ${status:-$rc}" >>"$WORK/results"
-    log "$name: $(awk -v u=$(( (t1 - t0) / 1000 )) 'BEGIN{printf "%.3f", u/1e6}') s wall, exit ${status:-$rc}"
-}
-
 run_game() {
     rm -f "$DB" "$DB-wal" "$DB-shm" "$DB-journal"
     run_timed motocity "$WORK/game$1" "$GAME" "${GAME_ARGS[@]}"
 }
-run_peer() {
-    HOME="$WORK/peer-home" XDG_CONFIG_HOME="$WORK/peer-home/.config" XDG_DATA_HOME="$WORK/peer-home/.local/share" \
-        XDG_CACHE_HOME="$WORK/peer-home/.cache" run_timed peer "$WORK/peer$1" "$PEER" "${PEER_ARGS[@]}"
-}
-
 # --- runs ----------------------------------------------------------------------------------
 log "warm-up (not counted)"
-run_game w; [[ -n "$PEER" ]] && run_peer w
+run_game w; [[ -n "$PEER" ]] && run_peer w "${PEER_ARGS[@]}"
 : >"$WORK/results"
 max=$RUNS; [[ -n "$PEER" && $PEER_RUNS -gt $max ]] && max=$PEER_RUNS
 for ((i = 1; i <= max; ++i)); do
     ((i <= RUNS)) && run_game "$i"
-    [[ -n "$PEER" ]] && ((i <= PEER_RUNS)) && run_peer "$i"
+    [[ -n "$PEER" ]] && ((i <= PEER_RUNS)) && run_peer "$i" "${PEER_ARGS[@]}"
 done
-
-median() { sort -n | awk '{a[NR]=$1} END {if (NR==0) print 0; else if (NR%2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
-col() { awk -v n="$1" -v c="$2" '$1==n {print $c}' "$WORK/results"; }
 
 sim_game=$(awk -v f="$FRAMES" "BEGIN{printf \"%.3f\", f*$FRAME_DT}")
 game_wall=$(col motocity 2 | median)
 game_rss=$(col motocity 3 | median)
-game_status=$(awk '$1=="motocity" {$1=$2=$3=""; print}' "$WORK/results" | sort | uniq -c | awk '{c=$1; $1=""; sub(/^ +/, ""); printf "%s%s x%d", (NR>1?", ":""), $0, c}')
+game_status=$(statuses motocity)
 game_mult=$(awk -v s="$sim_game" -v w="$game_wall" 'BEGIN{printf "%.1f", s/(w/1e6)}')
 
 echo
@@ -115,12 +74,12 @@ printf "%-44s %5s %10.3f %9.1f %10s %9.0f  %s\n" "motocity Freeroam, traffic, $F
 if [[ -n "$PEER" ]]; then
     peer_wall=$(col peer 2 | median)
     peer_rss=$(col peer 3 | median)
-    peer_status=$(awk '$1=="peer" {$1=$2=$3=""; print}' "$WORK/results" | sort | uniq -c | awk '{c=$1; $1=""; sub(/^ +/, ""); printf "%s%s x%d", (NR>1?", ":""), $0, c}')
+    peer_status=$(statuses peer)
     peer_mult=$(awk -v s="$PEER_TIME" -v w="$peer_wall" 'BEGIN{printf "%.1f", s/(w/1e6)}')
     printf "%-44s %5s %10.3f %9.1f %10s %9.0f  %s\n" "SuperTuxKart --no-graphics lighthouse 4 karts" "$PEER_RUNS" \
         "$(awk -v w="$peer_wall" 'BEGIN{print w/1e6}')" "$PEER_TIME" "$peer_mult" "$(awk -v r="$peer_rss" 'BEGIN{print r/1024}')" "$peer_status"
     # The peer's own race-loop time (its profile line), for a loop-only comparison.
-    peer_loop=$(for f in "$WORK"/peer[0-9]*.log; do sed -n 's/.*Number of frames: [0-9]* time \([0-9.]*\).*/\1/p' "$f"; done | median)
+    peer_loop=$(peer_loop_seconds)
     echo
     awk -v g="$game_mult" -v p="$peer_mult" 'BEGIN{printf "motocity / peer (whole process): %.2f   (goal: at least 2.00)\n", g/p}'
     [[ -n "$peer_loop" && "$peer_loop" != 0 ]] &&

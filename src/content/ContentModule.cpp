@@ -6,18 +6,24 @@
 #include "content/city/CityPreviewScene.h"
 #include "content/events/EventContent.h"
 #include "content/misc/MiscContent.h"
+#include "content/race/RaceContent.h"
 #include "content/shell/ShellIcons.h"
 #include "content/sounds/SoundContent.h"
+#include "platform/core/LaunchRegistry.h"
 #include "platform/ui/UiLayout.h"
 
 namespace mc {
 
 void registerContentModule() {
+    // Files without which a folder is not the game's assets (--assets is checked against them).
+    for (const char* file : {"bikes/010.json", "city/layout.json", "ui/Canvas.json"})
+        LaunchRegistry::requireAsset(file);
     registerSoundContent();
     registerBikeContent();
     registerCityContent();
     registerMiscContent();
     registerEventContent();
+    registerRaceContent();
     registerShellIcons();
     registerUiLayouts();
     registerCityPreviewScene();

@@ -9,18 +9,20 @@ namespace mc {
 void ArrowsControlButton::onUiPress(bool down, const PointerData&) {
     if (right) rpressing = down;
     if (left) lpressing = down;
+    latch_.press(down);
 }
 
 void ArrowsControlButton::update() {
     VehicleController* vc = DriveInput::vehicle();
     if (!vc) return;
     float dt = Time::deltaTime();
+    const bool tapped = latch_.takeFrame();
     if (right)
-        rightInput =
-            DriveInput::arrowStep(rightInput, rpressing, sensitivity, gravity, vc->speed, dt);
+        rightInput = DriveInput::arrowStep(rightInput, rpressing || tapped, sensitivity, gravity,
+                                           vc->speed, dt);
     if (left)
-        leftInput =
-            DriveInput::arrowStep(leftInput, lpressing, sensitivity, gravity, vc->speed, dt);
+        leftInput = DriveInput::arrowStep(leftInput, lpressing || tapped, sensitivity, gravity,
+                                          vc->speed, dt);
     vc->steerInput = rightInput - leftInput;
 }
 

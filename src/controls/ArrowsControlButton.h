@@ -2,6 +2,7 @@
 // held (more slowly above 80 km/h) and lets it fall back at a fixed rate; both widgets write the
 // difference right - left to the car's steering every frame.
 #pragma once
+#include "controls/PressLatch.h"
 #include "platform/core/Component.h"
 #include "platform/ui/UiPointerHandler.h"
 
@@ -20,6 +21,9 @@ public:
 
     void update() override;
     void onUiPress(bool down, const PointerData&) override;
+
+private:
+    PressLatch latch_;  // a tap inside one frame still steers for that frame
 };
 
 }  // namespace mc

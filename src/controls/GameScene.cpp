@@ -36,8 +36,8 @@ void GameScene::bindPanel() {
     if (!panel) return;
     // One writer per vehicle input: where free roam has its own pedals and steering, the
     // panel's pedals and arrows are hidden and the panel keeps its read-outs and buttons.
-    for (GameButton* b : {panel->gasBtn.get(), panel->brakeBtn.get(), panel->leftBtn.get(),
-                          panel->rightBtn.get()})
+    for (GameButton* b :
+         {panel->gasBtn.get(), panel->brakeBtn.get(), panel->leftBtn.get(), panel->rightBtn.get()})
         if (b) b->node()->setActive(!freeroamControls_);
     if (freeroamControls_) return;
     Handle<GameScene> self = this;
@@ -52,12 +52,15 @@ void GameScene::bindPanel() {
             if (GameScene* s = self.get()) up(*s);
         };
     };
-    bind(panel->leftBtn.get(), [](GameScene& s) { s.LeftPress(true); },
-         [](GameScene& s) { s.ArrowRelease(true); });
-    bind(panel->rightBtn.get(), [](GameScene& s) { s.RightPress(true); },
-         [](GameScene& s) { s.ArrowRelease(false); });
-    bind(panel->gasBtn.get(), [](GameScene& s) { s.GasPress(true); },
-         [](GameScene& s) { s.GasPress(false); });
+    bind(
+        panel->leftBtn.get(), [](GameScene& s) { s.LeftPress(true); },
+        [](GameScene& s) { s.ArrowRelease(true); });
+    bind(
+        panel->rightBtn.get(), [](GameScene& s) { s.RightPress(true); },
+        [](GameScene& s) { s.ArrowRelease(false); });
+    bind(
+        panel->gasBtn.get(), [](GameScene& s) { s.GasPress(true); },
+        [](GameScene& s) { s.GasPress(false); });
     bind(
         panel->brakeBtn.get(),
         [](GameScene&) {

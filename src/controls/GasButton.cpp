@@ -10,11 +10,13 @@ namespace mc {
 void GasButton::awake() { pressed = false; }
 
 void GasButton::onUiPress(bool down, const PointerData&) {
-    direction = down ? kPressRate : kReleaseRate;
+    latch_.press(down);
     pressed = down;
 }
 
 void GasButton::update() {
+    heldFrame_ = latch_.takeFrame();
+    direction = heldFrame_ ? kPressRate : kReleaseRate;
     input = DriveInput::ramp(input, direction, Time::deltaTime());
     Pressed();
 }
@@ -23,7 +25,7 @@ void GasButton::Pressed() {
     VehicleController* vc = DriveInput::vehicle();
     if (!vc) return;
     vc->throttleInput = input;
-    if (pressed) TheManager::SetActiveLensFlares(false);
+    if (pressed || heldFrame_) TheManager::SetActiveLensFlares(false);
 }
 
 }  // namespace mc

@@ -1,6 +1,7 @@
 // GasButton: the on-screen throttle pedal. Ramps its value up at 8 per second while held and
 // down at 10 per second after release, and writes it to the car's throttle every frame.
 #pragma once
+#include "controls/PressLatch.h"
 #include "platform/core/Component.h"
 #include "platform/ui/UiPointerHandler.h"
 
@@ -23,6 +24,10 @@ public:
     void awake() override;
     void update() override;
     void onUiPress(bool down, const PointerData&) override;
+
+private:
+    PressLatch latch_;      // a tap inside one frame still gives that frame of throttle
+    bool heldFrame_ = false;  // the pedal counts as held in this frame
 };
 
 }  // namespace mc

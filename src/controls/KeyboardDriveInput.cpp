@@ -66,11 +66,11 @@ void KeyboardDriveInput::update() {
     }
     steerActive_ = steer != 0;
 
-    bool hand = Input::getKey(Key::Space) || padButton(PadButton::A);
+    bool hand = Input::getKey(Key::Space) || padButton(PadButton::X);
     if (hand != handbrake_) HandBrakeButton::applyHandbrake(hand);
     handbrake_ = hand;
-    bool nitro = Input::getKey(Key::LeftShift) || Input::getKey(Key::RightShift) ||
-                 padButton(PadButton::RightShoulder);
+    bool nitro =
+        Input::getKey(Key::LeftShift) || Input::getKey(Key::RightShift) || padButton(PadButton::A);
     if (nitro != nitro_) NOSButton::applyNitro(nitro);
     nitro_ = nitro;
 }
@@ -90,20 +90,28 @@ DriveMenu* KeyboardDriveInput::driveController() {
 void KeyboardDriveInput::menuKeys() {
     bool camera = Input::getKeyDown(Key::C) || padDown(PadButton::Y);
     bool lights = Input::getKeyDown(Key::L);
-    bool reset = Input::getKeyDown(Key::R) || padDown(PadButton::X);
+    bool reset = Input::getKeyDown(Key::R) || padDown(PadButton::Back);
+    bool gearUp = Input::getKeyDown(Key::E) || padDown(PadButton::RightShoulder);
+    bool gearDown = Input::getKeyDown(Key::Q) || padDown(PadButton::LeftShoulder);
     bool pause =
         Input::getKeyDown(Key::P) || Input::getKeyDown(Key::Escape) || padDown(PadButton::Start);
-    if (!(camera || lights || reset || pause)) return;
+    bool back = padDown(PadButton::B);
+    if (!(camera || lights || reset || gearUp || gearDown || pause || back)) return;
     DriveMenu* menu = driveController();
     if (!menu) return;
-    if (pause) {
-        menu->drivePause(!menu->drivePaused());
+    if (pause || back) {
+        // A message or a confirmation on screen closes first; then the pause opens or closes
+        // (the back button only closes it).
+        if (menu->driveBackOut()) return;
+        if (pause || menu->drivePaused()) menu->drivePause(!menu->drivePaused());
         return;
     }
     if (menu->drivePaused()) return;  // the world is frozen behind the pause screen
     if (camera) menu->driveChangeCamera();
     if (lights) menu->driveToggleHeadLights();
     if (reset) menu->driveResetCar();
+    if (gearUp) menu->driveShiftGear(+1);
+    if (gearDown) menu->driveShiftGear(-1);
 }
 
 }  // namespace mc

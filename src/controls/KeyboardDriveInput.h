@@ -1,10 +1,12 @@
 // KeyboardDriveInput: desktop driving with the keyboard and a gamepad, cooperating with the
 // on-screen controls. Up/W and the right trigger throttle (the pedal's ramp), Down/S and the left
 // trigger brake (reversing from a standstill), Left/Right, A/D and the left stick steer (the
-// arrows' ramps), Space / pad A is the handbrake and Shift / right shoulder the nitro, with the
-// same rules as their buttons. Throttle and steering are combined with the on-screen values by
-// taking the larger magnitude. C / pad Y changes the camera, L the head lights, R / pad X resets
-// the car and P / Esc / Start pause or resume, through the scene's drive menu (DriveMenu).
+// arrows' ramps), Space / pad X is the handbrake and Shift / pad A the nitro, with the same rules
+// as their buttons. Throttle and steering are combined with the on-screen values by taking the
+// larger magnitude. C / pad Y changes the camera, L the head lights, R / pad Back resets the car,
+// E / right shoulder and Q / left shoulder shift up and down with manual gears, and P / Esc /
+// Start pause or resume through the scene's drive menu (DriveMenu); Esc, Start and pad B first
+// close a message or confirmation on screen, and pad B resumes from the pause screen.
 #pragma once
 #include "platform/core/Component.h"
 

@@ -38,7 +38,11 @@ float SteeringWheel::GetInput() const {
 int SteeringWheel::GetAngle() const { return int(std::floor(wheelAngle)); }
 
 void SteeringWheel::onUiPress(bool down, const PointerData& p) {
-    if (!down) return;
+    if (!down) {
+        // A tap (or any lifted finger) lets go: the wheel never stays held with no finger on it.
+        isHold = false;
+        return;
+    }
     // The centre is measured again at each press: the layout follows the screen's size.
     findCenter();
     isHold = true;

@@ -1,7 +1,7 @@
 // SteeringWheel: the on-screen steering wheel. Dragging a finger round its centre turns it (the
 // angle between the screen's up direction and the finger, signed by the side of the centre the
-// finger is on), up to +-maxAngle; let go, it returns to the centre by wheelFreeSpeed degrees per
-// frame. The steering value is the angle over maxAngle with two decimals.
+// finger is on), up to +-maxAngle; let go (the finger lifted, or the end of a drag), it returns
+// to the centre by wheelFreeSpeed degrees per frame. The steering value is the angle over maxAngle with two decimals.
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/core/Vec.h"

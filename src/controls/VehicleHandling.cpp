@@ -131,10 +131,6 @@ void VehicleHandling::vehicleFrameBeforeInputs(VehicleController& vc) {
         vc.engineSoundsEnabled = false;  // menu cars keep their sounds as they are
         return;
     }
-    if (Rigidbody* rb = vc.rigidbody()) {
-        Vec3 f = brakeForce(vc.brakeInput, vc.direction, vc.speed);
-        if (f.z != 0) rb->addRelativeForce(f);
-    }
     blowTime += Time::deltaTime();
     if (Node* n = speedArrow.get())
         n->transform().setLocalEulerAngles({0, vc.speed * TheManager::mileMultiplier, 0});
@@ -169,6 +165,12 @@ void VehicleHandling::vehiclePhysicsStep(VehicleController& vc) {
         engineTorqueFor(vc.driftingNow, vc.speed, defaultEngineTorque, driftEngineTorque);
 
     Rigidbody* rb = vc.rigidbody();
+    // The brake's extra force acts every physics step: the stopping distance does not depend on
+    // how many frames are drawn.
+    if (rb) {
+        Vec3 f = brakeForce(vc.brakeInput, vc.direction, vc.speed);
+        if (f.z != 0) rb->addRelativeForce(f);
+    }
     if (rb && TheManager::driftMode && vc.rearWheelsGrounded()) {
         rb->addTorque(t.up() * (vc.steerInput * vc.throttleInput * 1.15f), ForceMode::Acceleration);
         rb->addForce(t.forward() * (vc.speed / 30.0f * std::fabs(vc.steerInput)),

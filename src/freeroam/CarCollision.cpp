@@ -3,6 +3,7 @@
 #include "freeroam/CarCollision.h"
 #include "freeroam/MenuController.h"
 #include "platform/core/Node.h"
+#include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
@@ -49,22 +50,27 @@ void CarCollision::fixedUpdate() {
     if (!vc) return;
     WheelCollider* front = vc->frontWheelCollider.get();
     WheelCollider* rear = vc->rearWheelCollider.get();
-    stepGrounded(front && front->isGrounded(), rear && rear->isGrounded());
+    stepGrounded(front && front->isGrounded(), rear && rear->isGrounded(), Time::fixedDeltaTime());
 }
 
-void CarCollision::stepGrounded(bool frontTouches, bool rearTouches) {
+void CarCollision::stepGrounded(bool frontTouches, bool rearTouches, float dt) {
     MenuController* mc = menuController.get();
     VehicleCamera* cam = TheManager::drv_camera.get();
+    sinceContact_ += dt;
     if (!grounded) {
         if (frontTouches && rearTouches) {
             grounded = true;
             firstTimeGrounded = true;
             touched = false;
+            thrown = false;
+            airborneTime = 0;
             if (mc) {
                 mc->scoring.resetingCar = false;
                 mc->scoring.restartingCar = false;
             }
             if (cam) cam->setGrounded(true);
+        } else {
+            airborneTime += dt;
         }
         return;
     }
@@ -72,12 +78,20 @@ void CarCollision::stepGrounded(bool frontTouches, bool rearTouches) {
     // Take-off: the jump is measured from here; the car leaves the ground without spin.
     if (mc) mc->scoring.jumpedPoint = node()->transform().position();
     grounded = false;
+    airborneTime = 0;
+    jumpTakeOff = !thrown && sinceContact_ > kBumpWindow;
     if (cam) cam->setGrounded(false);
     if (Rigidbody* rb = body()) rb->setAngularVelocity({0, 0, 0});
 }
 
+bool CarCollision::jumping() const {
+    return !grounded && firstTimeGrounded && jumpTakeOff && !thrown &&
+           airborneTime >= kMinJumpAirTime;
+}
+
 void CarCollision::contactStarted(Node* other) {
     if (!other) return;
+    if (!other->compareTag("destructibleProp")) sinceContact_ = 0;
     if (!TheManager::menu && !other->compareTag("destructibleProp") && !grounded) touched = true;
     // Hitting a traffic car wipes the drift in progress.
     if (other->compareTag("trafficCar"))

@@ -9,6 +9,7 @@
 #include <memory>
 #include "controls/CarGrounding.h"
 #include "platform/core/Component.h"
+#include "platform/core/Time.h"
 
 namespace mc {
 
@@ -25,7 +26,16 @@ public:
     bool grounded = false;           // both wheels touched since the last take-off
     bool firstTimeGrounded = false;  // grounded at least once since the car was created
     bool touched = false;            // touched something in mid-air (or entered a restart zone)
-    Handle<Node> boosterObject;      // the active speed booster
+    // A jump is the bike's own flight: it counts once the bike has been off the ground for
+    // kMinJumpAirTime (a kerb, a bump or the hop onto a ramp face stays below it), and only when
+    // the take-off was not a bounce off a car or wall (a body contact in the kBumpWindow before)
+    // nor a throw by an explosion.
+    static constexpr float kMinJumpAirTime = 0.5f;  // seconds
+    static constexpr float kBumpWindow = 0.3f;      // seconds
+    float airborneTime = 0;                         // seconds since the take-off; 0 while grounded
+    bool jumpTakeOff = false;                       // this flight may score as a jump
+    bool thrown = false;                         // thrown by an explosion, until the next landing
+    Handle<Node> boosterObject;                  // the active speed booster
     std::shared_ptr<Template> pointBoxTemplate;  // "Misc/PointBoxRigidbody", loaded on first use
     std::shared_ptr<Template> antiBoxTemplate;   // "Misc/AntiBoxRigidbody", loaded on first use
     Handle<Node> g;                              // the last object the handler spawned
@@ -39,7 +49,9 @@ public:
 
     // ---- Entry points (the physics callbacks call these) ----
     // One step of the grounded state with the wheels' current contact.
-    void stepGrounded(bool frontTouches, bool rearTouches);
+    void stepGrounded(bool frontTouches, bool rearTouches, float dt = Time::kFixedDeltaTime);
+    // The flight so far is a jump (see kMinJumpAirTime).
+    bool jumping() const;
     // The car's body started a contact with `other`.
     void contactStarted(Node* other);
     // The car entered / left the trigger volume `volume`.
@@ -74,6 +86,7 @@ private:
     void destructibleProp(Node* prop);
     void speedCamera(Node* volume);
     void changeChaseFov(float delta);
+    float sinceContact_ = 1e9f;                  // seconds since the body's last contact started
     int boostDepth_ = 0;                         // speed-boost volumes the car is inside
     float fovMinBefore_ = 0, fovMaxBefore_ = 0;  // chase view before the first of them
 };

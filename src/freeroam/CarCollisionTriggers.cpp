@@ -27,7 +27,7 @@
 #include "profile/TheManager.h"
 #include "shell/BrawnManager.h"
 #include "shell/LanguageManager.h"
-#include "shell/MsgPanel.h"
+#include "freeroam/MessageToast.h"
 #include "shell/UIManager.h"
 
 namespace mc {
@@ -162,6 +162,7 @@ void CarCollision::removeVolume(Node* volume) {
 void CarCollision::explosion(Node* volume, float force) {
     const Vec3 at = volume->transform().position();
     if (Rigidbody* rb = body()) rb->addExplosionForce(force, at, 100, 0);
+    thrown = true;  // the flight that follows is no jump
     if (const Node* fx = Resources::loadTemplate("Misc/TntEffect"))
         g = instantiate(fx, at, Quat::identity());
     removeVolume(volume);
@@ -294,8 +295,7 @@ void CarCollision::restartZone(Node* volume) {
 void CarCollision::cashPickup(Node* volume) {
     removeVolume(volume);
     BrawnManager::instance().AddCoins(kCashPickupCoins);
-    if (MsgPanel* panel = UIManager::Instance().ShowPanel<MsgPanel>())
-        panel->setMessage(LanguageManager::isChinese() ? "获得500金币" : "Get 500 Coins");
+    MessageToast::show(LanguageManager::isChinese() ? "获得500金币" : "Get 500 Coins");
 }
 
 }  // namespace mc

@@ -8,6 +8,8 @@
 #include "freeroam/DriveHud.h"
 #include "freeroam/EventOverlay.h"
 #include "freeroam/SliderDecreaseValueOverTime.h"
+#include "controls/MirrorCam.h"
+#include "freeroam/FreeroamAuxCameras.h"
 #include "freeroam/GamePlayManager.h"
 #include "freeroam/MenuController.h"
 #include "platform/core/NodeWiring.h"
@@ -87,7 +89,8 @@ void wireInterface(MenuController& m, DriveHud& hud, Node* hudCanvas, Node* paus
             m.pause.pauseGeneralActivatedSprite, m.pause.pauseSettingsActivatedSprite,
             m.pause.topBarParent, m.pause.arrowSensitivitySlider,
             m.pause.steeringWheelSensitivitySlider, m.pause.tiltSensitivitySlider,
-            m.pause.controllerTypeLabel, m.pause.gearShiftingLabel);
+            m.pause.controllerTypeLabel, m.pause.gearShiftingLabel, m.pause.volumeSlider,
+            m.pause.graphicsLevelLabel, m.pause.distanceUnitLabel, m.pause.quitConfirmParent);
     MC_WIRE(faders, m.pause.faderpanel, m.pause.sceneLoadFade, m.pause.fader, m.pause.faderEvent,
             m.pause.flashEventContinue, m.cameras.finishedEventCinematicFade);
 
@@ -155,6 +158,9 @@ void buildFreeroamScene() {
     hud->menuController = menu;
     wireInterface(*menu, *hud, hudCanvas, pause, faders);
     wireEvents(*menu, placeTemplate("UI/EventOverlay"), hudCanvas, pause);
+    Node* auxCameras = buildFreeroamAuxCameras(hudCanvas);
+    MC_WIRE(hudCanvas, menu->cameras.rearViewMirror);
+    MC_WIRE(auxCameras, menu->cameras.mirrorCam);
     // The on-screen controls, pedals and the keyboard and gamepad input fill the HUD.
     if (Node* driving = menu->pause.gamePlayParent.get()) buildDrivingControls(driving);
 

@@ -15,6 +15,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/Texture.h"
 #include "platform/services/Sky.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/services/TrafficSystem.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleController.h"
@@ -85,7 +86,8 @@ void GamePlayManager::awake() {
     // 5. The cash pickups of this visit.
     if (const Node* cash = Resources::loadTemplate("CashParents/0"))
         cashParent = instantiate(cash, Vec3{0, 0, 0}, Quat{});
-    // 6. The world camera; the blob shadow is left to the sun's soft shadows.
+    // 6. The world camera; the blob shadow is left to the sun's soft shadows where the graphics
+    // level draws them, and stays under the bike where it does not.
     Camera* cam = nullptr;
     if (VehicleCamera* rig = TheManager::drv_camera.get()) {
         cam = rig->camera.get();
@@ -93,7 +95,8 @@ void GamePlayManager::awake() {
     }
     TheManager::mainGamePlayCam = cam;
     if (CarKeeper* keeper = TheManager::carKeeper.get())
-        if (Node* shadow = keeper->shadowProjector.get()) shadow->setActive(false);
+        if (Node* shadow = keeper->shadowProjector.get())
+            shadow->setActive(!QualitySettings::shadows());
     if (Light* sun = directionalLight.get()) sun->shadows = true;
     // 7. Far clipping of the world camera.
     if (cam) cam->farClip = kMainCameraFar;

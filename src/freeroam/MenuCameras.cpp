@@ -1,10 +1,12 @@
 // MenuCameras: the vehicle camera modes and the cycle of the camera button.
 #include "freeroam/MenuCameras.h"
+#include "controls/MirrorCam.h"
 #include "controls/VehicleHandling.h"
 #include "freeroam/MenuController.h"
 #include "platform/core/Node.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Joint.h"
+#include "platform/render/Camera.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "profile/CarKeeper.h"
 #include "profile/TheManager.h"
@@ -34,7 +36,34 @@ Node* findRider(Node* car) {
 }  // namespace
 
 void MenuCameras::visitHandles(HandleVisitor& v) {
-    v.all(riderFigure, cinematicCameraPositionsParent, finishedEventCinematicFade);
+    v.all(riderFigure, cinematicCameraPositionsParent, finishedEventCinematicFade, rearViewMirror,
+          mirrorCam);
+}
+
+void MenuCameras::showMirror(bool shown) {
+    const bool was = mirrorShown_;
+    mirrorShown_ = shown;
+    setShown(rearViewMirror.get(), shown);
+    MirrorCam* mirror = mirrorCam.get();
+    if (!mirror) return;
+    if (shown) mirror->node()->setActive(true);
+    Camera* cam = mirror->camera.get();
+    if (shown) {
+        if (cam) cam->setEnabled(true);
+        mirror->setEnabled(true);
+        return;
+    }
+    if (!was) return;
+    // Switched off first so that it asks its camera for the last frame, then the camera stops.
+    mirror->setEnabled(false);
+    if (cam) cam->setEnabled(false);
+    owner().startCoroutine(mirrorOffAfterLastFrame());
+}
+
+Coroutine MenuCameras::mirrorOffAfterLastFrame() {
+    co_await end_of_frame();  // the last frame has been drawn into the mirror
+    if (MirrorCam* mirror = mirrorCam.get(); mirror && !mirrorShown_)
+        mirror->node()->setActive(false);
 }
 
 void MenuCameras::captureFieldOfView() {
@@ -91,6 +120,7 @@ void MenuCameras::UseTPSCamera() {
     if (owner().controls.headLightsOn) showHeadLightFlares(true);
     currentCameraModeNumber = 0;
     setShown(riderFigure.get(), true);
+    showMirror(false);
 }
 
 void MenuCameras::useMountedView(bool inside) {
@@ -108,6 +138,7 @@ void MenuCameras::useMountedView(bool inside) {
     setShown(wheelsObject(), false);
     showHeadLightFlares(false);
     setShown(riderFigure.get(), false);
+    showMirror(inside);
 }
 
 void MenuCameras::UseInsideCamera() { useMountedView(true); }
@@ -140,6 +171,7 @@ void MenuCameras::UseCinematicCamera() {
     placeCameraUnder(at);
     at->setActive(true);
     currentCameraMode = "Cinematic";
+    showMirror(false);
     showCameraMounts(false, false);
     setShown(wheelsObject(), true);
     setShown(riderFigure.get(), true);

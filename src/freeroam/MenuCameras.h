@@ -8,6 +8,7 @@
 namespace mc {
 
 class HandleVisitor;
+class MirrorCam;
 
 class MenuCameras final : public MenuPart {
 public:
@@ -17,6 +18,8 @@ public:
     Handle<Node> riderFigure;  // the child of the car carrying the rider animation
     Handle<Node> cinematicCameraPositionsParent;  // the world's cinematic camera positions
     Handle<Node> finishedEventCinematicFade;
+    Handle<Node> rearViewMirror;  // the mirror's picture on the HUD, shown in the inside view
+    Handle<MirrorCam> mirrorCam;  // the camera drawing it
 
     void visitHandles(HandleVisitor& v);
     // The limits of the chase view's field of view as the rig has them now.
@@ -25,6 +28,9 @@ public:
     void begin();
     void showCameraMounts(bool inside, bool hood);
     void showHeadLightFlares(bool shown);
+    // The rear-view mirror on (camera drawing, picture shown) or off (one last frame drawn, then
+    // the camera object is switched off).
+    void showMirror(bool shown);
 
     // ---- Operations ----
     void ChangeCamera();
@@ -39,6 +45,8 @@ private:
     // The inside (or else the hood) view from its mount on the car.
     void useMountedView(bool inside);
     Coroutine cinematicStep();
+    Coroutine mirrorOffAfterLastFrame();
+    bool mirrorShown_ = false;
 };
 
 }  // namespace mc

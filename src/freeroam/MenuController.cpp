@@ -129,11 +129,17 @@ void MenuController::update() {
 
 // ---- saving ------------------------------------------------------------------------------------
 
-void MenuController::onDestroy() {
-    // Every way out of the scene passes here: the totals and the drive record are kept.
+void MenuController::saveVisit() {
+    scoring.payPendingBonus();
     totals.SaveCurrentValues();
     totals.SaveGame();
 }
+
+// Every way out of the scene passes here.
+void MenuController::onDestroy() { saveVisit(); }
+
+// Closing the window, a stop signal and the pause screen's Quit end the game through here.
+void MenuController::onApplicationQuit() { saveVisit(); }
 
 void MenuController::onApplicationFocus(bool focused) {
     if (!focused) totals.SaveCurrentValues();
@@ -160,6 +166,15 @@ void MenuController::declareOperations(Operations& ops) {
     addPartOp(ops, "DisableBlur", &M::pause, &PauseScreen::DisableBlur);
     addPartOp(ops, "DestroyFader", &M::pause, &PauseScreen::DestroyFader);
     addPartOp(ops, "DisableFaderPanel", &M::pause, &PauseScreen::DisableFaderPanel);
+    addPartOp(ops, "QuitButton", &M::pause, &PauseScreen::QuitButton);
+    addPartOp(ops, "QuitGame", &M::pause, &PauseScreen::QuitGame);
+    addPartOp(ops, "CancelQuit", &M::pause, &PauseScreen::CancelQuit);
+    addPartOp(ops, "VolumeChanged", &M::pause, &PauseScreen::VolumeChanged);
+    addPartOp(ops, "LowGraphics", &M::pause, &PauseScreen::LowGraphics);
+    addPartOp(ops, "MediumGraphics", &M::pause, &PauseScreen::MediumGraphics);
+    addPartOp(ops, "HighGraphics", &M::pause, &PauseScreen::HighGraphics);
+    addPartOp(ops, "UseKM", &M::pause, &PauseScreen::UseKM);
+    addPartOp(ops, "UseMile", &M::pause, &PauseScreen::UseMile);
     // Cameras.
     addPartOp(ops, "ChangeCamera", &M::cameras, &MenuCameras::ChangeCamera);
     addPartOp(ops, "UseTPSCamera", &M::cameras, &MenuCameras::UseTPSCamera);

@@ -67,6 +67,10 @@ public:
     SpeedCameraCheck speedCameras;
     MarketDesk market;  // the diamond market in free roam and the free grants
 
+    // Keeps the visit: a cash bonus still pending is paid, then the distance totals and the
+    // drive record are saved. Every way out of the scene and of the game runs it.
+    void saveVisit();
+
     // ---- Engine hooks ----
     void visitHandles(HandleVisitor& v) override;
     // DriveMenu: the keyboard's and gamepad's menu keys.
@@ -75,6 +79,8 @@ public:
     void driveChangeCamera() override { cameras.ChangeCamera(); }
     void driveToggleHeadLights() override { controls.HeadLightsButton(); }
     void driveResetCar() override { controls.ResetCar(); }
+    bool driveBackOut() override { return pause.backOut(); }
+    void driveShiftGear(int step) override { step > 0 ? controls.GearUp() : controls.GearDown(); }
     void declareOperations(Operations& ops) override;
     void awake() override;
     void start() override;
@@ -82,6 +88,7 @@ public:
     void onDestroy() override;
     void onApplicationFocus(bool focused) override;
     void onApplicationPause(bool pausedByOs) override;
+    void onApplicationQuit() override;
 
 private:
     void bindParts();

@@ -227,13 +227,15 @@ void MenuControls::ResetCar() {
     if (!collision || !carNode || !(collision->touched || collision->grounded)) return;
     owner().scoring.resetingCar = true;
     const Quat upright = Quat::euler(0, carNode->transform().eulerAngles().y, 0);
-    const Vec3 raised = carNode->transform().position() + Vec3{0, 3, 0};
+    const Vec3 from = carNode->transform().position();
+    const Vec3 raised = from + Vec3{0, 3, 0};
     if (Rigidbody* rb = carNode->getComponent<Rigidbody>()) {
         rb->setRotation(upright);
         rb->setPosition(raised);
         rb->setAngularVelocity({0, 0, 0});
     }
     carNode->transform().setPositionAndRotation(raised, upright);
+    owner().totals.rebase(from, raised);
     collision->touched = false;
 }
 

@@ -12,14 +12,29 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Tween.h"
 #include "platform/core/TweenPlayer.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/store/Prefs.h"
+#include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleController.h"
 #include "profile/TheManager.h"
 
 namespace mc {
 
 namespace {
+
+// The bike is put just above the ground under the point, as at the start of the drive.
+constexpr float kRestartLift = 0.6f;
+constexpr float kGroundSearch = 20.0f;
+
+Vec3 groundBelow(Vec3 p) {
+    RaycastHit hit;
+    if (Physics::raycast(p + Vec3{0, kGroundSearch / 2, 0}, {0, -1, 0}, hit, kGroundSearch,
+                         kDefaultRaycastLayers, QueryTriggerInteraction::Ignore))
+        return hit.point;
+    return p;
+}
 
 void setAlpha(const Handle<Node>& h, float a) {
     if (Node* n = h.get()) Tween::writeChannel(n, TweenChannel::Alpha, {a, 0, 0, 0}, false);
@@ -60,7 +75,9 @@ void MenuPickups::playEffect(std::shared_ptr<AudioClip>& clip, const char* path,
 
 void MenuPickups::RestartZone(Node* point) { owner().startCoroutine(restartSequence(point)); }
 
-// The car slows, floats for a second, and is put back on the chosen point.
+// The car slows, floats for a second, and is put back on the chosen point: its body is moved
+// there at rest, upright and facing the point's way, as a reset does, and the move is no
+// distance ridden.
 Coroutine MenuPickups::restartSequence(Handle<Node> point) {
     if (VehicleController* vc = car()) vc->killEngine();
     if (Rigidbody* rb = car() ? car()->rigidbody() : nullptr) {
@@ -75,12 +92,18 @@ Coroutine MenuPickups::restartSequence(Handle<Node> point) {
     if (vc) vc->startEngine();
     Node* p = point.get();
     if (!p || !vc) co_return;
-    vc->node()->transform().setPositionAndRotation(p->transform().position() + Vec3{0, 3, 0},
-                                                   p->transform().rotation());
+    const Vec3 from = vc->transform().position();
+    const Vec3 at = groundBelow(p->transform().position()) + Vec3{0, kRestartLift, 0};
+    const Quat facing = Quat::euler(0, p->transform().eulerAngles().y, 0);
     if (rb) {
+        rb->setPosition(at);
+        rb->setRotation(facing);
         rb->setVelocity({0, 0, 0});
         rb->setAngularVelocity({0, 0, 0});
     }
+    vc->node()->transform().setPositionAndRotation(at, facing);
+    owner().totals.rebase(from, at);
+    if (VehicleCamera* rig = TheManager::drv_camera.get()) rig->snapBehind();
 }
 
 // ---- diamonds and items ----------------------------------------------------------------------

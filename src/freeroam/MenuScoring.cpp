@@ -27,8 +27,12 @@ void MenuScoring::JumpStep() {
     CarCollision* cc = handler();
     VehicleController* vc = car();
     if (!cc || !vc) return;
-    if (!cc->grounded && cc->firstTimeGrounded && !cc->touched && !resetingCar && !driftActivated &&
-        !restartingCar) {
+    // A reset or a restart zone ends the flight without a score (a fall into the sea is no jump).
+    if (jumpActivated && (resetingCar || restartingCar)) {
+        jumpActivated = false;
+        jumpScore = 0;
+    }
+    if (cc->jumping() && !cc->touched && !resetingCar && !driftActivated && !restartingCar) {
         jumpScore = distance(jumpedPoint, vc->transform().position());
         jumpActivated = true;
         scoreType = "jump";
@@ -94,6 +98,7 @@ void MenuScoring::driftEndCheck() {
 void MenuScoring::closeBonus() {
     if (!cashBonusActive) return;
     cashBonusActive = false;
+    payoutPending_ = true;
     owner().startCoroutine(bonusPayout());
 }
 
@@ -103,8 +108,22 @@ Coroutine MenuScoring::bonusPayout() {
     TheManager::AlphaTweener(bonusCashPivot.get());
     co_await seconds(1.0f);
     show(cashBonusParent, false);
+    payBonus();
+}
+
+void MenuScoring::payBonus() {
+    payoutPending_ = false;
     Prefs::setInt("Cash", saturatingAdd(Prefs::getInt("Cash"), bonusCashTemp));
     bonusCashTemp = 0;
+}
+
+void MenuScoring::payPendingBonus() {
+    if (cashBonusActive) {
+        CashBonusArea();
+        cashBonusActive = false;
+        payoutPending_ = true;
+    }
+    if (payoutPending_) payBonus();
 }
 
 void MenuScoring::FinishedScore() {

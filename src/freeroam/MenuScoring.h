@@ -42,6 +42,9 @@ public:
     void JumpStep();
     void DriftStep();
     void CashBonusStep();
+    // Pays a closed bonus whose pay-out has not run yet, and an open one as it stands (the
+    // scene or the game ends).
+    void payPendingBonus();
     // A drift-end check (scheduled 1 s after a frame without drifting).
     void driftEndCheck();
 
@@ -57,6 +60,8 @@ public:
 
 private:
     void closeBonus();
+    void payBonus();
+    bool payoutPending_ = false;
     Coroutine bonusPayout();
     Coroutine collisionWipe();
 };

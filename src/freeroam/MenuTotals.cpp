@@ -28,6 +28,11 @@ Coroutine MenuTotals::sampling() {
     }
 }
 
+void MenuTotals::rebase(Vec3 from, Vec3 to) {
+    driveKM += distance(from, lastCarPosition) / 1000.0f;
+    lastCarPosition = currentCarPosition = to;
+}
+
 void MenuTotals::UpdateDriveKM() {
     VehicleController* vc = owner().drvController.get();
     if (!vc) return;

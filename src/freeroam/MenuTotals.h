@@ -28,6 +28,9 @@ public:
     // Reads the stored totals of the current car and starts sampling from `carPosition`.
     void begin(Vec3 carPosition);
     Coroutine sampling();
+    // The car was put from `from` to `to` (reset, restart zone): what was ridden up to `from`
+    // counts, the move itself is no distance ridden.
+    void rebase(Vec3 from, Vec3 to);
 
     // ---- Operations ----
     void UpdateDriveKM();

@@ -1,16 +1,20 @@
-// PauseScreen: pause and resume, the pause screen's tabs, the faders and the scene exits.
+// PauseScreen: pause and resume, the pause screen's tabs, sound, graphics and units, quitting, the
+// faders and the scene exits.
 #include "freeroam/PauseScreen.h"
 #include <string>
 #include "freeroam/GamePlayManager.h"
 #include "freeroam/MenuController.h"
+#include "platform/audio/AudioService.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
+#include "platform/core/GameMath.h"
 #include "platform/core/Node.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/Tween.h"
 #include "platform/render/BlurEffect.h"
 #include "platform/render/Camera.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/Texture.h"
 #include "platform/services/Sky.h"
 #include "platform/store/Prefs.h"
@@ -22,10 +26,14 @@
 #include "profile/SceneLoaderManager.h"
 #include "profile/TheManager.h"
 #include "shell/LanguageManager.h"
+#include "shell/MsgPanel.h"
+#include "shell/UIManager.h"
 
 namespace mc {
 
 namespace {
+constexpr float kMilesPerKilometre = 0.621371f;
+
 void playAlpha(const Handle<Node>& n) {
     if (Node* node = n.get()) TheManager::AlphaTweener(node);
 }
@@ -40,10 +48,12 @@ void PauseScreen::visitHandles(HandleVisitor& v) {
           renderTexturePanel, renderedTextureObject, faderpanel, sceneLoadFade, fader, faderEvent,
           flashEventContinue, eventTriggerParent, musicAudioSource, constantBlurEffect,
           arrowSensitivitySlider, steeringWheelSensitivitySlider, tiltSensitivitySlider,
-          controllerTypeLabel, gearShiftingLabel);
+          controllerTypeLabel, gearShiftingLabel, volumeSlider, graphicsLevelLabel,
+          distanceUnitLabel, quitConfirmParent);
 }
 
 void PauseScreen::attachBlur() {
+    applyStoredVolume();
     Camera* cam = TheManager::mainGamePlayCam.get();
     if (!cam) return;
     constantBlurEffect = cam->node()->getComponent<BlurEffect>();
@@ -134,6 +144,7 @@ void PauseScreen::PlayGame() {
             cams.UseHoodCamera();
         cams.currentCameraModeNumber = chosen;
     }
+    show(quitConfirmParent, false);
     setMusicMuted(musicAudioSource, false);
 }
 
@@ -190,10 +201,85 @@ void PauseScreen::refreshSettingsTab() {
                 break;
         }
     }
+    if (Slider* s = volumeSlider.get()) s->setValue(Prefs::getFloat("AudioVolume", 1.0f), false);
+    if (Label* l = graphicsLevelLabel.get()) {
+        const int level = QualitySettings::level();
+        l->setText(level == 0   ? LanguageManager::pick("低", "Low")
+                   : level == 1 ? LanguageManager::pick("中", "Medium")
+                                : LanguageManager::pick("高", "High"));
+    }
+    if (Label* l = distanceUnitLabel.get())
+        l->setText(TheManager::mileMultiplier == 1.0f ? LanguageManager::pick("公里", "Kilometres")
+                                                      : LanguageManager::pick("英里", "Miles"));
     if (Label* l = gearShiftingLabel.get())
         l->setText(VehicleSettings::instance().useAutomaticGear
                        ? LanguageManager::pick("自动挡", "Automatic")
                        : LanguageManager::pick("手动挡", "Manual"));
+}
+
+// ---- sound, graphics, units -------------------------------------------------------------------
+
+void PauseScreen::applyStoredVolume() {
+    AudioService::setMasterVolume(clamp01(Prefs::getFloat("AudioVolume", 1.0f)));
+}
+
+void PauseScreen::VolumeChanged(float value) {
+    Prefs::setFloat("AudioVolume", clamp01(value));
+    applyStoredVolume();
+}
+
+void PauseScreen::setGraphicsLevel(int level) {
+    Prefs::setInt("CurrentGraphicsLevel", level);
+    QualitySettings::setLevel(level);
+    refreshSettingsTab();
+}
+
+void PauseScreen::LowGraphics() { setGraphicsLevel(0); }
+void PauseScreen::MediumGraphics() { setGraphicsLevel(1); }
+void PauseScreen::HighGraphics() { setGraphicsLevel(2); }
+
+void PauseScreen::setDistanceUnit(bool miles) {
+    Prefs::setString("DistanceUnit", miles ? "Mile" : "KM");
+    TheManager::mileMultiplier = miles ? kMilesPerKilometre : 1.0f;
+    TheManager::currentDistanceUnit = miles ? "MI" : "KM";
+    owner().mileMultiplier = TheManager::mileMultiplier;
+    if (VehicleController* vc = owner().drvController.get())
+        vc->distanceUnitMultiplier = TheManager::mileMultiplier;
+    refreshSettingsTab();
+}
+
+void PauseScreen::UseKM() { setDistanceUnit(false); }
+void PauseScreen::UseMile() { setDistanceUnit(true); }
+
+// ---- quitting ----------------------------------------------------------------------------------
+
+void PauseScreen::QuitButton() {
+    if (Node* box = quitConfirmParent.get()) {
+        box->setActive(true);
+    } else {
+        QuitGame();  // no confirmation box in this layout
+    }
+}
+
+void PauseScreen::CancelQuit() { show(quitConfirmParent, false); }
+
+bool PauseScreen::backOut() {
+    UIManager& ui = UIManager::Instance();
+    if (BasePanel* message = ui.livePanel(MsgPanel::kTypeName);
+        message && message->node()->activeInHierarchy()) {
+        ui.HidePanel<MsgPanel>();
+        return true;
+    }
+    if (!shownSelf(quitConfirmParent)) return false;
+    CancelQuit();
+    return true;
+}
+
+void PauseScreen::QuitGame() {
+    show(quitConfirmParent, false);
+    owner().saveVisit();
+    Prefs::flush();
+    Application::quit(0);
 }
 
 // ---- faders and exits --------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // PauseScreen: pause and resume over a frozen, blurred frame of the world; the pause screen's tabs
-// (the settings tab shows the stored control values); the faders; the two scene exits through
-// the scene loader.
+// (the settings tab shows the stored control values, volume, graphics level and distance unit);
+// the faders; the two scene exits through the scene loader; quitting the game after a
+// confirmation, with the visit saved.
 #pragma once
 #include <memory>
 #include <string>
@@ -47,13 +48,21 @@ public:
     Handle<Slider> tiltSensitivitySlider;
     Handle<Label> controllerTypeLabel;
     Handle<Label> gearShiftingLabel;
+    Handle<Slider> volumeSlider;
+    Handle<Label> graphicsLevelLabel;
+    Handle<Label> distanceUnitLabel;
+    Handle<Node> quitConfirmParent;  // "Quit the game?" with its two buttons
 
     void visitHandles(HandleVisitor& v);
     // The pause background's blur on the world camera, off until a pause.
     void attachBlur();
+    // The stored volume applied to every sound.
+    static void applyStoredVolume();
     void refreshSettingsTab();
     // Freezes the world behind a menu: the camera's next frame stays on screen (bet, market).
     void startFreezeFrame();
+    // Closes the quit confirmation when it is open (the back key's first use); true if it did.
+    bool backOut();
 
     // ---- Operations ----
     void PauseGame();
@@ -66,8 +75,19 @@ public:
     void DisableBlur();
     void DestroyFader();
     void DisableFaderPanel();
+    void QuitButton();  // asks for a confirmation
+    void QuitGame();    // confirmed: the visit is saved and the game ends
+    void CancelQuit();
+    void VolumeChanged(float value);  // 0..1, stored as "AudioVolume"
+    void LowGraphics();
+    void MediumGraphics();
+    void HighGraphics();
+    void UseKM();
+    void UseMile();
 
 private:
+    void setGraphicsLevel(int level);
+    void setDistanceUnit(bool miles);
     Coroutine freezeFrame();
     Coroutine exitTo(std::string sceneName);
 };

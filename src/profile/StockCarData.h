@@ -48,7 +48,7 @@ namespace mc {
     X(float, aerodynamicMultiplier, 1.0f, 0.0f, 10.0f)     \
     X(std::string, carType, "", 0, 32)                     \
     X(std::string, fuelType, "", 0, 32)                    \
-    X(float, weight, 150.0f, 1.0f, 5000.0f)                \
+    X(float, weight, 150.0f, 30.0f, 1000.0f)               \
     X(float, headLensStrenght, 1.0f, 0.0f, 10.0f)
 
 struct StockCarData {

@@ -185,6 +185,12 @@ void TheManager::InstantiateCarPrefab(Node* carPosition) {
         Log::missing("LensFlaresArray on " + car->name());
     }
 
+    nosLightEffectParent = car->findDeep("nosLightEffectParent");
+    if (Node* nos = nosLightEffectParent.get())
+        nos->setActive(false);
+    else
+        Log::missing("nitro light group \"nosLightEffectParent\" on " + car->name());
+
     carStartTransform = carPosition;
     if (CarKeeper* keeper = carKeeper.get()) {
         if (Node* inside = keeper->insideCameraTransform.get()) {

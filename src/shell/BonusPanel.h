@@ -1,5 +1,5 @@
-// BonusPanel: the bonus scenes' panels — one reward to take (FDPanel: coins, FDYPanel: stamina),
-// once per visit, then home to the main menu.
+// BonusPanel: what the bonus scenes' panels share — one reward to take once per visit, then
+// home to the main menu.
 #pragma once
 #include "shell/BasePanel.h"
 
@@ -19,24 +19,6 @@ public:
     void Init() override;
     void Take();
     void GoHome();
-};
-
-class FDPanel final : public BonusPanel {
-    MC_COMPONENT(FDPanel)
-public:
-    FDPanel() {
-        rewardType = 1;
-        amount = 1000;
-    }
-};
-
-class FDYPanel final : public BonusPanel {
-    MC_COMPONENT(FDYPanel)
-public:
-    FDYPanel() {
-        rewardType = 2;
-        amount = 5;
-    }
 };
 
 }  // namespace mc

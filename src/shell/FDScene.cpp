@@ -1,7 +1,7 @@
-// FDScene and FDYScene: show their bonus panels.
+// FDScene: shows its bonus panel.
 #include "shell/FDScene.h"
 #include "platform/core/Time.h"
-#include "shell/BonusPanel.h"
+#include "shell/FDPanel.h"
 #include "shell/UIManager.h"
 
 namespace mc {
@@ -9,11 +9,6 @@ namespace mc {
 void FDScene::start() {
     Time::setTimeScale(1);
     UIManager::Instance().ShowPanel<FDPanel>();
-}
-
-void FDYScene::start() {
-    Time::setTimeScale(1);
-    UIManager::Instance().ShowPanel<FDYPanel>();
 }
 
 }  // namespace mc

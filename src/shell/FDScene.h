@@ -1,4 +1,4 @@
-// FDScene and FDYScene: the two bonus scenes; each shows its bonus panel when it starts.
+// FDScene: a bonus scene; it shows FDPanel when it starts.
 #pragma once
 #include "platform/core/Component.h"
 
@@ -6,12 +6,6 @@ namespace mc {
 
 class FDScene final : public Component {
     MC_COMPONENT(FDScene)
-public:
-    void start() override;
-};
-
-class FDYScene final : public Component {
-    MC_COMPONENT(FDYScene)
 public:
     void start() override;
 };

@@ -1,4 +1,4 @@
-// GirdItem and GirdImg: a cover of the nine-box prize grid and the prize image under it.
+// GirdItem: a cover of the nine-box prize grid; an opened cover hides its box.
 #pragma once
 #include "platform/core/Component.h"
 
@@ -12,15 +12,6 @@ public:
     Handle<Node> box;
     MC_HANDLES(box)
     void SetState(int s);
-};
-
-class GirdImg final : public Component {
-    MC_COMPONENT(GirdImg)
-public:
-    int id = 0;
-    int type = 0;  // 1 coins, 2 stamina
-    int state = 0;
-    int reward = 0;
 };
 
 }  // namespace mc

@@ -8,6 +8,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "shell/GirdImg.h"
 #include "shell/GirdItem.h"
 #include "shell/ShellAds.h"
 #include "shell/ShellRewards.h"

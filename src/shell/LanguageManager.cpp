@@ -1,12 +1,17 @@
 // LanguageManager: remembered interface language.
 #include "shell/LanguageManager.h"
+#include "platform/core/SystemLocale.h"
 #include "platform/store/Prefs.h"
 
 namespace mc {
 
 Language LanguageManager::currentLanguage() {
     if (!loaded_) {
-        current_ = Prefs::getInt(kStoreKey) == 1 ? Language::Chinese : Language::English;
+        // A language chosen before wins; otherwise the system's (Chinese for "zh", else English).
+        if (Prefs::hasKey(kStoreKey))
+            current_ = Prefs::getInt(kStoreKey) == 1 ? Language::Chinese : Language::English;
+        else
+            current_ = SystemLocale::language() == "zh" ? Language::Chinese : Language::English;
         loaded_ = true;
     }
     return current_;

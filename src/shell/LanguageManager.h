@@ -1,5 +1,5 @@
 // LanguageManager: the interface language (English or Chinese), chosen on the command line
-// (--lang en|zh) or remembered in the profile from the last choice.
+// (--lang en|zh), remembered in the profile from the last choice, or else the system's language.
 #pragma once
 #include <string>
 #include <string_view>

@@ -1,5 +1,6 @@
-// LevelPanel and UnlockPanel.
+// LevelPanel: level buttons, locks, pages.
 #include "shell/LevelPanel.h"
+#include <algorithm>
 #include <string>
 #include "platform/core/NodeWiring.h"
 #include "platform/core/Node.h"
@@ -8,6 +9,7 @@
 #include "shell/BrawnPanel.h"
 #include "shell/ShellAds.h"
 #include "shell/UIManager.h"
+#include "shell/UnlockPanel.h"
 
 namespace mc {
 
@@ -72,7 +74,8 @@ void LevelPanel::LockLevels() {
 }
 
 void LevelPanel::SetUnLockingStatus() {
-    const int unlocked = BrawnManager::instance().Levels();
+    // The first level is always open, even on a profile without a level counter yet.
+    const int unlocked = std::max(1, BrawnManager::instance().Levels());
     for (int n = 0; n < unlocked && n < static_cast<int>(levelButtons.size()); ++n) {
         Node* b = levelButtons[static_cast<size_t>(n)].get();
         if (!b) continue;
@@ -110,34 +113,6 @@ void LevelPanel::PagePrev() {
     pageIndex = pageIndex - 1 < 0 ? n - 1 : pageIndex - 1;
     showPage();
     ShellAds::Moment("101");
-}
-
-void UnlockPanel::awake() {
-    MC_WIRE(node(), unLockBtn, closeBtn);
-    showMoment = "101";
-    hideMoment = "106";
-    BasePanel::awake();
-}
-
-void UnlockPanel::Init() {
-    onClick(closeBtn, &UnlockPanel::Close);
-    onClick(unLockBtn, &UnlockPanel::UnLockLevel);
-}
-
-void UnlockPanel::Close() { UIManager::Instance().HidePanel<UnlockPanel>(); }
-
-void UnlockPanel::UnLockLevel() {
-    ShellAds::Video(
-        "unLock",
-        [] {
-            BrawnManager::instance().NextLevel();
-            if (LevelPanel* l = UIManager::Instance().GetPanel<LevelPanel>())
-                l->SetUnLockingStatus();
-            UIManager::Instance().HidePanel<UnlockPanel>();
-            ShellAds::Notice("恭喜成功解锁下一关卡!",
-                             "Congratulations on successfully unlocking the next level!");
-        },
-        [] { ShellAds::Notice("解锁关卡失败!", "Unlock level failed!"); });
 }
 
 }  // namespace mc

@@ -1,4 +1,4 @@
-// LoadScene and LoadHomeScene.
+// LoadScene: panels closed, the bar, the traffic by level, free roam.
 #include "shell/LoadScene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -6,7 +6,7 @@
 #include "shell/BrawnManager.h"
 #include "shell/GamePanel.h"
 #include "shell/LevelPanel.h"
-#include "shell/LoadingPanel.h"
+#include "shell/LoadPanel.h"
 #include "shell/LostPanel.h"
 #include "shell/MainPanel.h"
 #include "shell/PausePanel.h"
@@ -38,7 +38,5 @@ void LoadScene::arrive() {
     if (level == 2) TheManager::trafficMode = true;
     SceneManager::load("Freeroam");
 }
-
-void LoadHomeScene::arrive() { SceneManager::load("MainScene"); }
 
 }  // namespace mc

@@ -1,4 +1,4 @@
-// LoadingPanel, StartPanel and LoadPanel: the loading bars.
+// LoadingPanel: background choice and the bar that fills in ten real-time steps.
 #include "shell/LoadingPanel.h"
 #include "platform/core/NodeWiring.h"
 #include "platform/core/Node.h"
@@ -43,40 +43,6 @@ Coroutine LoadingPanel::advance(std::function<void()> done) {
         setBar(v);
     }
     if (done) done();
-}
-
-void StartPanel::ShowPanel() {
-    node()->setActive(true);
-    setBar(0);
-}
-
-void StartPanel::Init() {
-    pickBackground();
-    ShellAds::Moment("102");
-    runBar([] {
-        SceneManager::load("MainScene");
-        UIManager::Instance().HidePanel<StartPanel>();
-        ShellAds::Moment("144");
-    });
-}
-
-void LoadPanel::ShowPanel() {
-    node()->setActive(true);
-    ShellAds::Moment("106");
-}
-
-void LoadPanel::Init() {
-    pickBackground();
-    setBar(0);
-}
-
-void LoadPanel::GoMain(std::function<void()> action) {
-    ShellAds::Moment("102");
-    runBar([action] {
-        if (action) action();
-        UIManager::Instance().HidePanel<LoadPanel>();
-        ShellAds::Moment("144");
-    });
 }
 
 }  // namespace mc

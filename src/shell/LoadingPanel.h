@@ -1,4 +1,4 @@
-// LoadingPanel: a loading bar panel (StartPanel, LoadPanel). Showing only activates it; the bar
+// LoadingPanel: what the loading bar panels (StartPanel, LoadPanel) share. Showing only activates it; the bar
 // advances by `speed` every 0.1 s of real time and, on reaching 1, runs the completion once.
 #pragma once
 #include <functional>
@@ -36,23 +36,6 @@ protected:
 private:
     Coroutine advance(std::function<void()> done);
     CoroutineHandle bar_;
-};
-
-// StartPanel: the start screen's bar; when full it opens "MainScene".
-class StartPanel final : public LoadingPanel {
-    MC_COMPONENT(StartPanel)
-public:
-    void ShowPanel() override;
-    void Init() override;
-};
-
-// LoadPanel: the loading screens' bar; GoMain runs an action when full.
-class LoadPanel final : public LoadingPanel {
-    MC_COMPONENT(LoadPanel)
-public:
-    void ShowPanel() override;
-    void Init() override;
-    void GoMain(std::function<void()> action);
 };
 
 }  // namespace mc

@@ -16,6 +16,7 @@
 #include "shell/ShellAds.h"
 #include "shell/ShellTime.h"
 #include "shell/SignPanel.h"
+#include "shell/SkinShopPanel.h"
 #include "shell/UIManager.h"
 
 namespace mc {
@@ -31,7 +32,11 @@ void MainPanel::declareOperations(Operations& ops) {
     ops.add("ChangeCoins", &MainPanel::ChangeCoins);
     ops.add("ChangeBrawn", &MainPanel::ChangeBrawn);
     ops.add("ChangePrice", &MainPanel::ChangePrice);
+    // The skin shop has no button of its own on the main menu; tools and scripts open it here.
+    ops.add("OpenSkinShop", &MainPanel::OpenSkinShop);
 }
+
+void MainPanel::OpenSkinShop() { UIManager::Instance().ShowPanel<SkinShopPanel>(); }
 
 void MainPanel::Init() {
     menuScene = Node::findObjectOfType<MenuScene>();

@@ -55,6 +55,7 @@ public:
     void OnTurn();
     void OnGird();
     void OnShop() {}
+    void OpenSkinShop();
     void OnDebug() {}
 };
 

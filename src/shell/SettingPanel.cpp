@@ -1,5 +1,7 @@
-// SettingPanel (with its exit and logout confirmations).
+// SettingPanel: music, language, exit and logout entries.
 #include "shell/SettingPanel.h"
+#include "shell/ExitPanel.h"
+#include "shell/LogoutPanel.h"
 #include "platform/core/NodeWiring.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/services/ChannelService.h"
@@ -65,30 +67,5 @@ void SettingPanel::SwitchLanguage() {
                                                               : Language::Chinese);
     ShellTexts::Localize(UIManager::Instance().canvas());
 }
-
-void ExitPanel::awake() {
-    MC_WIRE(node(), okBtn, closeBtn);
-    BasePanel::awake();
-}
-void ExitPanel::Init() {
-    onClick(okBtn, &ExitPanel::Confirm);
-    onClick(closeBtn, &ExitPanel::Close);
-}
-void ExitPanel::Confirm() { ChannelService::instance().send(ChannelService::kShowQuit); }
-void ExitPanel::Close() { UIManager::Instance().HidePanel<ExitPanel>(); }
-
-void LogoutPanel::awake() {
-    MC_WIRE(node(), okBtn, closeBtn);
-    BasePanel::awake();
-}
-void LogoutPanel::Init() {
-    onClick(okBtn, &LogoutPanel::Confirm);
-    onClick(closeBtn, &LogoutPanel::Close);
-}
-void LogoutPanel::Confirm() {
-    ChannelService::instance().send(ChannelService::kLogout);
-    UIManager::Instance().HidePanel<LogoutPanel>();
-}
-void LogoutPanel::Close() { UIManager::Instance().HidePanel<LogoutPanel>(); }
 
 }  // namespace mc

@@ -30,34 +30,4 @@ private:
     void showMusicState(bool on);
 };
 
-// ExitPanel: confirms leaving the game ("ADShowQuit").
-class ExitPanel final : public BasePanel {
-    MC_COMPONENT(ExitPanel)
-public:
-    Handle<Button> okBtn, closeBtn;
-    void visitHandles(HandleVisitor& v) override {
-        BasePanel::visitHandles(v);
-        v.all(okBtn, closeBtn);
-    }
-    void awake() override;
-    void Init() override;
-    void Confirm();
-    void Close();
-};
-
-// LogoutPanel: confirms logging out of the channel ("onLogout").
-class LogoutPanel final : public BasePanel {
-    MC_COMPONENT(LogoutPanel)
-public:
-    Handle<Button> okBtn, closeBtn;
-    void visitHandles(HandleVisitor& v) override {
-        BasePanel::visitHandles(v);
-        v.all(okBtn, closeBtn);
-    }
-    void awake() override;
-    void Init() override;
-    void Confirm();
-    void Close();
-};
-
 }  // namespace mc

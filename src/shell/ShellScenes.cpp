@@ -11,6 +11,8 @@
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "shell/FDScene.h"
+#include "shell/FDYScene.h"
+#include "shell/LoadHomeScene.h"
 #include "shell/LoadScene.h"
 #include "shell/MenuScene.h"
 #include "shell/StartScene.h"

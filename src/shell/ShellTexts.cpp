@@ -1,10 +1,8 @@
 // ShellTexts: English-to-Chinese caption dictionary of the shell panels.
 #include "shell/ShellTexts.h"
-#include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
 #include "platform/core/Application.h"
-#include "platform/core/Log.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Label.h"
 #include "shell/LanguageManager.h"
@@ -13,21 +11,19 @@
 namespace mc {
 
 namespace {
+constexpr size_t kMaxCaption = 1024;
+
 const std::map<std::string, std::string>& chinese() {
     static const std::map<std::string, std::string> table = [] {
         std::map<std::string, std::string> t;
-        std::ifstream in(Application::assetsFolder() + "/texts/shell_zh.json");
-        if (!in) {
-            Log::info("no caption table texts/shell_zh.json");
-            return t;
+        const JsonReader r =
+            JsonReader::fromFile(Application::assetsFolder() + "/texts/shell_zh.json",
+                                 "texts/shell_zh.json", "the captions stay in English");
+        const JsonValue table = r.root();
+        for (const std::string& english : table.keys()) {
+            std::string zh;
+            if (table.require(english, zh, kMaxCaption)) t[english] = zh;
         }
-        auto j = nlohmann::json::parse(in, nullptr, false);
-        if (!j.is_object()) {
-            Log::info("texts/shell_zh.json is not a caption table");
-            return t;
-        }
-        for (auto it = j.begin(); it != j.end(); ++it)
-            if (it.value().is_string()) t[it.key()] = it.value().get<std::string>();
         return t;
     }();
     return table;

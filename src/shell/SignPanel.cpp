@@ -72,6 +72,8 @@ void SignPanel::readRecords() {
     for (int d = 0; d < 7; ++d) {
         checkInRecords[d] = Prefs::getInt(kRecord + std::to_string(d));
         if (d > diffDay && checkInRecords[d] != 2) checkInRecords[d] = 1;
+        // A day stored as not yet reachable is open once the calendar has reached it.
+        if (d <= diffDay && checkInRecords[d] == 1) checkInRecords[d] = 0;
     }
 }
 

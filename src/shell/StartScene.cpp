@@ -2,7 +2,7 @@
 #include "shell/StartScene.h"
 #include "platform/core/Time.h"
 #include "shell/BKMusic.h"
-#include "shell/LoadingPanel.h"
+#include "shell/StartPanel.h"
 #include "shell/UIManager.h"
 
 namespace mc {

@@ -47,7 +47,7 @@ BasePanel* UIManager::createPanel(const std::string& type) {
 BasePanel* UIManager::showPanel(const std::string& type) {
     BasePanel* panel = livePanel(type);
     if (panel)
-        Log::info("显示");
+        Log::debug("显示");
     else
         panel = createPanel(type);
     if (panel) panel->ShowPanel();

@@ -12,6 +12,11 @@ namespace mc {
 
 void WinPanel::awake() {
     MC_WIRE(node(), nextBtn, restartBtn, homeBtn);
+    // The result buttons pop in one after the other's bounce.
+    OpenButtnAnime = true;
+    fadeTime = 0.4f;
+    for (Button* b : {nextBtn.get(), restartBtn.get(), homeBtn.get()})
+        if (b) buttons.push_back(b->node());
     BasePanel::awake();
 }
 

@@ -26,7 +26,9 @@ public:
 
     void visitHandles(HandleVisitor& v) override { v.all(transparentBox, boxList, panel); }
     void awake() override;
-    void onDestroy() override;  // a draw still running when the wheel goes is paid
+    // A draw still running when the wheel goes (or the game quits) is paid.
+    void onDestroy() override;
+    void onApplicationQuit() override { onDestroy(); }
 
     void StartLuckyDraw();
     static int RandomNum(const std::vector<int>& rate, int total);

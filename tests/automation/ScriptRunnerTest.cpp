@@ -5,37 +5,16 @@
 #include <fstream>
 #include "platform/automation/CoreTestScene.h"
 #include "platform/automation/ScriptRunner.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineService.h"
+#include "platform/core/Node.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/drivers/HeadlessDriver.h"
-#include "platform/physics/PhysicsService.h"
+#include "automation/ScriptHarness.h"
 
 namespace mc {
-
-namespace {
-struct ScriptResult {
-    int code;
-    std::string message;
-};
-
-ScriptResult runScript(const std::string& text, bool strict = false) {
-    Engine::resetAll();
-    Log::setEcho(false);
-    Log::clear();
-    registerCoreTestScene();
-    Engine::instance().addService(std::make_unique<PhysicsService>());
-    ScriptRunner runner;
-    runner.setStrict(strict);
-    if (!runner.loadText(text)) return {2, runner.message()};
-    LaunchOptions o;
-    o.maxFrames = 100000;
-    HeadlessDriver driver(o);
-    int code = driver.run([&] { runner.tick(); });
-    Engine::resetAll();
-    return {code, runner.message()};
-}
-}  // namespace
 
 TEST(ScriptRunner, ScriptsOnTheCoreTestScene) {
     struct Case {
@@ -114,12 +93,38 @@ TEST(ScriptRunner, ScriptsOnTheCoreTestScene) {
         {"unknown field", "{\"do\":\"click\",\"target\":\"a\",\"tagret\":1}\n", 2,
          "unknown field \"tagret\""},
         {"unknown key", "{\"do\":\"key\",\"key\":\"Hyper\"}\n", 2, "unknown key"},
+        {"clock needs one of set and advance", "{\"do\":\"clock\"}\n", 2,
+         "clock needs exactly one of"},
+        {"clock with both", "{\"do\":\"clock\",\"set\":\"2026-12-24T10:00:00Z\",\"advance\":1}\n",
+         2, "clock needs exactly one of"},
+        {"clock set needs ISO text", "{\"do\":\"clock\",\"set\":\"Christmas\"}\n", 2,
+         "line 1: \"set\" must be an ISO 8601 date and time"},
+        {"clock advance needs a number", "{\"do\":\"clock\",\"advance\":\"1h\"}\n", 2,
+         "\"advance\" must be a number"},
     };
     for (const auto& c : cases) {
         ScriptResult r = runScript(c.script);
         EXPECT_EQ(r.code, c.code) << c.name << ": " << r.message;
         EXPECT_NE(r.message.find(c.message), std::string::npos) << c.name << ": " << r.message;
     }
+}
+
+TEST(ScriptRunner, ClockStepsSetAndMoveThePlatformClockInTheirFrame) {
+    Engine::resetAll();
+    ScriptRunner runner;
+    ASSERT_TRUE(runner.loadText(
+        "{\"do\":\"clock\",\"set\":\"2026-12-24T10:00:00Z\"}\n"
+        "{\"do\":\"clock\",\"advance\":960}\n"
+        "{\"do\":\"wait\",\"frames\":1}\n"
+        "{\"do\":\"clock\",\"advance\":-60}\n"
+        "{\"do\":\"wait\",\"frames\":1}\n"));
+    runner.tick();  // both clock steps run before the first frame
+    EXPECT_EQ(Clock::isoText(Clock::now()), "2026-12-24T10:16:00Z");
+    Engine::instance().runFrame(0.5f);  // the frames' real time moves the clock on
+    runner.tick();
+    EXPECT_NEAR(Clock::nowExact(), Clock::kDefaultStart + 357 * 86400.0 - 7200 + 960 - 60 + 0.5,
+                1e-6);
+    Engine::resetAll();
 }
 
 TEST(ScriptRunner, StrictFailsOnAMissingLine) {
@@ -129,6 +134,48 @@ TEST(ScriptRunner, StrictFailsOnAMissingLine) {
     EXPECT_EQ(runScript(script, true).code, 0);
     ScriptResult r = runScript("{\"do\":\"scene\",\"name\":\"Nowhere\"}\n", true);
     EXPECT_EQ(r.code, 1);
+}
+
+// Stands in for the renderer: a requested picture is "taken" at the next draw, recording
+// whether the probe's box was shown then.
+class PictureTaker final : public EngineService {
+public:
+    const char* serviceName() const override { return "PictureTaker"; }
+    bool screenshot(const std::string&) override {
+        requested_ = true;
+        return true;
+    }
+    void render() override {
+        if (!requested_) return;
+        requested_ = false;
+        Node* box = Node::findByName("Box");
+        boxShownInPictures.push_back(box && box->activeInHierarchy());
+    }
+    static inline std::vector<bool> boxShownInPictures;
+
+private:
+    bool requested_ = false;
+};
+
+TEST(ScriptRunner, AScreenshotShowsTheStateBeforeTheNextStep) {
+    Engine::resetAll();
+    Log::setEcho(false);
+    registerCoreTestScene();
+    PictureTaker::boxShownInPictures.clear();
+    Engine::instance().addService(std::make_unique<PictureTaker>());
+    ScriptRunner runner;
+    ASSERT_TRUE(
+        runner.loadText("{\"do\":\"scene\",\"name\":\"CoreTest\"}\n"
+                        "{\"do\":\"screenshot\",\"file\":\"shown.png\"}\n"
+                        "{\"do\":\"call\",\"target\":\"Panel\",\"op\":\"ToggleBox\"}\n"
+                        "{\"do\":\"screenshot\",\"file\":\"hidden.png\"}\n"
+                        "{\"do\":\"call\",\"target\":\"Panel\",\"op\":\"ToggleBox\"}\n"));
+    LaunchOptions o;
+    o.maxFrames = 1000;
+    HeadlessDriver driver(o);
+    EXPECT_EQ(driver.run([&] { runner.tick(); }), 0);
+    Engine::resetAll();
+    EXPECT_EQ(PictureTaker::boxShownInPictures, (std::vector<bool>{true, false}));
 }
 
 TEST(ScriptRunner, BrokenScriptMakesTheProgramExitTwoNamingTheLine) {
@@ -157,6 +204,29 @@ TEST(ScriptRunner, BadCommandLineExitsTwoAndHelpExitsZero) {
     EXPECT_EQ(rc(exe + " --no-such-option"), 2);
     EXPECT_EQ(rc(exe + " --headless --max-frames zero"), 2);
     EXPECT_EQ(rc(exe + " --headless --scene CoreTest --max-frames 3"), 0);
+    // A script that is a directory or cannot be read is not an empty script.
+    EXPECT_EQ(rc(exe + " --headless --script " + MC_TEST_BINARY_DIR), 2);
+    EXPECT_EQ(rc(exe + " --headless --script /proc/self/mem"), 2);
+    EXPECT_EQ(rc(exe + " --headless --script /no/such/script.jsonl"), 2);
+    EXPECT_EQ(rc(exe + " --headless --clock yesterday --scene CoreTest --max-frames 3"), 2);
+    EXPECT_EQ(rc(exe + " --headless --clock 2026-12-24T10:00:00Z --scene CoreTest --max-frames 3"),
+              0);
+}
+
+TEST(ScriptRunner, HelpListsEveryCommandWithoutTouchingTheProfile) {
+    const std::string dir = MC_TEST_BINARY_DIR;
+    const std::string out = dir + "/help.out", profile = dir + "/help_profile.db";
+    std::remove(profile.c_str());
+    const std::string cmd = std::string(MC_MOTOCITY_EXE) + " --help --profile " + profile + " > " +
+                            out + " 2>/dev/null";
+    int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::ifstream in(out);
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* flag : {"--headless", "--script FILE", "--cartest VALUE", "--profile-dump"})
+        EXPECT_NE(all.find(flag), std::string::npos) << flag << "\n" << all;
+    EXPECT_FALSE(std::ifstream(profile).good());
 }
 
 }  // namespace mc

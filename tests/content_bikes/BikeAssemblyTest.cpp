@@ -2,6 +2,7 @@
 // and rides on flat ground: wired controller, camera rig and lights, finite and upright motion.
 #include <cmath>
 #include "content_bikes/BikeFixture.h"
+#include "controls/NOSButton.h"
 #include "platform/core/Resources.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsService.h"
@@ -36,6 +37,7 @@ protected:
 
 TEST_F(BikeAssemblyTest, EveryBikeIsBuiltAndRides) {
     TheManager::PrepareGarageFirstRun();
+    ASSERT_GE(bikeIds().size(), 8u);
     for (const std::string& id : bikeIds()) {
         SCOPED_TRACE(id);
         Prefs::setString("CurrentCarID", id);
@@ -50,6 +52,25 @@ TEST_F(BikeAssemblyTest, EveryBikeIsBuiltAndRides) {
         EXPECT_TRUE(TheManager::headLight);
         EXPECT_GT(vc->engineTorque, 0.0f);
         EXPECT_FLOAT_EQ(vc->brakeTorque, 5000.0f);
+
+        // The nitro light group: hidden, lit blue behind the bike, shown by a nitro burst.
+        Node* nos = TheManager::nosLightEffectParent.get();
+        ASSERT_TRUE(nos);
+        EXPECT_TRUE(nos->isChildOf(car));
+        EXPECT_FALSE(nos->activeSelf());
+        auto lights = nos->getComponentsInChildren<Light>(true);
+        ASSERT_FALSE(lights.empty());
+        for (Light* l : lights) {
+            Vec3 local = car->transform().inverseTransformPoint(l->node()->transform().position());
+            EXPECT_LT(local.z, 0.0f) << "nitro light ahead of the bike's centre";
+        }
+        vc->nosAmount = 50;
+        vc->throttleInput = 1;
+        NOSButton::applyNitro(true);
+        EXPECT_TRUE(nos->activeSelf());
+        NOSButton::applyNitro(false);
+        EXPECT_FALSE(nos->activeSelf());
+        vc->throttleInput = 0;
 
         // Settle, then ride forward for three seconds.
         auto& engine = Engine::instance();

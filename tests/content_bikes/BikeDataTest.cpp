@@ -56,7 +56,7 @@ TEST(BikeDataTest, AFieldOfTheWrongKindOrOutOfRangeKeepsItsDefaultWithOneMessage
          [](const BikeSpec& s, const BikeSpec& d) { return s.price == d.price; }},
         {R"("stockTopSpeed":1e30)", "stockTopSpeed: got 1e+30, allowed a number in 0..500",
          [](const BikeSpec& s, const BikeSpec& d) { return s.stockTopSpeed == d.stockTopSpeed; }},
-        {R"("weight":0)", "weight: got 0, allowed a number in 1..5000; using 150",
+        {R"("weight":0)", "weight: got 0, allowed a number in 30..1000; using 150",
          [](const BikeSpec& s, const BikeSpec& d) { return s.weight == d.weight; }},
         {R"("requiredLevel":-3)", "requiredLevel: got -3, allowed a whole number in 0..100",
          [](const BikeSpec& s, const BikeSpec& d) { return s.requiredLevel == d.requiredLevel; }},

@@ -1,5 +1,6 @@
 // A stock bike ridden with the keyboard on flat asphalt at 85 km/h: a short tap of a steering key
-// moves the heading a little (a lane change), a held key makes a turn that keeps its speed.
+// moves the heading a little (a lane change), a held key makes a turn that keeps its speed, and
+// the brake stops it in the same distance whatever the frame rate.
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <memory>
@@ -53,9 +54,9 @@ protected:
         Input::reset();
         TheManager::drv_controller = nullptr;
     }
-    void frame() {
+    void frame(float dt = 1 / 60.0f) {
         Input::newFrame();
-        Engine::instance().runFrame(1 / 60.0f);
+        Engine::instance().runFrame(dt);
     }
     // Holds Left for `hold` seconds, rides on to 2.5 s; returns the heading change in degrees.
     float steerLeft(float hold) {
@@ -87,6 +88,26 @@ TEST_F(KeyboardRideTest, HoldTurnsWithoutSpinning) {
     EXPECT_GT(turn, 60);
     EXPECT_GT(vc->speed, 60);  // a spin-out scrubs the speed off
     EXPECT_TRUE(grounded);
+}
+
+TEST_F(KeyboardRideTest, BrakingDistanceDoesNotDependOnTheFrameRate) {
+    auto stoppingDistance = [&](float fps) {
+        Input::injectKey(Key::Up, false);
+        Input::injectKey(Key::Down, true);
+        frame(1 / fps);  // the key is read: the brake acts from the next physics step on
+        const Vec3 from = bike->transform().position();
+        for (int i = 0; i < int(fps * 20) && vc->speed > 2; ++i) frame(1 / fps);
+        Input::injectKey(Key::Down, false);
+        return distance(from, bike->transform().position());
+    };
+    ASSERT_GE(vc->speed, 85);
+    const float at30 = stoppingDistance(30);
+    TearDown();
+    SetUp();
+    ASSERT_GE(vc->speed, 85);
+    const float at100 = stoppingDistance(100);
+    EXPECT_GT(at30, 10.0f);
+    EXPECT_NEAR(at30, at100, at100 * 0.03f) << "30 fps " << at30 << " m, 100 fps " << at100 << " m";
 }
 
 }  // namespace

@@ -30,6 +30,19 @@ TEST_F(ControlsTest, ThrottleRampsUpInAnEighthOfASecondAndDownInATenth) {
     EXPECT_NEAR(vc->throttleInput, 0.0f, 1e-6f);
 }
 
+TEST_F(ControlsTest, ATapInsideOneFrameGivesTheThrottleOneFrameOfInput) {
+    auto* gas = control<GasButton>("GasButton");
+    gas->onUiPress(true, {});
+    gas->onUiPress(false, {});
+    EXPECT_FALSE(GasButton::pressed);
+    frame(0.0625f);
+    EXPECT_FLOAT_EQ(vc->throttleInput, 0.5f);  // one frame of the press ramp
+    frame(0.025f);
+    EXPECT_NEAR(vc->throttleInput, 0.25f, 1e-6f);  // then the release ramp
+    frame(0.5f);
+    EXPECT_FLOAT_EQ(vc->throttleInput, 0.0f);
+}
+
 TEST_F(ControlsTest, HeldThrottleKeepsTheBrakeFlaresDarkAndANewPedalClearsTheSharedFlag) {
     auto* gas = control<GasButton>("GasButton");
     TheManager::brakeLensFlares->setActive(true);

@@ -55,6 +55,16 @@ TEST_F(ArrowsTest, RampSlowsAboveEightyAndReleaseUsesGravity) {
     }
 }
 
+TEST_F(ArrowsTest, ATapInsideOneFrameSteersForThatFrame) {
+    right->onUiPress(true, {});
+    right->onUiPress(false, {});
+    frame(0.1f);
+    const float once = ArrowsControlButton::rightInput;
+    EXPECT_GT(once, 0.0f);
+    frame(0.1f);
+    EXPECT_LT(ArrowsControlButton::rightInput, once);  // released after that frame
+}
+
 TEST_F(ArrowsTest, BothArrowsHeldCancelOut) {
     right->onUiPress(true, {});
     left->onUiPress(true, {});
@@ -139,7 +149,9 @@ TEST_F(ControlsTest, WheelWritesLastFramesValueAndDragEndReleases) {
     w->onUiPress(true, p);
     EXPECT_TRUE(w->isPressed());
     w->onUiPress(false, p);
-    EXPECT_TRUE(w->isPressed());  // only the end of a drag lets go
+    EXPECT_FALSE(w->isPressed());  // a lifted finger lets go
+    w->onUiPress(true, p);
+    EXPECT_TRUE(w->isPressed());
     w->onUiDragEnd(p);
     EXPECT_FALSE(w->isPressed());
 }
@@ -173,6 +185,25 @@ TEST(KeyboardCombine, LargerMagnitudeOfKeysAndWhatAnotherControlWroteThisFrame) 
                    {-0.9f, 0.4f, 0.0f, -0.9f},    // steering: magnitude wins
                    {0.2f, -0.6f, 0.0f, -0.6f}})
         EXPECT_FLOAT_EQ(KeyboardDriveInput::combine(c.current, c.mine, c.lastWritten), c.out);
+}
+
+}  // namespace mc::test
+
+namespace mc::test {
+
+TEST_F(ControlsTest, ATapWhileTheWheelReturnsLetsItGoOnReturning) {
+    auto* w = control<SteeringWheel>("SteeringWheel");
+    w->wheelAngle = 250;
+    PointerData p;
+    p.position = {10, 10};
+    w->onUiPress(true, p);
+    w->onUiPress(false, p);  // the same frame: a tap
+    frame(0.016f);
+    frame(0.016f);
+    EXPECT_FLOAT_EQ(w->wheelAngle, 230);
+    for (int i = 0; i < 30; ++i) frame(0.016f);
+    EXPECT_FLOAT_EQ(w->wheelAngle, 0);
+    EXPECT_FLOAT_EQ(vc->steerInput, 0);
 }
 
 }  // namespace mc::test

@@ -54,3 +54,43 @@ TEST(InputTest, KeyNames) {
 }
 
 }  // namespace mc
+
+namespace mc {
+
+TEST(InputTest, TheMouseMovesTheAxesWithoutAButtonAndKeysAndStickGiveDirections) {
+    Input::reset();
+    Input::newFrame();
+    EXPECT_FALSE(Input::mousePresent());
+    Input::injectMouseMove({100, 100});  // first sight: a position, no movement
+    Input::injectMouseMove({130, 80});
+    Input::injectMouseMove({140, 90});
+    Input::injectScroll(-1);
+    EXPECT_TRUE(Input::mousePresent());
+    EXPECT_EQ(Input::touchCount(), 0);  // hovering is no touch
+    EXPECT_FLOAT_EQ(Input::axis(InputAxis::MouseX), 4.0f);
+    EXPECT_FLOAT_EQ(Input::axis(InputAxis::MouseY), 1.0f);  // up is positive
+    EXPECT_FLOAT_EQ(Input::axis(InputAxis::ScrollWheel), -1.0f);
+    EXPECT_EQ(Input::mousePosition(), (Vec2{140, 90}));
+    Input::newFrame();
+    EXPECT_FLOAT_EQ(Input::axis(InputAxis::MouseX), 0.0f);
+    EXPECT_FLOAT_EQ(Input::axis(InputAxis::ScrollWheel), 0.0f);
+    EXPECT_EQ(Input::mousePosition(), (Vec2{140, 90}));
+
+    Input::injectKey(Key::A, true);
+    Input::injectKey(Key::Up, true);
+    EXPECT_FLOAT_EQ(Input::axis(InputAxis::Horizontal), -1.0f);
+    EXPECT_FLOAT_EQ(Input::axis(InputAxis::Vertical), 1.0f);
+    Input::setPadConnected(true);
+    Input::injectPadAxis(PadAxis::LeftY, 0.5f);  // a stick pushed down halfway
+    EXPECT_FLOAT_EQ(Input::axis(InputAxis::Vertical), 1.0f);  // the key is the stronger
+    Input::injectKey(Key::Up, false);
+    EXPECT_FLOAT_EQ(Input::axis(InputAxis::Vertical), -0.5f);
+
+    InputAxis a;
+    ASSERT_TRUE(Input::axisFromName("Mouse X", a));
+    EXPECT_EQ(a, InputAxis::MouseX);
+    EXPECT_FALSE(Input::axisFromName("Fire1", a));
+    Input::reset();
+}
+
+}  // namespace mc

@@ -1,6 +1,8 @@
 // Tweens: easing ends, replacement without the old completion, loops, named completions,
 // cancellation on destroy, channels through components.
 #include "CoreFixture.h"
+#include <algorithm>
+#include "platform/core/Quat.h"
 #include "platform/core/Tween.h"
 #include "platform/core/TweenPlayer.h"
 
@@ -130,6 +132,44 @@ TEST_F(CoreTest, SequenceRunsStepsInOrder) {
     frames(7);
     EXPECT_NEAR(n->transform().localScale().x, 3, 1e-4);
     EXPECT_TRUE(done);
+}
+
+}  // namespace mc::test
+
+namespace mc::test {
+
+TEST_F(CoreTest, RotationTweensTurnTheShortWayToTheirEulerEnd) {
+    struct Case {
+        Vec3 from, to;
+        float turn;  // degrees between the two orientations
+        bool world;
+    };
+    const Case cases[] = {
+        {{0, -140, 0}, {0, -145, 0}, 5, false},
+        {{0, -30, 0}, {0, 0, 0}, 30, false},
+        {{0, 350, 0}, {0, 10, 0}, 20, true},
+        {{10, 170, 0}, {10, -170, 0}, 20, false},
+        {{0, 0, 0}, {0, 720 + 90, 0}, 90, true},
+    };
+    for (const Case& c : cases) {
+        Node* n = Node::create("turner");
+        n->transform().setLocalEulerAngles(c.from);
+        const Quat start = Quat::euler(c.from), end = Quat::euler(c.to);
+        ASSERT_NEAR(Quat::angle(start, end), c.turn, 0.05f);
+        Tween::rotateTo(n, c.to, 0.5f, Ease::Linear, c.world);
+        float most = 0;
+        for (int i = 0; i < 40; ++i) {
+            frames(1);
+            const Quat q = n->transform().localRotation();
+            most = std::max(most, Quat::angle(start, q));
+            // Never further from either end than the two ends are from each other.
+            EXPECT_LE(Quat::angle(q, end), c.turn + 0.05f) << c.to.y << " frame " << i;
+        }
+        EXPECT_LE(most, c.turn + 0.05f) << c.to.y;
+        EXPECT_LT(Quat::angle(n->transform().localRotation(), end), 0.05f) << c.to.y;
+        destroy(n);
+        frames(1);
+    }
 }
 
 }  // namespace mc::test

@@ -4,6 +4,8 @@
 #include "freeroam/CarCollision.h"
 #include "platform/physics/PhysicsService.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
 #include "platform/store/Prefs.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleSettings.h"
@@ -124,6 +126,30 @@ TEST_F(DriveControllerTest, ResetCarOnlyWhenGroundedOrTouched) {
         }
         TearDown();
     }
+}
+
+TEST_F(DriveControllerTest, PauseFreezesTheWorldCameraAndResumeTurnsItBackOn) {
+    startController();
+    Camera* cam = Node::create("MainCamera")->addComponent<Camera>();
+    TheManager::mainGamePlayCam = cam;  // the world set-up takes the car's camera; no car here
+    ASSERT_TRUE(cam->enabled());
+    menu->pause.PauseGame();
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    // One frame draws the world into the frozen picture, the next stops the camera.
+    for (int i = 0; i < 3; ++i) Engine::instance().runFrame(1.0f / 60.0f);
+    EXPECT_FALSE(cam->enabled());
+    EXPECT_TRUE(menu->pause.paused);
+    menu->pause.PlayGame();
+    EXPECT_TRUE(cam->enabled());
+    EXPECT_EQ(cam->targetTexture, nullptr);  // drawing to the screen again
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FALSE(menu->pause.paused);
+    // A resume right after the pause, before the picture was taken, leaves the camera on too.
+    menu->pause.PauseGame();
+    menu->pause.PlayGame();
+    for (int i = 0; i < 3; ++i) Engine::instance().runFrame(1.0f / 60.0f);
+    EXPECT_TRUE(cam->enabled());
+    EXPECT_EQ(cam->targetTexture, nullptr);
 }
 
 }  // namespace

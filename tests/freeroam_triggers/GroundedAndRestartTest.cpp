@@ -65,6 +65,7 @@ TEST_F(TriggersTest, ContactRuleByWhatWasHit) {
 
 TEST_F(TriggersTest, WallMidAirFreezesTheJumpDistanceAndLandingScoresIt) {
     takeOffFrom({0, 0, 0});
+    fly(CarCollision::kMinJumpAirTime);
     moveCar({0, 3, 4});
     menu->scoring.JumpStep();
     EXPECT_TRUE(menu->scoring.jumpActivated);
@@ -125,11 +126,86 @@ TEST_F(TriggersTest, RestartZoneRestartsOnceAndPutsTheCarOnThePoint) {
     EXPECT_TRUE(vehicle->engineRunning);
     const Vec3 p = car->transform().position();
     EXPECT_NEAR(p.x, 100, 0.5f);
-    EXPECT_NEAR(p.y, 3, 0.5f);
+    EXPECT_NEAR(p.y, 0.6f, 0.5f);              // no ground below the point here: just above it
     EXPECT_TRUE(menu->scoring.restartingCar);  // until the next landing
     handler->grounded = false;
     handler->stepGrounded(true, true);
     EXPECT_FALSE(menu->scoring.restartingCar);
+}
+
+TEST_F(TriggersTest, OnlyTheBikesOwnFlightScoresAJump) {
+    struct Case {
+        const char* name;
+        float airTime;
+        bool bumpBefore;  // a contact with a car or wall just before the take-off
+        bool thrown;      // an explosion threw the bike
+        bool reset;       // reset in mid-air
+        bool scores;
+    };
+    const Case cases[] = {
+        {"a real flight", 1.0f, false, false, false, true},
+        {"a hop (kerb, ramp face)", 0.3f, false, false, false, false},
+        {"a bounce off a car", 1.0f, true, false, false, false},
+        {"thrown by TNT", 1.0f, false, true, false, false},
+        {"reset in mid-air", 1.0f, false, false, true, false},
+    };
+    Node* wall = Node::create("Wall");
+    for (const Case& c : cases) {
+        menu->totals.bestJump = 0;
+        menu->totals.jumpKM = 0;
+        moveCar({0, 0, 0});
+        handler->stepGrounded(true, true);
+        if (c.bumpBefore) handler->contactStarted(wall);
+        handler->stepGrounded(false, false);
+        if (c.thrown) handler->thrown = true;
+        fly(c.airTime / 2);
+        moveCar({0, 2, 10});
+        menu->scoring.JumpStep();
+        if (c.reset) menu->scoring.resetingCar = true;
+        fly(c.airTime / 2);
+        moveCar({0, 0, 20});
+        menu->scoring.JumpStep();
+        handler->stepGrounded(true, true);
+        menu->scoring.JumpStep();
+        EXPECT_FALSE(menu->scoring.jumpActivated) << c.name;
+        EXPECT_FLOAT_EQ(menu->totals.bestJump, c.scores ? 20.0f : 0.0f) << c.name;
+        EXPECT_FLOAT_EQ(menu->totals.jumpKM, c.scores ? 0.02f : 0.0f) << c.name;
+        menu->scoring.resetingCar = false;
+    }
+}
+
+TEST_F(TriggersTest, RestartZoneReturnScoresNoJumpAndNoDistance) {
+    Node* zone = volume("RestartZoneSea", "restartZone", {0, -50, 0});
+    Node* point = Node::create("RestartPoint_0");
+    point->transform().setPositionAndRotation({300, 0, 0}, Quat::euler(0, 90, 0));
+    zone->addComponent<RestartCarPositions>()->restartPositions = {point};
+    // Ridden 10 m, then off a ledge into the sea: a long fall.
+    menu->totals.begin({0, 0, 0});
+    moveCar({0, 0, 10});
+    menu->totals.UpdateDriveKM();
+    takeOffFrom({0, 0, 10});
+    fly(1.0f);
+    moveCar({0, -40, 30});
+    menu->scoring.JumpStep();
+    ASSERT_TRUE(menu->scoring.jumpActivated);  // it looked like a jump until the water
+    body->setVelocity({0, -20, 15});
+    handler->volumeEntered(zone);
+    run(1.1f);
+    // Back on the point at rest, facing its way, body and node together.
+    EXPECT_NEAR(body->position().x, 300, 0.01f);
+    EXPECT_NEAR(car->transform().position().x, 300, 0.01f);
+    EXPECT_NEAR(body->position().y, 0.6f, 0.1f);
+    EXPECT_NEAR(car->transform().eulerAngles().y, 90, 0.5f);
+    EXPECT_LT(body->velocity().magnitude(), 1.5f);  // a tenth of a second of falling since
+    handler->stepGrounded(true, true);
+    menu->scoring.JumpStep();
+    EXPECT_FALSE(menu->scoring.jumpActivated);
+    EXPECT_EQ(menu->totals.bestJump, 0.0f);
+    EXPECT_EQ(menu->totals.jumpKM, 0.0f);
+    menu->totals.UpdateDriveKM();
+    // The 10 m ridden and the fall into the water, not the 300 m move.
+    EXPECT_GT(menu->totals.driveKM, 0.05f);
+    EXPECT_LT(menu->totals.driveKM, 0.07f);
 }
 
 }  // namespace mc

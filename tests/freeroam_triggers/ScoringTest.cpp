@@ -1,4 +1,5 @@
 // Drift, jump and cash-bonus scoring and the drive record.
+#include <cmath>
 #include "TriggersFixture.h"
 #include "platform/store/Prefs.h"
 
@@ -34,8 +35,12 @@ TEST_F(TriggersTest, CashBonusPaysWhatTheScoreGainedInsideOneSecondLater) {
     };
     const Case cases[] = {
         {"drift", 120, 180, false, 60},
-        {"jump", 0, 25.5f, false, 76},  // 76.5 to the even neighbour
-        {"drift", 120, 50, true, 50},   // a crash wipes the score: the bonus counts from there
+        {"jump", 0, 25.5f, false, 76},      // 76.5 to the even neighbour
+        {"jump", 0, 25.7f, false, 77},      // 77.1
+        {"drift", 100, 160.5f, false, 60},  // 60.5 to the even neighbour
+        {"drift", 100, 161.5f, false, 62},  // 61.5 to the even neighbour
+        {"drift", 100, 160.7f, false, 61},  // a fraction above .5 rounds up
+        {"drift", 120, 50, true, 50},       // a crash wipes the score: the bonus counts from there
     };
     for (const Case& c : cases) {
         Prefs::setInt("Cash", 1000);
@@ -143,6 +148,38 @@ TEST_F(TriggersTest, DriftEndsOneSecondAfterTheLastDriftingFrame) {
     run(1.2f);
     EXPECT_FALSE(menu->scoring.driftActivated);
     EXPECT_EQ(menu->scoring.scoreToShow, 0.0f);
+}
+
+TEST_F(TriggersTest, DriftOverACurveWithAGripGapScoresAsOneDrift) {
+    // Along a quarter circle of 50 m radius, sampled every frame: drifting for 2 s, gripping for
+    // 0.5 s, drifting for 1.5 s more, then gripping until the drift ends.
+    auto at = [](float t) {  // position after t seconds at 0.4 rad/s
+        const float a = 0.4f * t;
+        return Vec3{50 - 50 * std::cos(a), 0, 50 * std::sin(a)};
+    };
+    body->setUseGravity(false);
+    float expected = 0, t = 0;
+    Vec3 lastDrift = at(0);
+    auto ride = [&](float seconds, bool drifting) {
+        for (float end = t + seconds; t < end - 1e-4f; t += Time::kFixedDeltaTime) {
+            moveCar(at(t));
+            vehicle->driftingNow = drifting;
+            if (drifting) {
+                expected += distance(lastDrift, at(t));
+                lastDrift = at(t);
+            }
+            frame();  // the drive controller's update runs the drift step
+        }
+    };
+    ride(2.0f, true);
+    ride(0.5f, false);
+    ride(1.5f, true);
+    EXPECT_TRUE(menu->scoring.driftActivated);
+    ride(1.2f, false);
+    EXPECT_FALSE(menu->scoring.driftActivated);
+    EXPECT_NEAR(menu->totals.driftKM * 1000, expected, 0.01f);
+    // About four seconds at 20 m/s: the gap counts as the chord across it.
+    EXPECT_NEAR(expected, 80.0f, 0.6f);
 }
 
 }  // namespace mc

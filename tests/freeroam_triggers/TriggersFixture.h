@@ -90,6 +90,11 @@ protected:
         handler->stepGrounded(true, true);
         handler->stepGrounded(false, false);
     }
+    // Physics steps with both wheels off the ground.
+    void fly(float seconds) {
+        for (float t = 0; t < seconds; t += Time::kFixedDeltaTime)
+            handler->stepGrounded(false, false);
+    }
 
     ProfileStore store;
     Node* car = nullptr;

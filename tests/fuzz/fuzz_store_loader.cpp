@@ -1,11 +1,13 @@
-// Fuzzes the profile store loader with arbitrary file contents: opening never crashes, an
-// unreadable file is kept aside, and every loaded value reads back through the store.
+// Fuzzes the profile store loader with arbitrary file contents: opening never crashes, a
+// read-only open (the dump's) leaves the file exactly as it was, a damaged store is kept aside,
+// and every loaded value reads back through the store.
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include "platform/store/ProfileStore.h"
 
@@ -20,6 +22,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         std::ofstream out(path, std::ios::binary);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    {
+        mc::ProfileStore reader;
+        mc::ProfileStore::Options readOnly;
+        readOnly.readOnly = true;
+        readOnly.busyTimeoutMs = 0;
+        reader.open(path, readOnly);
+        std::ifstream in(path, std::ios::binary);
+        const std::string after((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
+        if (after != std::string(reinterpret_cast<const char*>(data), size)) std::abort();
     }
     mc::ProfileStore store;
     mc::ProfileStore::Options options;

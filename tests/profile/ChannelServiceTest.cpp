@@ -6,6 +6,8 @@
 #include "platform/core/Node.h"
 #include "platform/core/SceneManager.h"
 #include "platform/services/ChannelService.h"
+#include "platform/services/RewardedVideoOverlay.h"
+#include "platform/ui/Label.h"
 #include "profile/ProfileModule.h"
 #include "profile/SceneLoaderManager.h"
 
@@ -74,6 +76,82 @@ TEST_F(ChannelTest, EachRewardedVideoIsAnsweredOnceAfterItsDelay) {
         EXPECT_EQ(answers[1], c.succeeds);
         EXPECT_EQ(channel().pendingVideos(), 0u);
     }
+}
+
+std::string labelText(const char* name) {
+    Node* n = Node::findByName(name);
+    auto* l = n ? n->getComponent<Label>() : nullptr;
+    return l ? l->text : std::string("(no label)");
+}
+
+bool shown(const char* name) {
+    Node* n = Node::findByName(name);
+    return n && n->activeInHierarchy();
+}
+
+TEST_F(ChannelTest, AVideoCoversTheScreenWithACountDownThenAnswersOnce) {
+    channel().videoSeconds = 2.0f;
+    int answers = 0;
+    channel().showRewardedVideo("Brawns", [&](bool ok) {
+        ++answers;
+        EXPECT_TRUE(ok);
+    });
+    runFrames(1);  // 0.1 s played
+    EXPECT_TRUE(shown("videoPanel"));
+    EXPECT_EQ(labelText("videoTitle"), "Rewarded video: Brawns");
+    EXPECT_EQ(labelText("videoCountdown"), "2");
+    runFrames(10);  // 1.1 s
+    EXPECT_EQ(labelText("videoCountdown"), "1");
+    EXPECT_EQ(answers, 0);
+    runFrames(10);  // 2.1 s
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(shown("videoPanel"));
+    runFrames(30);
+    EXPECT_EQ(answers, 1);
+}
+
+TEST_F(ChannelTest, ScriptsSetTheAnswerOnTheChannelServiceNode) {
+    SceneManager::registerScene("Empty", [] {});
+    SceneManager::load("Empty");
+    runFrames(1);
+    Node* node = Node::findByName("ChannelService");
+    ASSERT_TRUE(node);
+    ASSERT_TRUE(node->persistent());
+    std::vector<bool> answers;
+    auto ask = [&] { channel().showRewardedVideo("Coins", [&](bool ok) { answers.push_back(ok); }); };
+    struct Step {
+        const char* result;
+        bool answer;
+    };
+    // An unknown word leaves the last answer in place.
+    for (Step s : {Step{"fail", false}, Step{"win", false}, Step{"success", true}}) {
+        ASSERT_TRUE(node->call("SetVideoResult", {Value(std::string(s.result))}));
+        ask();
+        runFrames(25);
+        ASSERT_FALSE(answers.empty()) << s.result;
+        EXPECT_EQ(answers.back(), s.answer) << s.result;
+    }
+    EXPECT_EQ(answers.size(), 3u);
+}
+
+TEST_F(ChannelTest, AVideoIsCancelledUnansweredWhenItsSceneEnds) {
+    SceneManager::registerScene("First", [] {});
+    SceneManager::registerScene("Second", [] {});
+    SceneManager::load("First");
+    runFrames(1);
+    int answers = 0;
+    channel().showRewardedVideo("unLock", [&](bool) { ++answers; });
+    runFrames(2);
+    SceneManager::load("Second");
+    runFrames(40);
+    EXPECT_EQ(answers, 0);
+    EXPECT_EQ(channel().pendingVideos(), 0u);
+    EXPECT_FALSE(shown("videoPanel"));
+    EXPECT_TRUE(logged("rewarded video \"unLock\" cancelled"));
+    // The next scene's videos play as usual.
+    channel().showRewardedVideo("Coins", [&](bool) { ++answers; });
+    runFrames(25);
+    EXPECT_EQ(answers, 1);
 }
 
 TEST_F(ChannelTest, SceneLoaderFallsBackToFreeroam) {

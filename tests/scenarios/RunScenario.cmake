@@ -13,6 +13,9 @@ foreach(line ${header})
     separate_arguments(extra UNIX_COMMAND "${CMAKE_MATCH_1}")
   endif()
 endforeach()
+# The interface language follows the system's when nothing chose one: scripts run in English
+# unless they pass --lang.
+set(ENV{LC_ALL} "C")
 execute_process(COMMAND ${EXE} --headless --strict --script ${SCRIPT}
                         --profile ${WORK}/profile.db ${extra}
                 RESULT_VARIABLE rc WORKING_DIRECTORY ${WORK})

@@ -168,10 +168,22 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStore,
 TEST(ProfileStore, DamagedWithoutBackupStartsNewProfile) {
     StoreTempDir t;
     const std::string path = t.file("profile.db");
-    std::ofstream(path, std::ios::binary) << std::string(4096, 'x');
+    {
+        ProfileStore s;
+        ASSERT_TRUE(s.open(path));
+        for (int i = 0; i < 300; ++i) s.set("Key" + std::to_string(i), {PrefKind::Int, i, 0, {}});
+    }
+    fs::remove(path + ".bak");
+    // The header (with the store's mark) stays; the pages behind it are lost.
+    {
+        std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(1024);
+        f << std::string(fs::file_size(path) - 1024, 'x');
+    }
     ProfileStore s;
     ASSERT_TRUE(s.open(path));
     EXPECT_TRUE(s.recovered());
+    EXPECT_EQ(s.outcome(), ProfileStore::Outcome::StartedNew);
     EXPECT_NE(s.message().find("new profile"), std::string::npos);
     EXPECT_TRUE(s.keys().empty());
     EXPECT_EQ(countAside(t), 1);

@@ -66,6 +66,30 @@ TEST_F(NavTest, FocusStaysInsideTheTopmostScopeAndSlidersStepWithArrows) {
     EXPECT_NEAR(s->value(), 0.2f, 1e-5f);
 }
 
+TEST_F(NavTest, WholeNumberSlidersRoundHalvesToEven) {
+    Node* canvas = makeCanvas();
+    Image* track = add<Image>(canvas, "level", {0, 0}, {300, 30});
+    Slider* s = track->node()->addComponent<Slider>();
+    s->minValue = -10;
+    s->maxValue = 10;
+    s->wholeNumbers = true;
+    frame();
+    struct Case {
+        float in, out;
+    };
+    for (Case c : {Case{2.5f, 2}, {3.5f, 4}, {0.5f, 0}, {-2.5f, -2}, {2.6f, 3}, {-0.4f, 0}}) {
+        s->setValue(c.in);
+        EXPECT_EQ(s->value(), c.out) << c.in;
+    }
+    // A step of a whole-number slider is a rounded share of its range, never below 1.
+    s->minValue = 0;
+    s->maxValue = 25;
+    s->keyStep = 0.1f;  // 2.5 -> 2
+    s->setValue(0);
+    s->step(1);
+    EXPECT_EQ(s->value(), 2);
+}
+
 TEST_F(NavTest, BackGoesToNewestHandlerThenToTheTopmostBackButton) {
     Node* scene = makeCanvas(0, "Scene");
     Node* shell = makeCanvas(10, "Shell");

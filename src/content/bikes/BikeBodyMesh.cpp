@@ -304,15 +304,15 @@ void exhaust(BikeShapes& g, const BikeSpec& sp, const BikeLayout& L) {
     const S s = sp.look.style;
     const Vec3 port{0.06f, L.swingPivot.y + 0.2f, (L.swingPivot.z + L.headBottom.z) * 0.5f + 0.16f};
     const Color pipe = (s == S::Cruiser || s == S::Cafe || s == S::Touring) ? kChrome : kSteel;
+    const std::vector<Vec3> tips = BikeBodyMesh::exhaustTips(sp, L);
     g.use(kTrim, pipe);
     if (s == S::Scooter) {
-        g.rod({0.1f, 0.22f, L.rearAxle.z + 0.25f}, {0.16f, 0.28f, L.rearAxle.z - 0.05f}, 0.05f, 10);
+        g.rod({0.1f, 0.22f, L.rearAxle.z + 0.25f}, tips[0], 0.05f, 10);
         return;
     }
     if (offroad(s)) {  // high pipe under the side plate
         Vec3 a = port, b{0.1f, L.swingPivot.y - 0.05f, L.swingPivot.z + 0.18f};
-        Vec3 c{0.14f, L.seatRear.y - 0.16f, L.swingPivot.z - 0.1f},
-            d{0.14f, L.seatRear.y - 0.1f, L.tailEnd.z + 0.12f};
+        Vec3 c{0.14f, L.seatRear.y - 0.16f, L.swingPivot.z - 0.1f}, d = tips[0];
         g.tube({a, b, c}, 0.025f);
         g.use(kTrim, s == S::Cross ? kSteel : kBlack).rod(c, d, 0.05f, 10);
         return;
@@ -322,14 +322,13 @@ void exhaust(BikeShapes& g, const BikeSpec& sp, const BikeLayout& L) {
             float dy = i * 0.09f;
             g.tube({{0.08f, 0.6f - dy * 2, L.swingPivot.z + 0.25f + i * 0.12f},
                     {0.16f, 0.3f + dy, L.swingPivot.z + 0.1f},
-                    {0.17f, 0.26f + dy, L.rearAxle.z - 0.05f}},
+                    tips[i]},
                    0.03f);
         }
         return;
     }
     Vec3 a = port, b{0.08f, 0.16f, L.swingPivot.z + 0.22f}, c{0.14f, 0.2f, L.swingPivot.z - 0.05f};
-    Vec3 d = s == S::Sport ? Vec3{0.16f, L.rearAxle.y + 0.1f, L.rearAxle.z + 0.15f}
-                           : Vec3{0.17f, L.rearAxle.y + 0.02f, L.rearAxle.z - 0.02f};
+    const Vec3 d = tips[0];
     g.tube({a, b, c}, 0.026f);
     g.use(kTrim, s == S::Sport ? kBlack : pipe)
         .taper(c, d, 0.05f, s == S::Sport ? 0.06f : 0.045f, 10);
@@ -338,6 +337,22 @@ void exhaust(BikeShapes& g, const BikeSpec& sp, const BikeLayout& L) {
         g.use(kTrim, pipe).taper(scale(c, flip), scale(d, flip), 0.05f, 0.045f, 10);
     }
 }
+
+}  // namespace
+
+std::vector<Vec3> BikeBodyMesh::exhaustTips(const BikeSpec& sp, const BikeLayout& L) {
+    const S s = sp.look.style;
+    if (s == S::Scooter) return {{0.16f, 0.28f, L.rearAxle.z - 0.05f}};
+    if (offroad(s)) return {{0.14f, L.seatRear.y - 0.1f, L.tailEnd.z + 0.12f}};
+    if (s == S::Cruiser) return {{0.17f, 0.26f, L.rearAxle.z - 0.05f},
+                                 {0.17f, 0.35f, L.rearAxle.z - 0.05f}};
+    const Vec3 d = s == S::Sport ? Vec3{0.16f, L.rearAxle.y + 0.1f, L.rearAxle.z + 0.15f}
+                                 : Vec3{0.17f, L.rearAxle.y + 0.02f, L.rearAxle.z - 0.02f};
+    if (s == S::Touring) return {d, scale(d, {-1, 1, 1})};
+    return {d};
+}
+
+namespace {
 
 void lamps(BikeShapes& g, const BikeSpec& sp, const BikeLayout& L) {
     const S s = sp.look.style;

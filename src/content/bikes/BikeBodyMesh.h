@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "platform/core/Vec.h"
 
 namespace mc {
 
@@ -21,6 +22,8 @@ public:
     static std::shared_ptr<Mesh> body(const BikeSpec& spec, const BikeLayout& lay);
     // Steering group in the space of the steering pivot (bike space minus lay.headTop).
     static std::shared_ptr<Mesh> fork(const BikeSpec& spec, const BikeLayout& lay);
+    // The open ends of the silencers in bike space (where the nitro flames come out).
+    static std::vector<Vec3> exhaustTips(const BikeSpec& spec, const BikeLayout& lay);
 };
 
 }  // namespace mc

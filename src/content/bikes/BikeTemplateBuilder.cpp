@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 #include "content/bikes/BikeAnimation.h"
+#include "content/bikes/BikeBodyMesh.h"
 #include "content/bikes/BikeLayout.h"
 #include "content/bikes/BikeMaterials.h"
 #include "content/bikes/BikeMiscContent.h"
@@ -21,6 +22,7 @@
 #include "platform/physics/SpringJoint.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/render/LensFlare.h"
+#include "platform/render/Light.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
@@ -276,6 +278,23 @@ void lights(Node* root, LensFlaresArray& arr, const BikeSpec& s, const BikeLayou
     flare(ind, "LensFlareFR", L.headTop + Vec3{0.14f, -0.06f, 0.13f}, amber, 0.6f, true);
     flare(ind, "LensFlareRL", tail + Vec3{-0.13f, -0.04f, 0}, amber, 0.6f, false);
     flare(ind, "LensFlareRR", tail + Vec3{0.13f, -0.04f, 0}, amber, 0.6f, false);
+    // Nitro: a blue flare and a small blue light at each silencer's end, hidden until a burst.
+    Node* nos = group("nosLightEffectParent", {});
+    const Color nitroBlue = Color::hex(0x4FA8FF);
+    int tipIndex = 0;
+    for (Vec3 tip : BikeBodyMesh::exhaustTips(s, L)) {
+        const Vec3 out = tip + Vec3{0, 0, -0.06f};
+        flare(nos, tipIndex == 0 ? "NosFlare" : "NosFlare2", out, nitroBlue, 1.3f, false);
+        Node* glow = Node::create(tipIndex == 0 ? "NosLight" : "NosLight2", nos);
+        glow->transform().setLocalPosition(out + Vec3{0, 0, -0.2f});
+        auto* light = glow->addComponent<Light>();
+        light->type = Light::Type::Point;
+        light->color = nitroBlue;
+        light->intensity = 2.5f;
+        light->range = 3.0f;
+        ++tipIndex;
+    }
+    nos->setActive(false);
     arr.headlights = headG;
     arr.brakelights = brake;
     arr.backlights = back;

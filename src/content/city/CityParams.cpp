@@ -52,23 +52,23 @@ std::vector<CityPlaced> placedList(const JsonValue& root, const char* key, const
 void readLayout(const JsonValue& L, CityParams& p) {
     L.get("seed", p.seed, uint64_t{0}, ~uint64_t{0});
     const JsonValue c = L.object("city");
-    c.get("blocksX", p.blocksX, 2, 24);
-    c.get("blocksZ", p.blocksZ, 2, 24);
-    c.get("blockPitch", p.blockPitch, 60.0f, 400.0f);
+    c.get("blocksX", p.blocksX, 2, 16);
+    c.get("blocksZ", p.blocksZ, 2, 16);
+    c.get("blockPitch", p.blockPitch, 60.0f, 200.0f);
     c.get("roadWidth", p.roadWidth, 4.0f, 30.0f);
     c.get("sidewalk", p.sidewalk, 0.0f, 8.0f);
     c.get("laneOffset", p.laneOffset, 0.5f, 15.0f);
     c.get("speedLimit", p.speedLimit, 1.0f, 60.0f);
     c.get("chunkBlocks", p.chunkBlocks, 1, 24);
-    c.get("downtownHeight", p.downtownHeight, 1.0f, 400.0f);
-    c.get("midHeight", p.midHeight, 1.0f, 400.0f);
-    c.get("outskirtHeight", p.outskirtHeight, 1.0f, 400.0f);
+    c.get("downtownHeight", p.downtownHeight, 1.0f, 200.0f);
+    c.get("midHeight", p.midHeight, 1.0f, 200.0f);
+    c.get("outskirtHeight", p.outskirtHeight, 1.0f, 200.0f);
     c.get("lampSpacing", p.lampSpacing, 8.0f, 500.0f);
     c.get("cashPerStreet", p.cashPerStreet, 0.0f, 1.0f);
     c.get("cashGroup", p.cashGroup, 1, 20);
     for (const JsonValue& b : c.elements("specialBlocks")) {
         Vec2 idx{-1, -1};
-        if (!b.require("block", idx, 0.0f, 23.0f)) continue;
+        if (!b.require("block", idx, 0.0f, 15.0f)) continue;
         std::string kind = "buildings";
         b.get("kind", kind, kMaxName);
         p.specialBlockIndex.push_back({static_cast<int>(idx.x), static_cast<int>(idx.y)});

@@ -43,13 +43,13 @@ std::vector<EventSpec> build() {
     EventSpec driftTime{"DriftExtreme", "1", "SLIDE PARK", {190, kY, 84}, 90};
     driftTime.checkpoints = {{225, 0.6f, 128}};
     driftTime.startYaw = 0;
-    driftTime.levels = {{3000, 600, 40, 50}, {5000, 900, 40, 90}, {7500, 1300, 40, 140}};
+    driftTime.levels = {{3000, 600, 45, 10}, {5000, 900, 45, 20}, {7500, 1300, 45, 35}};
     v.push_back(driftTime);
 
     EventSpec driftRun{"DriftExtreme", "2", "CORNER KINGS", {110, kY, -90}, 90};
     driftRun.driftCheckpointMode = true;
     driftRun.checkpoints = {{180, 0, -118}, {150, 0, -180}, {90, 0, -160}, {90, 0, -112}};
-    driftRun.levels = {{3500, 700, 0, 20}, {5500, 1000, 0, 45}, {8000, 1500, 0, 80}};
+    driftRun.levels = {{3500, 700, 0, 8}, {5500, 1000, 0, 15}, {8000, 1500, 0, 25}};
     v.push_back(driftRun);
 
     // ---- speed cameras on long straights, each level asks more ----

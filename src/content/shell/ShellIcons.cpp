@@ -59,32 +59,33 @@ Layer solid(Color col, std::function<float(float, float)> shape) {
 }
 
 std::shared_ptr<Texture> coinIcon() {
-    return paint({solid(Color::hex(0xB7791F), [](float x, float y) { return circle(x, y, 64, 64, 58); }),
-                  solid(Color::hex(0xF6C343), [](float x, float y) { return circle(x, y, 64, 64, 50); }),
-                  solid(Color::hex(0xD69E2E), [](float x, float y) { return circle(x, y, 64, 64, 34); }),
-                  solid(Color::hex(0xFFF3C4), [](float x, float y) {
-                      return std::max(box(x, y, 64, 64, 7, 24), -circle(x, y, 64, 64, 0));
-                  })});
+    return paint(
+        {solid(Color::hex(0xB7791F), [](float x, float y) { return circle(x, y, 64, 64, 58); }),
+         solid(Color::hex(0xF6C343), [](float x, float y) { return circle(x, y, 64, 64, 50); }),
+         solid(Color::hex(0xD69E2E), [](float x, float y) { return circle(x, y, 64, 64, 34); }),
+         solid(Color::hex(0xFFF3C4), [](float x, float y) {
+             return std::max(box(x, y, 64, 64, 7, 24), -circle(x, y, 64, 64, 0));
+         })});
 }
 
 std::shared_ptr<Texture> brawnIcon() {
     // A lightning bolt on a green disc.
     auto bolt = [](float x, float y) {
-        const float a = box(x, y, 70, 82, 10, 26) ;
+        const float a = box(x, y, 70, 82, 10, 26);
         const float b = box(x, y, 58, 46, 10, 26);
         const float c = box(x, y, 64, 64, 18, 6);
         return std::min({a, b, c});
     };
-    return paint({solid(Color::hex(0x2F855A), [](float x, float y) { return circle(x, y, 64, 64, 58); }),
-                  solid(Color::hex(0x48BB78), [](float x, float y) { return circle(x, y, 64, 64, 50); }),
-                  solid(Color::hex(0xFFFBEA), bolt)});
+    return paint(
+        {solid(Color::hex(0x2F855A), [](float x, float y) { return circle(x, y, 64, 64, 58); }),
+         solid(Color::hex(0x48BB78), [](float x, float y) { return circle(x, y, 64, 64, 50); }),
+         solid(Color::hex(0xFFFBEA), bolt)});
 }
 
 std::shared_ptr<Texture> bikeIcon() {
-    auto wheel = [](float x, float y, float cx) {
-        return std::fabs(circle(x, y, cx, 40, 20)) - 6;
-    };
-    return paint({solid(Color::hex(0x2B6CB0), [](float x, float y) { return box(x, y, 64, 64, 60, 60) - 0; }),
+    auto wheel = [](float x, float y, float cx) { return std::fabs(circle(x, y, cx, 40, 20)) - 6; };
+    return paint({solid(Color::hex(0x2B6CB0),
+                        [](float x, float y) { return box(x, y, 64, 64, 60, 60) - 0; }),
                   solid(Color::hex(0xEDF2F7), [=](float x, float y) {
                       return std::min({wheel(x, y, 32), wheel(x, y, 96), box(x, y, 64, 62, 30, 9),
                                        box(x, y, 84, 78, 8, 14), box(x, y, 48, 76, 14, 5)});
@@ -92,37 +93,44 @@ std::shared_ptr<Texture> bikeIcon() {
 }
 
 std::shared_ptr<Texture> packIcon() {
-    return paint({solid(Color::hex(0xC53030), [](float x, float y) { return box(x, y, 64, 52, 46, 36); }),
-                  solid(Color::hex(0xE53E3E), [](float x, float y) { return box(x, y, 64, 92, 52, 10); }),
-                  solid(Color::hex(0xF6E05E), [](float x, float y) {
-                      return std::min(box(x, y, 64, 60, 8, 46), box(x, y, 64, 92, 52, 5));
-                  }),
-                  solid(Color::hex(0xF6E05E), [](float x, float y) {
-                      return std::min(std::fabs(circle(x, y, 50, 110, 10)) - 4,
-                                      std::fabs(circle(x, y, 78, 110, 10)) - 4);
-                  })});
+    return paint(
+        {solid(Color::hex(0xC53030), [](float x, float y) { return box(x, y, 64, 52, 46, 36); }),
+         solid(Color::hex(0xE53E3E), [](float x, float y) { return box(x, y, 64, 92, 52, 10); }),
+         solid(Color::hex(0xF6E05E),
+               [](float x, float y) {
+                   return std::min(box(x, y, 64, 60, 8, 46), box(x, y, 64, 92, 52, 5));
+               }),
+         solid(Color::hex(0xF6E05E), [](float x, float y) {
+             return std::min(std::fabs(circle(x, y, 50, 110, 10)) - 4,
+                             std::fabs(circle(x, y, 78, 110, 10)) - 4);
+         })});
 }
 
 std::shared_ptr<Texture> lockIcon() {
-    return paint({solid(Color::hex(0xCBD5E0), [](float x, float y) {
-                      return std::max(std::fabs(circle(x, y, 64, 74, 26)) - 7, 74 - y - 0.0f);
-                  }),
-                  solid(Color::hex(0xCBD5E0), [](float x, float y) {
-                      return std::min(box(x, y, 38, 66, 7, 10), box(x, y, 90, 66, 7, 10));
-                  }),
-                  solid(Color::hex(0xECC94B), [](float x, float y) { return box(x, y, 64, 44, 38, 28) - 4; }),
-                  solid(Color::hex(0x744210), [](float x, float y) { return box(x, y, 64, 44, 5, 12); })});
+    return paint(
+        {solid(Color::hex(0xCBD5E0),
+               [](float x, float y) {
+                   return std::max(std::fabs(circle(x, y, 64, 74, 26)) - 7, 74 - y - 0.0f);
+               }),
+         solid(Color::hex(0xCBD5E0),
+               [](float x, float y) {
+                   return std::min(box(x, y, 38, 66, 7, 10), box(x, y, 90, 66, 7, 10));
+               }),
+         solid(Color::hex(0xECC94B),
+               [](float x, float y) { return box(x, y, 64, 44, 38, 28) - 4; }),
+         solid(Color::hex(0x744210), [](float x, float y) { return box(x, y, 64, 44, 5, 12); })});
 }
 
 // A dusk sky, a skyline and a road vanishing to the horizon, in three palettes.
 std::shared_ptr<Texture> background(int variant) {
-    static const uint32_t skies[3][2] = {{0x1A365D, 0xF6AD55}, {0x22543D, 0x9AE6B4},
-                                         {0x44337A, 0xFBB6CE}};
+    static const uint32_t skies[3][2] = {
+        {0x1A365D, 0xF6AD55}, {0x22543D, 0x9AE6B4}, {0x44337A, 0xFBB6CE}};
     const Color top = Color::hex(skies[variant][0]), bottom = Color::hex(skies[variant][1]);
     const int w = 320, h = 180;
     auto t = std::make_shared<Texture>(w, h);
     t->repeat = false;
-    const Color city = Color::hex(0x1A202C), road = Color::hex(0x2D3748), line = Color::hex(0xF6E05E);
+    const Color city = Color::hex(0x1A202C), road = Color::hex(0x2D3748),
+                line = Color::hex(0xF6E05E);
     for (int py = 0; py < h; ++py)
         for (int px = 0; px < w; ++px) {
             const float u = (px + 0.5f) / w, v = (py + 0.5f) / h;  // rows run bottom-up
@@ -150,10 +158,14 @@ std::shared_ptr<Texture> background(int variant) {
 
 void registerShellIcons() {
     const std::pair<const char*, std::shared_ptr<Texture> (*)()> icons[] = {
-        {"UI/Icons/Coin", &coinIcon}, {"UI/Icons/Brawn", &brawnIcon}, {"UI/Icons/Bike", &bikeIcon},
-        {"UI/Icons/Pack", &packIcon}, {"UI/Icons/Lock", &lockIcon}};
+        {"UI/Icons/Coin", &coinIcon},
+        {"UI/Icons/Brawn", &brawnIcon},
+        {"UI/Icons/Bike", &bikeIcon},
+        {"UI/Icons/Pack", &packIcon},
+        {"UI/Icons/Lock", &lockIcon}};
     for (const auto& [path, make] : icons)
-        Resources::registerAsset(path, [make]() -> std::shared_ptr<Asset> { return make(); });
+        Resources::registerAsset(path,
+                                 [make = make]() -> std::shared_ptr<Asset> { return make(); });
     for (int v = 0; v < 3; ++v)
         Resources::registerAsset("UI/Backgrounds/Load" + std::to_string(v),
                                  [v]() -> std::shared_ptr<Asset> { return background(v); });

@@ -60,7 +60,10 @@ bool ScriptChecks::profile(const ScriptStep& s, std::string& expected, std::stri
         double tol = s.tol.value_or(1e-4);
         expected = subject + "= " + format(*s.floatValue) + " (tol " + format(tol) + ")";
         got = describeKey(key);
-        return std::fabs(Prefs::getFloat(key) - *s.floatValue) <= tol;
+        // A float expectation on an int or string key is of the wrong kind.
+        const PrefKind k = Prefs::kind(key);
+        return (k == PrefKind::Float || k == PrefKind::None) &&
+               std::fabs(Prefs::getFloat(key) - *s.floatValue) <= tol;
     }
     if (s.str) {
         expected = subject + "= " + quoted(*s.str);
@@ -73,6 +76,11 @@ bool ScriptChecks::profile(const ScriptStep& s, std::string& expected, std::stri
         Color c = Prefs::getColor(key);
         expected = subject + "colour " + format(*s.color);
         got = "colour " + format(c);
+        const PrefKind k = Prefs::kind(key);
+        if (k != PrefKind::String && k != PrefKind::None) {
+            got = describeKey(key);
+            return false;
+        }
         return std::fabs(c.r - s.color->r) <= tol && std::fabs(c.g - s.color->g) <= tol &&
                std::fabs(c.b - s.color->b) <= tol && std::fabs(c.a - s.color->a) <= tol;
     }
@@ -81,6 +89,7 @@ bool ScriptChecks::profile(const ScriptStep& s, std::string& expected, std::stri
     expected = subject + (s.min ? ">= " + format(*s.min) : "") + (s.min && s.max ? " and " : "") +
                (s.max ? "<= " + format(*s.max) : "");
     got = describeKey(key);
+    if (Prefs::kind(key) == PrefKind::String) return false;  // min / max are for numbers
     return (!s.min || v >= *s.min) && (!s.max || v <= *s.max);
 }
 
@@ -136,7 +145,8 @@ bool ScriptChecks::target(const ScriptStep& s, std::string& expected, std::strin
         double tol = s.tol.value_or(0.01);
         Vec3 p = n->transform().position();
         Vec3 e = *s.position;
-        if (distance(p, e) > tol) {
+        // Written so that a position that is not a number never matches.
+        if (!(distance(p, e) <= tol)) {
             expected = subject + "at [" + format(e.x) + "," + format(e.y) + "," + format(e.z) +
                        "] (tol " + format(tol) + ")";
             got = "[" + format(p.x) + "," + format(p.y) + "," + format(p.z) + "]";

@@ -1,9 +1,13 @@
 // Script parsing: every step kind with its fields and their types; unknown steps and fields,
 // missing or wrong-typed fields are errors that name the line.
 #include "platform/automation/ScriptParser.h"
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include "platform/core/Clock.h"
 #include "platform/input/Key.h"
 
 namespace mc {
@@ -14,6 +18,17 @@ using json = nlohmann::json;
 struct Bad {
     std::string why;
 };
+
+// Bounds of the numbers a step can use: seconds (a day), frames, screen points, profile ints.
+constexpr double kMaxSeconds = 86400;
+constexpr double kMaxFrames = 100000000;
+constexpr double kMaxCoordinate = 1.0e6;
+
+std::string numberText(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.10g", v);
+    return buf;
+}
 
 class Fields {
 public:
@@ -34,17 +49,31 @@ public:
         if (s.empty()) throw Bad{std::string("\"") + k + "\" is empty"};
         return s;
     }
-    double num(const char* k) const {
+    // A finite number no larger than a float can hold.
+    double num(const char* k) const { return num(k, -FLT_MAX, FLT_MAX); }
+    double num(const char* k, double lo, double hi) const {
         const json& v = at(k);
         if (!v.is_number()) throw Bad{std::string("\"") + k + "\" must be a number"};
-        return v.get<double>();
+        const double d = v.get<double>();
+        if (!(d >= lo && d <= hi))
+            throw Bad{std::string("\"") + k + "\" must be between " + numberText(lo) + " and " +
+                      numberText(hi)};
+        return d;
+    }
+    double seconds(const char* k) const { return num(k, 0, kMaxSeconds); }
+    // A whole number in [lo, hi], checked before any conversion.
+    int64_t whole(const char* k, double lo, double hi) const {
+        const double d = num(k, lo, hi);
+        if (d != std::floor(d)) throw Bad{std::string("\"") + k + "\" must be a whole number"};
+        return static_cast<int64_t>(d);
     }
     bool boolean(const char* k) const {
         const json& v = at(k);
         if (!v.is_boolean()) throw Bad{std::string("\"") + k + "\" must be true or false"};
         return v.get<bool>();
     }
-    std::vector<double> numbers(const char* k, size_t n) const {
+    std::vector<double> numbers(const char* k, size_t n, double lo = -kMaxCoordinate,
+                                double hi = kMaxCoordinate) const {
         const json& v = at(k);
         if (!v.is_array() || v.size() != n)
             throw Bad{std::string("\"") + k + "\" must be an array of " + std::to_string(n) +
@@ -54,7 +83,11 @@ public:
             if (!e.is_number())
                 throw Bad{std::string("\"") + k + "\" must be an array of " + std::to_string(n) +
                           " numbers"};
-            out.push_back(e.get<double>());
+            const double d = e.get<double>();
+            if (!(d >= lo && d <= hi))
+                throw Bad{std::string("\"") + k + "\" numbers must be between " +
+                          numberText(lo) + " and " + numberText(hi)};
+            out.push_back(d);
         }
         return out;
     }
@@ -77,7 +110,12 @@ private:
 
 Value toValue(const json& v) {
     if (v.is_boolean()) return Value(v.get<bool>());
-    if (v.is_number()) return Value(v.get<double>());
+    if (v.is_number()) {
+        const double d = v.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > FLT_MAX)
+            throw Bad{"\"args\" numbers must be finite"};
+        return Value(d);
+    }
     if (v.is_string()) return Value(v.get<std::string>());
     if (v.is_null()) return Value();
     throw Bad{"\"args\" may hold only numbers, strings, booleans and null"};
@@ -87,10 +125,8 @@ Value toValue(const json& v) {
 void readProfileValue(const Fields& f, ScriptStep& s, bool expect) {
     int kinds = 0;
     if (f.has("int")) {
-        double d = f.num("int");
-        if (d != static_cast<double>(static_cast<int64_t>(d)))
-            throw Bad{"\"int\" must be a whole number"};
-        s.intValue = static_cast<int64_t>(d);
+        // Profile ints are 32-bit.
+        s.intValue = f.whole("int", -2147483648.0, 2147483647.0);
         ++kinds;
     }
     if (f.has("float")) {
@@ -102,7 +138,7 @@ void readProfileValue(const Fields& f, ScriptStep& s, bool expect) {
         ++kinds;
     }
     if (f.has("color")) {
-        auto c = f.numbers("color", 4);
+        auto c = f.numbers("color", 4, -FLT_MAX, FLT_MAX);
         s.color = Color{float(c[0]), float(c[1]), float(c[2]), float(c[3])};
         ++kinds;
     }
@@ -111,9 +147,9 @@ void readProfileValue(const Fields& f, ScriptStep& s, bool expect) {
             s.missing = f.boolean("missing");
             ++kinds;
         }
-        if (f.has("min")) s.min = f.num("min");
-        if (f.has("max")) s.max = f.num("max");
-        if (f.has("tol")) s.tol = f.num("tol");
+        if (f.has("min")) s.min = f.num("min", -DBL_MAX, DBL_MAX);
+        if (f.has("max")) s.max = f.num("max", -DBL_MAX, DBL_MAX);
+        if (f.has("tol")) s.tol = f.num("tol", 0, FLT_MAX);
         if (s.min || s.max) ++kinds;
     }
     if (kinds == 0)
@@ -130,10 +166,10 @@ void readTargetConditions(const Fields& f, ScriptStep& s) {
     f.opt("missing", s.missing, &Fields::boolean);
     f.opt("text", s.text, &Fields::str);
     if (f.has("position")) {
-        auto p = f.numbers("position", 3);
+        auto p = f.numbers("position", 3, -FLT_MAX, FLT_MAX);
         s.position = Vec3{float(p[0]), float(p[1]), float(p[2])};
     }
-    f.opt("tol", s.tol, &Fields::num);
+    if (f.has("tol")) s.tol = f.num("tol", 0, FLT_MAX);
 }
 
 ScriptStep parseStep(const json& j) {
@@ -146,29 +182,23 @@ ScriptStep parseStep(const json& j) {
     if (what == "scene") {
         s.kind = ScriptStep::Kind::Scene;
         s.name = f.requiredStr("name");
-        f.opt("timeout", s.seconds, &Fields::num);
-        if (s.seconds) s.timeout = *s.seconds, s.seconds.reset();
+        if (f.has("timeout")) s.timeout = f.num("timeout", 1e-6, kMaxSeconds);
     } else if (what == "wait") {
         s.kind = ScriptStep::Kind::Wait;
         int n = 0;
         if (f.has("seconds")) {
-            s.seconds = f.num("seconds");
+            s.seconds = f.seconds("seconds");
             ++n;
         }
         if (f.has("real")) {
-            s.real = f.num("real");
+            s.real = f.seconds("real");
             ++n;
         }
         if (f.has("frames")) {
-            double d = f.num("frames");
-            if (d < 0 || d != static_cast<double>(static_cast<int>(d)))
-                throw Bad{"\"frames\" must be a whole number >= 0"};
-            s.frames = static_cast<int>(d);
+            s.frames = static_cast<int>(f.whole("frames", 0, kMaxFrames));
             ++n;
         }
         if (n != 1) throw Bad{"wait needs exactly one of \"seconds\", \"real\", \"frames\""};
-        if ((s.seconds && *s.seconds < 0) || (s.real && *s.real < 0))
-            throw Bad{"a wait cannot be negative"};
     } else if (what == "wait_until") {
         s.kind = ScriptStep::Kind::WaitUntil;
         if (f.has("scene")) s.scene = f.requiredStr("scene");
@@ -181,8 +211,7 @@ ScriptStep parseStep(const json& j) {
                 throw Bad{
                     "wait_until on a target needs active, enabled, missing, text or position"};
         }
-        if (f.has("timeout")) s.timeout = f.num("timeout");
-        if (!(s.timeout > 0)) throw Bad{"\"timeout\" must be > 0"};
+        if (f.has("timeout")) s.timeout = f.num("timeout", 1e-6, kMaxSeconds);
     } else if (what == "click") {
         s.kind = ScriptStep::Kind::Click;
         s.target = f.requiredStr("target");
@@ -202,8 +231,7 @@ ScriptStep parseStep(const json& j) {
         s.to = Vec2{float(v[0]), float(v[1])};
         if (!s.from && s.target.empty())
             throw Bad{"drag needs \"from\" or a \"target\" to start at"};
-        s.seconds = f.has("seconds") ? f.num("seconds") : 0.2;
-        if (*s.seconds < 0) throw Bad{"\"seconds\" cannot be negative"};
+        s.seconds = f.has("seconds") ? f.seconds("seconds") : 0.2;
     } else if (what == "key") {
         s.kind = ScriptStep::Kind::Key;
         s.key = f.requiredStr("key");
@@ -212,7 +240,7 @@ ScriptStep parseStep(const json& j) {
     } else if (what == "tilt") {
         s.kind = ScriptStep::Kind::Tilt;
         if (!f.has("x")) throw Bad{"missing field \"x\""};
-        s.tiltX = static_cast<float>(f.num("x"));
+        s.tiltX = static_cast<float>(f.num("x", -100, 100));  // in g
     } else if (what == "call") {
         s.kind = ScriptStep::Kind::Call;
         s.target = f.requiredStr("target");
@@ -243,14 +271,27 @@ ScriptStep parseStep(const json& j) {
         } else if (f.has("scene")) {
             s.scene = f.requiredStr("scene");
         } else if (f.has("time_scale")) {
-            s.timeScale = f.num("time_scale");
-            f.opt("tol", s.tol, &Fields::num);
+            s.timeScale = f.num("time_scale", 0, 1000);
+            if (f.has("tol")) s.tol = f.num("tol", 0, FLT_MAX);
         } else {
             s.log = f.requiredStr("log");
         }
     } else if (what == "screenshot") {
         s.kind = ScriptStep::Kind::Screenshot;
         s.file = f.requiredStr("file");
+    } else if (what == "clock") {
+        s.kind = ScriptStep::Kind::Clock;
+        if (f.has("set") == f.has("advance"))
+            throw Bad{"clock needs exactly one of \"set\" and \"advance\""};
+        if (f.has("set")) {
+            const std::string iso = f.requiredStr("set");
+            double at = 0;
+            if (!Clock::parseIso(iso, at))
+                throw Bad{"\"set\" must be an ISO 8601 date and time, got \"" + iso + "\""};
+            s.clockSet = at;
+        } else {
+            s.clockAdvance = f.num("advance");
+        }
     } else if (what == "move") {
         s.kind = ScriptStep::Kind::Move;
         s.target = f.requiredStr("target");
@@ -280,6 +321,15 @@ bool ScriptParser::parse(const std::string& text, std::vector<ScriptStep>& steps
     int lineNo = 0;
     while (std::getline(in, line)) {
         ++lineNo;
+        if (line.size() > kMaxLineBytes) {
+            error = "line " + std::to_string(lineNo) + ": longer than " +
+                    std::to_string(kMaxLineBytes) + " bytes";
+            return false;
+        }
+        if (line.find('\0') != std::string::npos) {
+            error = "line " + std::to_string(lineNo) + ": holds a NUL byte";
+            return false;
+        }
         if (!line.empty() && line.back() == '\r') line.pop_back();
         size_t first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#') continue;
@@ -296,6 +346,10 @@ bool ScriptParser::parse(const std::string& text, std::vector<ScriptStep>& steps
             error = "line " + std::to_string(lineNo) + ": not valid JSON (" + e.what() + ")";
             return false;
         }
+    }
+    if (steps.empty()) {
+        error = "has no steps (only blank lines and comments)";
+        return false;
     }
     return true;
 }

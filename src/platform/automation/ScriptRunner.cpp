@@ -2,6 +2,7 @@
 #include "platform/automation/ScriptRunner.h"
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "platform/automation/ScriptMove.h"
 #include "platform/automation/ScriptParser.h"
 #include "platform/automation/TargetResolver.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EngineService.h"
@@ -39,14 +41,30 @@ bool screenCenter(Node* n, Vec2& out) {
 ScriptRunner::ScriptRunner() : missingMark_(Log::missingCount()) {}
 
 bool ScriptRunner::loadFile(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        message_ = "script " + path + ": cannot be read (a directory)";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         message_ = "script " + path + ": cannot be read";
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return loadText(ss.str(), path);
+    // Bounded: a device or an endless file is not read to its end.
+    std::string text(ScriptParser::kMaxScriptBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) {
+        message_ = "script " + path + ": cannot be read";
+        return false;
+    }
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > ScriptParser::kMaxScriptBytes) {
+        message_ = "script " + path + ": larger than " +
+                   std::to_string(ScriptParser::kMaxScriptBytes) + " bytes";
+        return false;
+    }
+    return loadText(text, path);
 }
 
 bool ScriptRunner::loadText(const std::string& text, const std::string& name) {
@@ -106,8 +124,13 @@ void ScriptRunner::tick() {
         ++index_;
         stepBegun_ = false;
         stepPhase_ = 0;
+        // A screenshot is taken when the next frame is drawn: that frame is drawn before the
+        // steps after it run, so the picture shows the state the script had reached.
+        if (shotPending_ && index_ < steps_.size()) {
+            shotPending_ = false;
+            return;
+        }
     }
-    // A screenshot asked for in this tick is taken when the next frame is drawn: let it be drawn.
     if (shotPending_) {
         shotPending_ = false;
         return;
@@ -324,6 +347,10 @@ bool ScriptRunner::runStep(ScriptStep& s) {
             return true;
         }
 
+        case K::Clock:
+            if (s.clockSet) Clock::set(*s.clockSet);
+            if (s.clockAdvance) Clock::advance(*s.clockAdvance);
+            return true;
         case K::Move: {
             Node* n = TargetResolver::resolve(s.target);
             if (!n) return fail(s, "target " + s.target + " present", "missing"), false;

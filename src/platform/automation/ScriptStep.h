@@ -23,6 +23,7 @@ struct ScriptStep {
         Set,
         Expect,
         Screenshot,
+        Clock,
         Move,
         Quit
     };
@@ -48,6 +49,7 @@ struct ScriptStep {
     std::optional<std::string> text, str;
     std::optional<int64_t> intValue;
     std::optional<double> floatValue, tol, min, max, timeScale;
+    std::optional<double> clockSet, clockAdvance;  // clock: UTC seconds to set / seconds to move
     std::optional<Color> color;
     std::optional<Vec3> position;
     std::optional<Vec2> from, to;

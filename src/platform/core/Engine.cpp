@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include "platform/core/Application.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Component.h"
 #include "platform/core/EngineService.h"
 #include "platform/core/Lifecycle.h"
@@ -64,6 +65,7 @@ void Engine::runFrame(float realDelta) {
     Time::gameDelta_ = gameDelta;
     Time::realTime_ += realDelta;
     Time::gameTime_ += gameDelta;
+    Clock::frameAdvanced(realDelta);
 
     for (auto& s : services_) s->frameBegin();
 
@@ -157,6 +159,7 @@ void Engine::resetAll() {
     SceneLoader::reset();
     Scheduler::reset();
     Time::reset();
+    Clock::reset();
     for (auto reset : resetHooks()) reset();
     e.quit_ = false;
     e.exitCode_ = 0;

@@ -50,14 +50,23 @@ bool asNumber(const json& v, double& out) {
     return true;
 }
 
+// A number of the value that lies in [lo, hi] as a float (the bounds are floats too, so 0.1
+// written in a file meets a bound of 0.1f).
+bool floatIn(const json& v, float lo, float hi, float& out) {
+    double d = 0;
+    if (!asNumber(v, d) || !std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+        return false;
+    const float f = static_cast<float>(d);
+    if (f < lo || f > hi) return false;
+    out = f;
+    return true;
+}
+
 bool readNumbers(const json* v, float* out, int n, float lo, float hi) {
     if (!v || !v->is_array() || v->size() != size_t(n)) return false;
     float tmp[3];
-    for (int i = 0; i < n; ++i) {
-        double d = 0;
-        if (!asNumber((*v)[size_t(i)], d) || !std::isfinite(d) || d < lo || d > hi) return false;
-        tmp[i] = float(d);
-    }
+    for (int i = 0; i < n; ++i)
+        if (!floatIn((*v)[size_t(i)], lo, hi, tmp[i])) return false;
     for (int i = 0; i < n; ++i) out[i] = tmp[i];
     return true;
 }
@@ -81,6 +90,13 @@ JsonValue JsonValue::field(std::string_view key) const {
 }
 
 bool JsonValue::has(std::string_view key) const { return field(key).exists(); }
+
+std::vector<std::string> JsonValue::keys() const {
+    std::vector<std::string> out;
+    if (isObject())
+        for (auto it = value_->begin(); it != value_->end(); ++it) out.push_back(it.key());
+    return out;
+}
 
 JsonValue JsonValue::object(std::string_view key, JsonNeed need) const {
     JsonValue f = field(key);
@@ -164,10 +180,9 @@ bool JsonValue::read(uint64_t& out, uint64_t lo, uint64_t hi, JsonNeed need) con
 bool JsonValue::read(float& out, float lo, float hi, JsonNeed need) const {
     const std::string allowed = rangeText("a number", lo, hi);
     if (!value_) return missing(need, allowed, numberText(out));
-    double d = 0;
-    if (!asNumber(*value_, d) || !std::isfinite(d) || d < lo || d > hi)
-        return wrong(allowed, numberText(out));
-    out = static_cast<float>(d);
+    float f = 0;
+    if (!floatIn(*value_, lo, hi, f)) return wrong(allowed, numberText(out));
+    out = f;
     return true;
 }
 

@@ -39,6 +39,8 @@ public:
     // The field of this object (not an object, or no such field: a missing view).
     JsonValue field(std::string_view key) const;
     bool has(std::string_view key) const;
+    // The field names of this object, in the document's order (sorted); empty for others.
+    std::vector<std::string> keys() const;
     // The field as an object: present but of another type is a problem (and a missing view).
     JsonValue object(std::string_view key, JsonNeed need = JsonNeed::Optional) const;
     // The elements of this array, or of the field `key` (present but not an array: a problem).

@@ -13,6 +13,7 @@ struct LaunchOptions {
     bool strict = false;      // missing resources, nodes or operations fail the script
     std::string scene;        // first scene (--scene NAME)
     std::string profilePath;  // profile store file (--profile PATH); empty = data folder
+    bool noSave = false;      // --no-save: read the profile, never write it
     std::string assetsDir;    // assets folder (--assets DIR); empty = default
     uint64_t seed = 0;
     bool seedGiven = false;
@@ -27,6 +28,8 @@ struct LaunchOptions {
     bool traffic = true;
     bool bench = false;
     bool help = false;
+    bool clockGiven = false;  // --clock ISO: the platform clock's start instant
+    double clockStart = 0;    // UTC seconds
     // Values of registered commands ("--cartest" -> "010"); flags without a value map to "".
     std::map<std::string, std::string> extra;
     std::string command;  // the registered command to run, if any

@@ -8,6 +8,10 @@ std::vector<LaunchRegistry::CommandEntry>& commandList() {
     static std::vector<LaunchRegistry::CommandEntry> c;
     return c;
 }
+std::vector<std::string>& assetList() {
+    static std::vector<std::string> a;
+    return a;
+}
 std::vector<std::function<void()>>& hooks() {
     static std::vector<std::function<void()>> h;
     return h;
@@ -19,15 +23,29 @@ LaunchOptions& current() {
 }  // namespace
 
 void LaunchRegistry::registerCommand(std::string flag, bool takesValue, std::string help,
-                                     Command fn) {
+                                     Command fn, Check check) {
     if (flag.rfind("--", 0) != 0) flag = "--" + flag;
+    CommandEntry entry{flag, takesValue, std::move(help), std::move(fn), std::move(check)};
     for (auto& c : commandList())
         if (c.flag == flag) {
-            c = {flag, takesValue, std::move(help), std::move(fn)};
+            c = std::move(entry);
             return;
         }
-    commandList().push_back({std::move(flag), takesValue, std::move(help), std::move(fn)});
+    commandList().push_back(std::move(entry));
 }
+
+void LaunchRegistry::setReadsProfileOnly(const std::string& flag) {
+    for (auto& c : commandList())
+        if (c.flag == flag) c.readsProfileOnly = true;
+}
+
+void LaunchRegistry::requireAsset(std::string relativePath) {
+    for (const std::string& r : assetList())
+        if (r == relativePath) return;
+    assetList().push_back(std::move(relativePath));
+}
+
+const std::vector<std::string>& LaunchRegistry::requiredAssets() { return assetList(); }
 
 const LaunchRegistry::CommandEntry* LaunchRegistry::findCommand(const std::string& flag) {
     for (auto& c : commandList())
@@ -52,6 +70,7 @@ LaunchOptions& LaunchRegistry::mutableOptions() { return current(); }
 
 void LaunchRegistry::clear() {
     commandList().clear();
+    assetList().clear();
     hooks().clear();
 }
 

@@ -14,15 +14,28 @@ class LaunchRegistry {
 public:
     // Returns the process exit code of the run.
     using Command = std::function<int(const LaunchOptions&, const std::string& value)>;
+    // Checks a command's value before any file or device is opened; false with a message
+    // rejects the command line (exit code 2).
+    using Check = std::function<bool(const std::string& value, std::string& error)>;
     struct CommandEntry {
         std::string flag;  // "--cartest"
         bool takesValue = false;
         std::string help;
         Command fn;
+        Check check;
+        bool readsProfileOnly = false;  // runs with the profile opened without saving
     };
 
     // Adds or replaces a mode such as --cartest ID; it runs after services and content are ready.
-    static void registerCommand(std::string flag, bool takesValue, std::string help, Command fn);
+    static void registerCommand(std::string flag, bool takesValue, std::string help, Command fn,
+                                Check check = nullptr);
+    // Marks a registered command that only reads the profile: nothing is written, moved or
+    // backed up in its run.
+    static void setReadsProfileOnly(const std::string& flag);
+    // A file (relative to the assets folder) the registered content cannot run without: a
+    // folder without it is not the game's assets and the command line is rejected.
+    static void requireAsset(std::string relativePath);
+    static const std::vector<std::string>& requiredAssets();
     static const CommandEntry* findCommand(const std::string& flag);
     static const std::vector<CommandEntry>& commands();
 

@@ -211,12 +211,19 @@ void Lifecycle::requestDestroy(Node* n) {
     collect(n, false, nodes);
     for (Node* node : nodes) node->destroyRequested_ = true;
     st().destroyNodes.push_back(n->id());
+    // A node asked to go stops at once: its tweens, sequences and delayed calls end here without
+    // completions, even when they would still have run later in this frame.
+    for (Node* node : nodes) {
+        Tween::cancelAll(node);
+        for (auto& c : node->components()) Scheduler::stopOwner(c.get());
+    }
 }
 
 void Lifecycle::requestDestroy(Component* c) {
     if (!c || c->destroyRequested_) return;
     c->destroyRequested_ = true;
     st().destroyComponents.push_back(c->id());
+    Scheduler::stopOwner(c);
 }
 
 bool Lifecycle::destroyPending() {

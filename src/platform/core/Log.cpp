@@ -1,6 +1,8 @@
 // The platform log: lines kept in memory (for the automation runner) and echoed to stderr.
 #include "platform/core/Log.h"
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace mc {
 
@@ -15,8 +17,16 @@ std::vector<std::string>& missLines() {
 }
 bool g_echo = true;
 
-void emit(std::string line) {
-    if (g_echo) {
+bool& debugLevel() {
+    static bool on = [] {
+        const char* v = std::getenv("MOTOCITY_LOG");
+        return v && std::strcmp(v, "debug") == 0;
+    }();
+    return on;
+}
+
+void emit(std::string line, bool echo = true) {
+    if (g_echo && echo) {
         std::fwrite(line.data(), 1, line.size(), stderr);
         std::fputc('\n', stderr);
     }
@@ -25,6 +35,9 @@ void emit(std::string line) {
 }  // namespace
 
 void Log::info(std::string_view line) { emit(std::string(line)); }
+void Log::debug(std::string_view line) { emit(std::string(line), debugLevel()); }
+void Log::setDebug(bool on) { debugLevel() = on; }
+bool Log::debugEnabled() { return debugLevel(); }
 
 void Log::missing(std::string_view what) {
     std::string line = "missing ";

@@ -6,6 +6,7 @@
 #include <memory>
 #include "platform/core/Component.h"
 #include "platform/core/Node.h"
+#include "platform/core/Quat.h"
 
 namespace mc {
 
@@ -21,6 +22,9 @@ struct Running {
     bool began = false;  // the current step captured its start value
     bool reversed = false;
     bool dead = false;
+    // Rotation steps turn between these the short way; the Euler end value names the end
+    // orientation, whatever range its angles are written in.
+    Quat fromRot, toRot;
     const TweenSpec& spec() const { return steps[index]; }
 };
 
@@ -99,6 +103,13 @@ void advance(Running& r, float gameDelta, float realDelta) {
             r.began = true;
             if (sp->fromCurrent)
                 r.steps[r.index].from = Tween::readChannel(n, sp->channel, sp->worldSpace);
+            if (sp->channel == TweenChannel::Rotation) {
+                const Transform& t = n->transform();
+                r.fromRot = !sp->fromCurrent ? Quat::euler(sp->from.xyz())
+                            : sp->worldSpace ? t.rotation()
+                                             : t.localRotation();
+                r.toRot = Quat::euler(sp->to.xyz());
+            }
             // A sequence step replaces whatever else runs on its channel.
             for (auto& o : st().list)
                 if (o.get() != &r && !o->dead && o->target.get() == n &&
@@ -111,7 +122,15 @@ void advance(Running& r, float gameDelta, float realDelta) {
         bool legEnd = t >= 1.0f;
         float u = applyEase(sp->ease, std::min(t, 1.0f));
         if (r.reversed) u = 1.0f - u;
-        Tween::writeChannel(n, sp->channel, lerp4(sp->from, sp->to, u), sp->worldSpace);
+        if (sp->channel == TweenChannel::Rotation) {
+            const Quat q = Quat::slerp(r.fromRot, r.toRot, u);
+            if (sp->worldSpace)
+                n->transform().setRotation(q);
+            else
+                n->transform().setLocalRotation(q);
+        } else {
+            Tween::writeChannel(n, sp->channel, lerp4(sp->from, sp->to, u), sp->worldSpace);
+        }
         if (!legEnd) return;
         float over = sp->duration > 0 ? r.elapsed - sp->duration : 0;
         if (sp->loop != TweenLoop::Once) {

@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/drivers/HeadlessDriver.h"
 #include "platform/drivers/SdlInput.h"
+#include "platform/drivers/StopSignal.h"
 #include "platform/input/Input.h"
 #include "platform/render/NullRenderService.h"
 #include "platform/render/RenderService.h"
@@ -26,6 +27,8 @@ public:
     const char* name() const override { return "desktop"; }
 
     bool open(const LaunchOptions& o) {
+        // SIGINT and SIGTERM are the run's own (StopSignal), not turned into a window close.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR |
                      SDL_INIT_EVENTS) != 0) {
             Log::info(std::string("Window: SDL could not start: ") + SDL_GetError());
@@ -41,7 +44,8 @@ public:
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        const int w = std::max(64, o.windowW), h = std::max(64, o.windowH);
+        int w = std::max(64, o.windowW), h = std::max(64, o.windowH);
+        fitDisplay(w, h);
         window_ = SDL_CreateWindow("motocity", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                    flags);
         if (!window_) {
@@ -70,6 +74,8 @@ public:
         Uint64 last = SDL_GetPerformanceCounter();
         const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
         while (!engine.quitRequested()) {
+            if (StopSignal::received()) engine.requestQuit(engine.exitCode());
+            if (engine.quitRequested()) break;
             if (maxFrames_ > 0 && frames >= maxFrames_) break;
             Input::newFrame();
             pumpEvents();
@@ -88,6 +94,22 @@ public:
     }
 
 private:
+    // A window no larger than the display's usable area, keeping the asked-for shape.
+    static void fitDisplay(int& w, int& h) {
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+        if (w <= usable.w && h <= usable.h) return;
+        const double scale = std::min(double(usable.w) / w, double(usable.h) / h);
+        const int fw = std::max(64, static_cast<int>(w * scale));
+        const int fh = std::max(64, static_cast<int>(h * scale));
+        Log::info("Window: " + std::to_string(w) + "x" + std::to_string(h) +
+                  " is larger than the display (" + std::to_string(usable.w) + "x" +
+                  std::to_string(usable.h) + "); opening " + std::to_string(fw) + "x" +
+                  std::to_string(fh));
+        w = fw;
+        h = fh;
+    }
+
     void syncScreenSize() {
         int dw = 0, dh = 0, ww = 0, wh = 0;
         SDL_GL_GetDrawableSize(window_, &dw, &dh);

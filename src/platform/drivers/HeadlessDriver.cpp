@@ -3,6 +3,7 @@
 #include <cmath>
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/drivers/StopSignal.h"
 #include "platform/input/Input.h"
 
 namespace mc {
@@ -20,6 +21,8 @@ int HeadlessDriver::run(const FrameHook& beforeFrame) {
     frames_ = 0;
     limitHit_ = false;
     while (!engine.quitRequested()) {
+        if (StopSignal::received()) engine.requestQuit(engine.exitCode());
+        if (engine.quitRequested()) break;
         if (maxFrames_ > 0 && frames_ >= maxFrames_) {
             limitHit_ = true;
             break;

@@ -4,11 +4,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <vector>
 #include "platform/automation/CoreTestScene.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/core/Application.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LaunchRegistry.h"
 #include "platform/core/Log.h"
@@ -17,6 +19,8 @@
 #include "platform/drivers/DesktopDriver.h"
 #include "platform/drivers/HeadlessDriver.h"
 #include "platform/drivers/ServiceInstaller.h"
+#include "platform/drivers/StopSignal.h"
+#include "platform/store/ProfileStore.h"
 #include "platform/render/RenderTestScene.h"
 #include "platform/store/StoreCommands.h"
 #include "platform/ui/UiDemoScene.h"
@@ -26,6 +30,8 @@
 namespace mc {
 
 namespace {
+
+
 using CommandEntry = LaunchRegistry::CommandEntry;
 const CommandEntry* findCommand(const std::string& flag) {
     return LaunchRegistry::findCommand(flag);
@@ -72,12 +78,36 @@ bool checkCommands(LaunchOptions& o, std::string& error) {
         }
         o.command = flag;
     }
+    if (const CommandEntry* c = o.command.empty() ? nullptr : findCommand(o.command))
+        if (c->check && !c->check(o.extra[o.command], error)) return false;
     return true;
+}
+
+// The assets folder must hold the files the registered content cannot run without.
+bool checkAssets(const LaunchOptions& o, std::string& error) {
+    const std::string& dir = Application::assetsFolder();
+    std::vector<std::string> missing;
+    for (const std::string& rel : LaunchRegistry::requiredAssets())
+        if (std::error_code ec; !std::filesystem::is_regular_file(dir + "/" + rel, ec))
+            missing.push_back(rel);
+    if (missing.empty()) return true;
+    error = (o.assetsDir.empty() ? "the assets folder " : "--assets ") + dir +
+            " does not hold the game's content (no " + missing.front() +
+            (missing.size() > 1 ? " and " + std::to_string(missing.size() - 1) + " more" : "") +
+            ")";
+    return false;
+}
+
+// A run whose profile writes could not be saved ends with exit code 3 (unless it failed already).
+int withSaveResult(int rc) {
+    if (!ProfileStore::writesLost()) return rc;
+    std::cerr << "motocity: the profile could not be saved\n";
+    return rc == 0 ? 3 : rc;
 }
 
 std::string firstScene(const LaunchOptions& o) {
     if (!o.scene.empty()) return o.scene;
-    for (const char* s : {"MainScene", "Freeroam"})
+    for (const char* s : {"StartScene", "MainScene", "Freeroam"})
         if (SceneManager::isRegistered(s)) return s;
     auto all = SceneManager::registeredScenes();
     return all.empty() ? std::string() : all.front();
@@ -90,8 +120,9 @@ std::string Launcher::usage() {
         "  --headless            run without a window (fixed frame time)\n"
         "  --script FILE         run an automation script; exit 0 passed, 1 failed, 2 unreadable\n"
         "  --strict              a missing resource, node or operation fails the script\n"
-        "  --scene NAME          first scene to load\n"
+        "  --scene NAME          first scene to load (default: the start screen, StartScene)\n"
         "  --profile PATH        profile store file\n"
+        "  --no-save             read the profile but never write it\n"
         "  --assets DIR          assets folder\n"
         "  --seed N              random seed\n"
         "  --max-frames N        stop after N frames\n"
@@ -101,7 +132,10 @@ std::string Launcher::usage() {
         "  --fullscreen          full-screen window\n"
         "  --traffic on|off      road traffic (default on)\n"
         "  --bench               benchmark run of the scene\n"
-        "  --help                this text\n";
+        "  --clock ISO           start the clock at this instant (2026-12-24T10:00:00Z)\n"
+        "  --help                this text\n"
+        "exit codes: 0 done, 1 failed, 2 rejected (command line, script, profile path), 3 the\n"
+        "profile could not be saved\n";
     for (auto& c : LaunchRegistry::commands()) {
         std::string left = "  " + c.flag + (c.takesValue ? " VALUE" : "");
         if (left.size() < 24)
@@ -157,6 +191,9 @@ bool Launcher::parse(int argc, char** argv, LaunchOptions& o, std::string& error
         } else if (flag == "--fullscreen") {
             if (!noValue()) return false;
             o.fullscreen = true;
+        } else if (flag == "--no-save") {
+            if (!noValue()) return false;
+            o.noSave = true;
         } else if (flag == "--bench") {
             if (!noValue()) return false;
             o.bench = true;
@@ -225,6 +262,14 @@ bool Launcher::parse(int argc, char** argv, LaunchOptions& o, std::string& error
                 return false;
             }
             o.traffic = v == "on";
+        } else if (flag == "--clock") {
+            std::string v;
+            if (!need(v)) return false;
+            if (!Clock::parseIso(v, o.clockStart)) {
+                error = "--clock needs an ISO 8601 date and time, got \"" + v + "\"";
+                return false;
+            }
+            o.clockGiven = true;
         } else if (const CommandEntry* c = findCommand(flag)) {
             if (c->takesValue && !need(value)) return false;
             if (!c->takesValue && !noValue()) return false;
@@ -254,20 +299,35 @@ int Launcher::run(int argc, char** argv, void (*registerModules)()) {
         std::cout << usage();
         return 0;
     }
-    Application::dataFolder();  // default: $XDG_DATA_HOME/motocity or ~/.local/share/motocity
     Application::setAssetsFolder(o.assetsDir.empty() ? Application::defaultAssetsFolder()
                                                      : o.assetsDir);
+    // Everything that can reject the command line runs before any file or device is touched.
+    registerPlatform();
+    if (registerModules) registerModules();
+    if (!checkCommands(o, error) || !checkAssets(o, error)) {
+        std::cerr << "motocity: " << error << "\n" << usage();
+        return 2;
+    }
+    Application::dataFolder();  // default: $XDG_DATA_HOME/motocity or ~/.local/share/motocity
     if (!o.seedGiven && !o.headless && o.script.empty())
         o.seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Random::seed(o.seed);
     Application::setScreenSize(o.windowW, o.windowH);
     if (o.headless) Application::setHeadless(true);
+    // Headless runs keep the deterministic clock; a window run starts it at the real time.
+    Clock::reset();
+    Clock::followSystemClock(!o.headless);
+    if (o.clockGiven) Clock::set(o.clockStart);
 
+    // A command that only reads the profile opens it without writing anything.
+    if (const CommandEntry* c = o.command.empty() ? nullptr : findCommand(o.command))
+        if (c->readsProfileOnly) o.noSave = true;
+    StopSignal::install();  // from here on SIGINT / SIGTERM end the run at a frame's end
     installServices(o);
-    registerPlatform();
-    if (registerModules) registerModules();
-    if (!checkCommands(o, error)) {
-        std::cerr << "motocity: " << error << "\n" << usage();
+    // A profile path that holds something else is never used: say what is there and stop.
+    if (ProfileStore::active().outcome() == ProfileStore::Outcome::NotOurs && !o.noSave) {
+        std::cerr << "motocity: " << ProfileStore::active().finding()
+                  << ". Give another --profile, or --no-save to play without saving.\n";
         Engine::instance().shutdown();
         return 2;
     }
@@ -275,9 +335,10 @@ int Launcher::run(int argc, char** argv, void (*registerModules)()) {
 
     if (!o.command.empty()) {
         const CommandEntry* c = findCommand(o.command);
+        StopSignal::release();  // a command has no frame loop to stop at
         int rc = c->fn(o, o.extra[o.command]);
         Engine::instance().shutdown();
-        return rc;
+        return withSaveResult(rc);
     }
 
     std::unique_ptr<ScriptRunner> runner;
@@ -308,15 +369,31 @@ int Launcher::run(int argc, char** argv, void (*registerModules)()) {
     else
         driver = makeDesktopDriver(o);
     int rc = driver->run([&] {
+        // A stop signal ends the game between two frames, as closing the window does, so
+        // that the scene keeps what it has not saved yet.
+        if (StopSignal::received()) {
+            Engine::instance().requestQuit(0);
+            return;
+        }
         if (runner) runner->tick();
     });
-    if (runner && !runner->finished()) {
+    if (int sig = StopSignal::received()) {
+        // Ended as asked, like closing the window: what the game had not saved yet is saved.
+        if (runner && !runner->finished())
+            std::cerr << "script " << o.script << ": stopped by " << StopSignal::name(sig)
+                      << " before its last step\n";
+        else
+            std::cerr << "motocity: stopped by " << StopSignal::name(sig) << "\n";
+    } else if (runner && !runner->finished() && Engine::instance().quitRequested()) {
+        // The game itself ended (its Quit button, the window closed): that is the run's end.
+        std::cerr << "script " << o.script << ": the game quit before its last step\n";
+    } else if (runner && !runner->finished()) {
         // The frame limit came first.
         std::cerr << "script " << o.script << ": stopped by --max-frames before its last step\n";
         rc = 1;
     }
     Engine::instance().shutdown();
-    return rc;
+    return withSaveResult(rc);
 }
 
 }  // namespace mc

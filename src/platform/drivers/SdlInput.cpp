@@ -218,12 +218,22 @@ bool SdlInput::handle(const SDL_Event& e, float sx, float sy, int dw, int dh) {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
                 return true;
             mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
+            Input::injectMouseMove({e.button.x * sx, e.button.y * sy});
             Input::injectPointer(mouseDown_ ? PointerEvent::Down : PointerEvent::Up, 0,
                                  {e.button.x * sx, e.button.y * sy});
             return true;
         case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID && mouseDown_)
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
+            // Hover moves too (orbit and fly-by cameras); a held button also drags finger 0.
+            Input::injectMouseMove({e.motion.x * sx, e.motion.y * sy});
+            if (mouseDown_)
                 Input::injectPointer(PointerEvent::Move, 0, {e.motion.x * sx, e.motion.y * sy});
+            return true;
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) return true;
+            Input::injectScroll(static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED
+                                                       ? -e.wheel.y
+                                                       : e.wheel.y));
             return true;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:

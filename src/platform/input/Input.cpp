@@ -2,6 +2,8 @@
 // is finger 0), UI capture flags, pad axes and the acceleration.
 #include "platform/input/Input.h"
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include "platform/core/Engine.h"
 
 namespace mc {
@@ -26,6 +28,10 @@ struct State {
     bool emulatedSet = false;
     Vec3 sensor{0, 0, -1};
     bool sensorPresent = false;
+    Vec2 mousePos;
+    Vec2 mouseDelta;
+    float scroll = 0;
+    bool mouseSeen = false;
 };
 State& st() {
     static State s;
@@ -137,6 +143,58 @@ void Input::injectPadButton(PadButton b, bool down) {
     s.pad[i] = down;
 }
 
+float Input::axis(InputAxis a) {
+    const State& s = st();
+    auto keys = [](Key neg, Key neg2, Key pos, Key pos2) {
+        return (getKey(pos) || getKey(pos2) ? 1.0f : 0.0f) - (getKey(neg) || getKey(neg2) ? 1.0f : 0.0f);
+    };
+    auto withStick = [](float k, float stick) { return std::fabs(stick) > std::fabs(k) ? stick : k; };
+    switch (a) {
+        case InputAxis::Horizontal:
+            return withStick(keys(Key::Left, Key::A, Key::Right, Key::D),
+                             s.padConnected ? s.axis[int(PadAxis::LeftX)] : 0.0f);
+        case InputAxis::Vertical:
+            return withStick(keys(Key::Down, Key::S, Key::Up, Key::W),
+                             s.padConnected ? -s.axis[int(PadAxis::LeftY)] : 0.0f);
+        case InputAxis::MouseX:
+            return s.mouseDelta.x * kMousePixelsToAxis;
+        case InputAxis::MouseY:
+            return -s.mouseDelta.y * kMousePixelsToAxis;
+        case InputAxis::ScrollWheel:
+            return s.scroll;
+    }
+    return 0;
+}
+
+bool Input::axisFromName(std::string_view name, InputAxis& out) {
+    static const std::pair<std::string_view, InputAxis> kNames[] = {
+        {"Horizontal", InputAxis::Horizontal},    {"Vertical", InputAxis::Vertical},
+        {"Mouse X", InputAxis::MouseX},           {"Mouse Y", InputAxis::MouseY},
+        {"Mouse ScrollWheel", InputAxis::ScrollWheel},
+    };
+    for (auto& [n, a] : kNames)
+        if (n == name) {
+            out = a;
+            return true;
+        }
+    return false;
+}
+
+Vec2 Input::mousePosition() { return st().mousePos; }
+Vec2 Input::mouseDelta() { return st().mouseDelta; }
+bool Input::mousePresent() { return st().mouseSeen; }
+
+void Input::injectMouseMove(Vec2 pos) {
+    State& s = st();
+    if (s.mouseSeen) s.mouseDelta += pos - s.mousePos;
+    s.mousePos = pos;
+    s.mouseSeen = true;
+}
+
+void Input::injectScroll(float notches) {
+    if (std::isfinite(notches)) st().scroll += notches;
+}
+
 void Input::injectPadAxis(PadAxis a, float v) {
     if (inRange(int(a), kAxes)) st().axis[int(a)] = v;
 }
@@ -159,6 +217,8 @@ void Input::newFrame() {
     std::fill(std::begin(s.keyUp), std::end(s.keyUp), false);
     std::fill(std::begin(s.padDown), std::end(s.padDown), false);
     s.events.clear();
+    s.mouseDelta = {};
+    s.scroll = 0;
     // Ended touches leave; their fingers lose the UI capture.
     for (auto& t : s.touches)
         if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {

@@ -3,6 +3,7 @@
 // events first, and what it does not capture reaches the game through the queries below.
 #pragma once
 #include <cstdint>
+#include <string_view>
 #include <vector>
 #include "platform/core/Vec.h"
 #include "platform/input/Key.h"
@@ -44,6 +45,12 @@ enum class PadButton : uint8_t {
 };
 enum class PadAxis : uint8_t { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
 
+// Named input axes for cameras and menus. Horizontal/Vertical: -1..1 from the arrow keys, WASD
+// and the left stick (right and up positive). MouseX/MouseY: the mouse's movement this frame in
+// axis units (kMousePixelsToAxis per pixel, right and up positive), with or without a button
+// held. ScrollWheel: wheel notches this frame (up positive).
+enum class InputAxis : uint8_t { Horizontal, Vertical, MouseX, MouseY, ScrollWheel };
+
 class Input {
 public:
     // Queries.
@@ -58,6 +65,15 @@ public:
     static bool padButton(PadButton b);
     static bool padButtonDown(PadButton b);
     static float padAxis(PadAxis a);  // sticks -1..1 (y down positive), triggers 0..1
+    static constexpr float kMousePixelsToAxis = 0.1f;
+    static float axis(InputAxis a);
+    // "Horizontal", "Vertical", "Mouse X", "Mouse Y", "Mouse ScrollWheel"; false for others.
+    static bool axisFromName(std::string_view name, InputAxis& out);
+    // The mouse pointer: where it is (screen pixels, also while no button is held), its movement
+    // this frame, and whether one has been seen in this run.
+    static Vec2 mousePosition();
+    static Vec2 mouseDelta();
+    static bool mousePresent();
     // Acceleration in g along the screen's axes (x right); device sensor or emulation.
     static Vec3 acceleration();
     static bool hasAccelerometerSensor();
@@ -72,6 +88,9 @@ public:
     static void injectPointer(PointerEvent::Type t, int fingerId, Vec2 pos);
     static void injectPadButton(PadButton b, bool down);
     static void injectPadAxis(PadAxis a, float v);
+    // The mouse moved to pos (with or without a button held); the wheel turned by notches.
+    static void injectMouseMove(Vec2 pos);
+    static void injectScroll(float notches);
     static void setPadConnected(bool c);
     static void setAcceleration(Vec3 g);  // overrides the emulated tilt
     static void setSensorAcceleration(Vec3 g, bool present);

@@ -14,7 +14,8 @@ Camera* Camera::main() {
     for (Camera* c : Node::findObjectsOfType<Camera>()) {
         if (!c->isActiveAndEnabled()) continue;
         if (c->node()->compareTag("MainCamera")) return c;
-        if (!first) first = c;
+        // A camera drawing into a texture (a mirror, a map) is never the main view by default.
+        if (!first && !c->targetTexture) first = c;
     }
     return first;
 }
@@ -119,6 +120,15 @@ void Camera::screenPointToRay(Vec2 s, Vec3& origin, Vec3& dir) const {
     };
     origin = unproject(-1);
     dir = (unproject(1) - origin).normalized();
+}
+
+bool Camera::takeRenderTurn() {
+    const bool once = renderOncePending_;
+    renderOncePending_ = false;
+    if (!node() || !node()->activeInHierarchy() || destroyRequested()) return false;
+    if (!enabled() && !once) return false;
+    ++framesDrawn_;
+    return true;
 }
 
 }  // namespace mc

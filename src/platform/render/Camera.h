@@ -43,6 +43,20 @@ public:
     static Mat4 perspectiveMatrix(float fovYDeg, float aspect, float nearZ, float farZ);
     static Mat4 orthoMatrix(float halfWidth, float halfHeight, float nearZ, float farZ);
     Clear effectiveClear() const { return clearDepthOnly ? Clear::DepthOnly : clearFlags; }
+
+    // Draws this camera in the next frame once more, even if it is disabled by then (its node
+    // must still be shown): a mirror or map texture keeps its last picture without the camera
+    // drawing every frame.
+    void renderOnce() { renderOncePending_ = true; }
+    bool renderOncePending() const { return renderOncePending_; }
+    // Renderers: whether the camera draws in this frame (consumes a renderOnce request).
+    bool takeRenderTurn();
+    // Frames this camera has been drawn in (by either renderer).
+    uint64_t framesDrawn() const { return framesDrawn_; }
+
+private:
+    bool renderOncePending_ = false;
+    uint64_t framesDrawn_ = 0;
 };
 
 }  // namespace mc

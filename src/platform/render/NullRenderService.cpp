@@ -28,8 +28,8 @@ void NullRenderService::render() {
     st.frameTime = Time::unscaledDeltaTime();
     scene_->gather();
     SceneCollector::View v;
-    for (const Camera* cam : scene_->cameras) {
-        if (!cam->isActiveAndEnabled()) continue;
+    for (Camera* cam : scene_->cameras) {
+        if (!cam->takeRenderTurn()) continue;
         ++st.cameras;
         scene_->view(*cam, v, QualitySettings::pixelLightCount());
         st.visibleRenderers += static_cast<int>(v.opaque.size() + v.transparent.size());

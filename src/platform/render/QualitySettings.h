@@ -20,7 +20,9 @@ public:
     static int shadowMapSize() { return kShadow[level_]; }
     static bool shadows() { return shadowMapSize() > 0; }
     static bool ambientOcclusion() { return kAo[level_]; }
+    // The 3D view is drawn at this fraction of the window and scaled up; the interface is not.
     static float resolutionScale() { return kScale[level_]; }
+    static float resolutionScaleOf(int l) { return kScale[std::clamp(l, 0, kLevels - 1)]; }
     // Most live particles per system (a system's own maxParticles is capped by this).
     static int particleLimit() { return kParticles[level_]; }
     static int pixelLightCount() { return kLights[level_]; }
@@ -30,7 +32,7 @@ public:
 private:
     static constexpr int kShadow[kLevels] = {0, 1024, 2048};
     static constexpr bool kAo[kLevels] = {false, false, true};
-    static constexpr float kScale[kLevels] = {0.75f, 1.0f, 1.0f};
+    static constexpr float kScale[kLevels] = {0.6f, 0.8f, 1.0f};
     static constexpr int kParticles[kLevels] = {64, 256, 1000};
     static constexpr int kLights[kLevels] = {8, 8, 16};
     static constexpr int kBlurTaps[kLevels] = {5, 9, 13};

@@ -86,7 +86,7 @@ void RenderService::render() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     for (Camera* cam : m.collector.cameras) {
-        if (!cam->isActiveAndEnabled()) continue;
+        if (!cam->takeRenderTurn()) continue;
         ++st.cameras;
         unsigned fbo = 0;
         int targetH = sh;

@@ -73,9 +73,13 @@ bool isTransparent(const Material* m, const MeshRenderer& r) {
 void SceneCollector::visit(const Node& n) {
     for (const auto& up : n.components()) {
         Component* c = up.get();
-        if (!c->enabled() || c->destroyRequested()) continue;
+        if (c->destroyRequested()) continue;
         // Render component types are final, so the type name identifies them exactly.
         const std::string_view t = c->typeName();
+        // A disabled camera still draws once when asked to.
+        if (!c->enabled() &&
+            !(t == Camera::kTypeName && static_cast<Camera*>(c)->renderOncePending()))
+            continue;
         if (t == MeshRenderer::kTypeName)
             renderers.push_back(static_cast<const MeshRenderer*>(c));
         else if (t == Light::kTypeName)

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/services/RewardedVideoOverlay.h"
 
 namespace mc {
 
@@ -39,7 +40,30 @@ void ChannelService::showRewardedVideo(std::string_view purpose, VideoCallback c
     videos_.push_back(
         {now + (installed_ ? videoSeconds : 0.0), std::string(purpose), std::move(callback)});
     // Without a frame loop to wait in, the answer comes at once.
-    if (!installed_) answerDue(now);
+    if (!installed_) {
+        answerDue(now);
+        return;
+    }
+    RewardedVideoOverlay::ensure();
+}
+
+std::string ChannelService::playingPurpose() const {
+    return videos_.empty() ? std::string() : videos_.front().purpose;
+}
+
+double ChannelService::playingRemaining() const {
+    if (videos_.empty()) return 0;
+    const double left = videos_.front().due - Time::realTimeExact();
+    return left > 0 ? left : 0;
+}
+
+void ChannelService::sceneUnloading() {
+    for (auto& v : videos_) Log::info("ChannelService: rewarded video \"" + v.purpose + "\" cancelled");
+    videos_.clear();
+}
+
+void ChannelService::sceneLoaded() {
+    if (installed_) RewardedVideoOverlay::ensure();
 }
 
 void ChannelService::afterUpdate() { answerDue(Time::realTimeExact()); }

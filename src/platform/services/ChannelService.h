@@ -1,8 +1,10 @@
 // ChannelService: the local advertising and publishing-channel service. It accepts every
 // message the game sends (named moments and requests with an optional text parameter) and logs
 // it, answers channel queries with a configured record and answers each rewarded-video request
-// exactly once: success by default after a short real-time delay, or failure when configured.
-// There is no network.
+// exactly once: a short overlay with a count-down (RewardedVideoOverlay, node "ChannelService")
+// plays in real time, then the answer is success by default, or failure when configured
+// (`SetVideoResult`). A video still playing when its scene ends is cancelled unanswered: the
+// scene that asked is gone. There is no network.
 #pragma once
 #include <functional>
 #include <memory>
@@ -52,6 +54,8 @@ public:
     const char* serviceName() const override { return "channel"; }
     void afterUpdate() override;  // answers the rewarded videos that are due
     void shutdown() override;     // pending videos are dropped unanswered at exit
+    void sceneUnloading() override;  // videos of the ending scene are cancelled
+    void sceneLoaded() override;     // the overlay node exists in every scene
 
     // The installed service, else a process-wide local one that answers videos at once.
     static ChannelService& instance();
@@ -64,12 +68,15 @@ public:
     // "TestADShowVideo": the callback runs exactly once, after videoSeconds of real time.
     void showRewardedVideo(std::string_view purpose, VideoCallback callback);
     size_t pendingVideos() const { return videos_.size(); }
+    // The video on screen (the first one asked for): its purpose and real seconds left.
+    std::string playingPurpose() const;
+    double playingRemaining() const;
 
     ChannelRecord record;
     // Shows the text of "ADShowAlert" as a short notice (installed by the interface layer).
     static inline std::function<void(const std::string&)> alertPresenter;
     bool videoSucceeds = true;
-    float videoSeconds = 1.0f;
+    float videoSeconds = 2.0f;  // real seconds a video plays
 
 private:
     struct PendingVideo {

@@ -3,10 +3,40 @@
 #include "platform/store/Prefs.h"
 
 #include <cmath>
+#include <cstdio>
+#include "platform/core/Log.h"
 #include "platform/store/FloatArrayCodec.h"
+#include "platform/store/PrefRanges.h"
 #include "platform/store/ProfileStore.h"
 
 namespace mc {
+namespace {
+
+bool inRange(std::string_view key, float v) {
+    const PrefRanges::Range* r = PrefRanges::find(key);
+    return std::isfinite(v) && (!r || (v >= r->lo && v <= r->hi));
+}
+
+std::string number(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
+    return buf;
+}
+
+// Why v may not be stored under key ("" when it may).
+std::string refusal(std::string_view key, float v) {
+    if (!std::isfinite(v)) return "not a finite number";
+    const PrefRanges::Range* r = PrefRanges::find(key);
+    if (!r) return {};
+    if (v < r->lo || v > r->hi) return "outside " + number(r->lo) + " to " + number(r->hi);
+    if (r->neverLower)
+        if (const auto* e = ProfileStore::active().find(key);
+            e && e->kind == PrefKind::Float && inRange(key, e->f) && v < e->f)
+            return "lower than the stored " + number(e->f) + ", and it only grows";
+    return {};
+}
+
+}  // namespace
 
 int32_t Prefs::getInt(std::string_view key, int32_t def) {
     const auto* e = ProfileStore::active().find(key);
@@ -15,7 +45,7 @@ int32_t Prefs::getInt(std::string_view key, int32_t def) {
 
 float Prefs::getFloat(std::string_view key, float def) {
     const auto* e = ProfileStore::active().find(key);
-    return e && e->kind == PrefKind::Float && std::isfinite(e->f) ? e->f : def;
+    return e && e->kind == PrefKind::Float && inRange(key, e->f) ? e->f : def;
 }
 
 std::string Prefs::getString(std::string_view key, std::string_view def) {
@@ -28,6 +58,11 @@ void Prefs::setInt(std::string_view key, int32_t v) {
 }
 
 void Prefs::setFloat(std::string_view key, float v) {
+    if (const std::string why = refusal(key, v); !why.empty()) {
+        Log::info("Prefs: refused " + std::string(key) + " = " + number(v) + " (" + why +
+                  "); the stored value is kept");
+        return;
+    }
     ProfileStore::active().set(key, {PrefKind::Float, 0, v, {}});
 }
 

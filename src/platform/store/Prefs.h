@@ -15,9 +15,12 @@ enum class PrefKind : uint8_t { None, Int, Float, String };
 class Prefs {
 public:
     static int32_t getInt(std::string_view key, int32_t def = 0);
-    static float getFloat(std::string_view key, float def = 0.0f);  // non-finite reads as def
+    // A stored value that is not finite or outside the key's range (PrefRanges) reads as def.
+    static float getFloat(std::string_view key, float def = 0.0f);
     static std::string getString(std::string_view key, std::string_view def = "");
     static void setInt(std::string_view key, int32_t v);
+    // Refuses (keeps the stored value, logs why) a value that is not finite, outside the key's
+    // range, or lower than the stored one for a key that only grows.
     static void setFloat(std::string_view key, float v);
     static void setString(std::string_view key, std::string_view v);
     static bool hasKey(std::string_view key);

@@ -9,6 +9,7 @@ namespace mc {
 namespace {
 
 ProfileStore* gActive = nullptr;
+bool gWritesLost = false;
 
 ProfileStore& memoryStore() {
     static ProfileStore store;
@@ -33,6 +34,8 @@ ProfileStore& ProfileStore::active() { return gActive ? *gActive : memoryStore()
 void ProfileStore::setActive(ProfileStore* store) { gActive = store; }
 
 const std::string& ProfileStore::recoveryMessage() { return active().message(); }
+
+bool ProfileStore::writesLost() { return gWritesLost; }
 
 const ProfileStore::Entry* ProfileStore::find(std::string_view key) const {
     auto it = values_.find(key);
@@ -83,7 +86,9 @@ bool ProfileStore::commit() {
         return true;
     }
     bool ok = exec(db_, "BEGIN IMMEDIATE");
-    if (ok && clearAll_) ok = exec(db_, "DELETE FROM prefs");
+    // An erased profile counts its resets: a backup may then be replaced by an emptier store.
+    const std::string reset = "PRAGMA user_version=" + std::to_string(resetCount_ + 1);
+    if (ok && clearAll_) ok = exec(db_, "DELETE FROM prefs") && exec(db_, reset.c_str());
     for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
         const std::string& key = it->first;
         sqlite3_stmt* st = it->second ? upsert_ : remove_;
@@ -116,10 +121,13 @@ bool ProfileStore::commit() {
             Log::info("Profile store: could not save (" + std::string(sqlite3_errmsg(db_)) +
                       "); will retry");
         exec(db_, "ROLLBACK");
+        // A full disk: give the write-ahead log's space back before the next try.
+        exec(db_, "PRAGMA wal_checkpoint(TRUNCATE)");
         commitFailed_ = true;
         return false;  // the writes stay pending and are tried again at the next commit
     }
     if (commitFailed_) Log::info("Profile store: saving again");
+    if (clearAll_) ++resetCount_;
     commitFailed_ = false;
     pending_.clear();
     clearAll_ = false;
@@ -145,7 +153,13 @@ void ProfileStore::closeDb() {
 }
 
 void ProfileStore::close() {
-    commit();
+    if (!db_) {
+        commit();  // a store without a file keeps its values in memory
+    } else if (!commit()) {
+        gWritesLost = true;
+        Log::info("Profile store: " + std::to_string(pending_.size()) +
+                  " changes could not be saved to " + path_);
+    }
     closeDb();
     if (state_ == State::Saving) state_ = State::MemoryOnly;
 }

@@ -14,9 +14,10 @@ public:
     // The store's values as one JSON object with keys in sorted order.
     static std::string dumpJson(const ProfileStore& store);
     // Prints dumpJson of the store at path (the default path when empty) and a newline: the
-    // run's own store when it holds that file, else the file opened for this.
-    // Returns the process exit code: 0, or 1 when the store could not be opened.
-    static int dump(const std::string& path, std::ostream& out);
+    // run's own store when it holds that file, else the file read without changing anything.
+    // Returns the process exit code: 0; 1 with a message on err when the store is held by a
+    // running game, damaged or unreadable; 2 when the path holds something else.
+    static int dump(const std::string& path, std::ostream& out, std::ostream& err);
     static std::string jsonString(std::string_view s);
 };
 

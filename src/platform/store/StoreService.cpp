@@ -7,8 +7,13 @@
 
 namespace mc {
 
-StoreService::StoreService(const std::string& path) : store_(std::make_unique<ProfileStore>()) {
-    store_->open(path);
+StoreService::StoreService(const std::string& path, bool noSave)
+    : store_(std::make_unique<ProfileStore>()) {
+    ProfileStore::Options options;
+    // Without saving: the values are read and the file is left exactly as it is.
+    options.readOnly = noSave;
+    options.makeBackup = !noSave;
+    store_->open(path, options);
     ProfileStore::setActive(store_.get());
 }
 
@@ -30,12 +35,12 @@ std::string StoreService::defaultPath() {
 }
 
 std::unique_ptr<EngineService> makeStoreService(const LaunchOptions& options) {
-    return makeStoreService(options.profilePath);
+    return makeStoreService(options.profilePath, options.noSave);
 }
 
-std::unique_ptr<EngineService> makeStoreService(const std::string& profilePath) {
-    return std::make_unique<StoreService>(profilePath.empty() ? StoreService::defaultPath()
-                                                              : profilePath);
+std::unique_ptr<EngineService> makeStoreService(const std::string& profilePath, bool noSave) {
+    return std::make_unique<StoreService>(
+        profilePath.empty() ? StoreService::defaultPath() : profilePath, noSave);
 }
 
 }  // namespace mc

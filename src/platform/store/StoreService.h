@@ -12,8 +12,9 @@ struct LaunchOptions;
 
 class StoreService final : public EngineService {
 public:
-    // Opens the store at path (created when missing) and makes it the one Prefs uses.
-    explicit StoreService(const std::string& path);
+    // Opens the store at path (created when missing) and makes it the one Prefs uses; with
+    // noSave the values are only read and nothing is ever written.
+    explicit StoreService(const std::string& path, bool noSave = false);
     ~StoreService() override;
 
     const char* serviceName() const override { return "store"; }
@@ -35,6 +36,7 @@ private:
 
 // The store service for a run: the --profile PATH of the options, else the default path.
 std::unique_ptr<EngineService> makeStoreService(const LaunchOptions& options);
-std::unique_ptr<EngineService> makeStoreService(const std::string& profilePath);
+std::unique_ptr<EngineService> makeStoreService(const std::string& profilePath,
+                                                bool noSave = false);
 
 }  // namespace mc

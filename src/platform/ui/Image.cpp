@@ -1,6 +1,7 @@
 // Image: sprite resolution, natural size and drawing through ImageMesh.
 #include "platform/ui/Image.h"
 #include <algorithm>
+#include "platform/core/Material.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Draw2D.h"
 #include "platform/render/Texture.h"
@@ -24,6 +25,10 @@ void Image::setTexture(std::shared_ptr<Texture> t, Rect uv) {
 }
 
 const std::shared_ptr<Texture>& Image::resolvedTexture() const {
+    if (material) {
+        materialTexture_ = material->mainTexture();
+        if (materialTexture_) return materialTexture_;
+    }
     if (!texture && !sprite.empty() && (!spriteTried_ || triedSprite_ != sprite)) {
         spriteTried_ = true;
         triedSprite_ = sprite;
@@ -41,6 +46,10 @@ Vec2 Image::preferredSize() const {
 
 void Image::draw(const UiFrame& f, float groupAlpha) const {
     Color c = color;
+    if (material && material->hasColor("_Color")) {
+        const Color m = material->color();
+        c = Color(c.r * m.r, c.g * m.g, c.b * m.b, c.a * m.a);
+    }
     c.a *= groupAlpha;
     if (c.a <= 0 || f.rectSize.x <= 0 || f.rectSize.y <= 0) return;
     if (type == Type::Filled && fillAmount <= 0) return;

@@ -8,6 +8,7 @@
 
 namespace mc {
 
+class Material;
 class Texture;
 
 class Image : public Widget {
@@ -21,6 +22,9 @@ public:
     Image();
     std::shared_ptr<Texture> texture;  // null: solid colour
     std::string sprite;                // resource path, loaded on first draw when texture is null
+    // Drawn through a material instead: its "_MainTex" is the picture (a camera's render target)
+    // and its "_Color" tints it, so whoever edits the material changes what is shown.
+    std::shared_ptr<Material> material;
     Rect uvRect{0, 0, 1, 1};           // the sprite's area inside its texture
     Type type = Type::Simple;
     Vec4 border{};          // 9-slice: left, bottom, right, top in texture pixels
@@ -48,6 +52,7 @@ protected:
     Rect hitUv() const override { return uvRect; }
 
 private:
+    mutable std::shared_ptr<Texture> materialTexture_;
     mutable bool spriteTried_ = false;
     mutable std::string triedSprite_;
 };

@@ -2,6 +2,7 @@
 #include "platform/ui/Slider.h"
 #include <algorithm>
 #include <cmath>
+#include "platform/core/GameMath.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Widget.h"
 
@@ -27,7 +28,7 @@ void Slider::setValue(float v, bool notify) {
     if (!std::isfinite(v)) return;
     float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
     v = std::clamp(v, lo, hi);
-    if (wholeNumbers) v = std::round(v);
+    if (wholeNumbers) v = static_cast<float>(roundToInt(v));  // halves to even
     bool changed = v != value_;
     value_ = v;
     updateVisuals();
@@ -39,7 +40,7 @@ void Slider::setValue(float v, bool notify) {
 void Slider::step(int direction) {
     if (!isInteractable()) return;
     float range = maxValue - minValue;
-    float d = wholeNumbers ? std::max(1.0f, std::round(std::fabs(range) * keyStep)) *
+    float d = wholeNumbers ? std::max(1.0f, static_cast<float>(roundToInt(std::fabs(range) * keyStep))) *
                                  (range < 0 ? -1.0f : 1.0f)
                            : range * keyStep;
     setValue(value_ + d * static_cast<float>(direction));

@@ -1,6 +1,7 @@
 // The launcher entry of the vehicle test: "--cartest ID" prints one figure a line on stdout.
 #include <cstdio>
 #include "platform/core/LaunchRegistry.h"
+#include "platform/core/Resources.h"
 #include "platform/vehicle/VehicleCommands.h"
 
 namespace mc {
@@ -16,6 +17,11 @@ void registerVehicleCommands() {
             std::printf("turn_radius_50_kmh_m %.2f\n", r.turnRadius50);
             std::fflush(stdout);
             return 0;
+        },
+        [](const std::string& id, std::string& error) {
+            if (Resources::exists("CarPrefabs/" + id + "_Car")) return true;
+            error = "--cartest: unknown bike \"" + id + "\"";
+            return false;
         });
 }
 

@@ -389,7 +389,19 @@ void VehicleController::updateDrift() {
         if (WheelCollider* wc = wheelColliders[i].get(); wc && wc->getGroundHit(hit))
             slip = std::max(slip, std::fabs(hit.sidewaysSlip));
     }
-    driftingNow = slip > driftSlipThreshold && speed > driftMinSpeed;
+    // A drift slides the body sideways: its path and its heading part by more than
+    // driftMinAngle. A lean turn with grip slips its tyres a little but follows its heading.
+    float angle = 0;
+    if (Rigidbody* rb = rigidbody()) {
+        const Vec3 up = transform().up();
+        const Vec3 flat = projectOnPlane(rb->velocity(), up);
+        const Vec3 heading = projectOnPlane(transform().forward(), up);
+        if (flat.magnitude() > 1.0f && heading.magnitude() > 0.1f) {
+            const float c = dot(flat.normalized(), heading.normalized());
+            angle = std::acos(std::clamp(std::fabs(c), 0.0f, 1.0f)) * 57.29578f;
+        }
+    }
+    driftingNow = slip > driftSlipThreshold && speed > driftMinSpeed && angle > driftMinAngle;
 }
 
 void VehicleController::updateNitro(float dt) {
