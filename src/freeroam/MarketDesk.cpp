@@ -1,10 +1,12 @@
 #include "freeroam/MarketDesk.h"
 #include "freeroam/MarketParent.h"
 #include "freeroam/MenuController.h"
+#include "freeroam/RewardedAdTimer.h"
 #include "freeroam/ScreenNodes.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/render/BlurEffect.h"
+#include "platform/services/ChannelService.h"
 #include "platform/store/Prefs.h"
 #include "platform/vehicle/VehicleController.h"
 #include "profile/TheManager.h"
@@ -83,9 +85,19 @@ void MarketDesk::AddGems() {
 }
 
 void MarketDesk::RewardedVideoGameplay() {
-    TheManager::rewardedGameplayWatched = true;
-    show(owner().events.rewardedVideoGameplayButtonObject, false);
-    AddCoin();
+    if (videoRunning_) return;  // a second tap while the video plays
+    videoRunning_ = true;
+    Handle<MenuController> self = &owner();
+    ChannelService::instance().showRewardedVideo("gameplay", [self](bool success) {
+        MenuController* m = self.get();
+        if (!m) return;
+        m->market.videoRunning_ = false;
+        if (!success) return;  // no reward for a video not watched to the end
+        TheManager::rewardedGameplayWatched = true;
+        RewardedAdTimer::startCoolDown();
+        show(m->events.rewardedVideoGameplayButtonObject, false);
+        m->market.AddCoin();
+    });
 }
 
 void MarketDesk::declare(Operations& ops) {

@@ -19,9 +19,13 @@ public:
     void CloseMarketAsk();
     void AddCoin();
     void AddGems();
-    void RewardedVideoGameplay();  // the in-drive rewarded-video button (free cash)
+    // The in-drive rewarded-video button: a video watched to the end pays kFreeCash once per run.
+    void RewardedVideoGameplay();
 
     static void declare(Operations& ops);
+
+private:
+    bool videoRunning_ = false;
 };
 
 }  // namespace mc
