@@ -20,6 +20,10 @@ namespace mc {
 
 using screen::show;
 
+namespace {
+float headingOf(const Quat& q) { return q.eulerAngles().y; }
+}  // namespace
+
 void SpeedCameraCheck::SpeedCamera() {
     EventProperties* ep = owner().eventProperties.get();
     VehicleController* vc = owner().drvController.get();
@@ -43,11 +47,17 @@ void SpeedCameraCheck::SpeedCamera() {
         owner().pause.EnableCarSounds(false);
         show(owner().pause.gamePlayParent, false);
         if (rig) {
-            // Looking back along the camera's heading at the car (pitch and roll from the icon's
-            // quaternion components, near zero for an upright icon).
+            // The shot looks back along the icon's heading at the bike from ahead of it: the rig
+            // holds still (wheel mode does not follow) while the game is stopped.
+            const float yaw = headingOf(owner().speedCameraRot) - 180.0f;
+            rig->setCameraMode(VehicleCamera::CameraMode::WHEEL);
+            if (Node* car = TheManager::carObject.get()) {
+                const Transform& ct = car->transform();
+                const Vec3 ahead = Quat::euler(0, yaw + 180.0f, 0) * Vec3{0, 0, kShotDistance};
+                rig->node()->transform().setPosition(ct.position() + ahead + Vec3{0, kShotHeight, 0});
+            }
             const Quat& q = owner().speedCameraRot;
-            rig->node()->transform().setRotation(
-                Quat::euler(q.x, q.eulerAngles().y - 180.0f, q.z));
+            rig->node()->transform().setRotation(Quat::euler(kShotPitch + q.x, yaw, q.z));
             if (Node* pivot = rig->node()->findDeep("Pivot"))
                 pivot->transform().setLocalPosition({0, -0.5f, 0.7f});
         }
@@ -82,6 +92,7 @@ void SpeedCameraCheck::DisableCapturedSpeed() {
     owner().pause.EnableCarSounds(true);
     if (VehicleCamera* rig = TheManager::drv_camera.get()) {
         if (Node* pivot = rig->node()->findDeep("Pivot")) pivot->transform().setLocalPosition({0, 0, 0});
+        rig->setCameraMode(VehicleCamera::CameraMode::TPS);
         if (NOSButton::pressed) rig->tpsMinimumFOV = VehicleHandling::rideMinFOV;
         rig->tpsMaximumFOV = VehicleHandling::rideMaxFOV;
         rig->snapBehind();

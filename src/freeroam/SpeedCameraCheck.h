@@ -15,6 +15,10 @@ class SpeedCameraCheck final : public MenuPart {
 public:
     static constexpr float kTooSlowFrom = 30;  // km/h
     static constexpr int kTopLeague = 10;
+    // The captured shot: the camera this far ahead of the bike and this high, looking down a little.
+    static constexpr float kShotDistance = 7.5f;
+    static constexpr float kShotHeight = 1.8f;
+    static constexpr float kShotPitch = 8.0f;
 
     float currentSpeed = 0;
     std::shared_ptr<AudioClip> speedCapturedClip;
