@@ -135,8 +135,9 @@ void parkour(Node* root, const EventLevelSpec& lv) {
     volume(root, "NoGravityGap", {-38, top + 3, 143}, {14, 10, 26}, "EnterNoGravityZone", "ExitNoGravityZone");
     solidBox(root, "FinishDeck", {-36, y, 114}, {14, thick, 32}, flat, deck, edge);
     // Under the course: falling off offers the return.
-    volume(root, "FallZone", {-50, 1.2f, 140}, {60, 2.4f, 90}, "FalledFromParkour", "");
-    volume(root, "FallHint", {-50, 1.0f, 140}, {60, 2.0f, 90}, "ActivateReturnParkourAdvisor",
+    // Under the course only: the start and the ramp foot stay outside them.
+    volume(root, "FallZone", {-54, 0.8f, 153}, {62, 1.6f, 54}, "FalledFromParkour", "");
+    volume(root, "FallHint", {-54, 0.8f, 153}, {62, 1.6f, 54}, "ActivateReturnParkourAdvisor",
            "DisableReturnParkourAdvisor");
 }
 
