@@ -19,6 +19,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EngineService.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/LaunchRegistry.h"
 #include "platform/drivers/Launcher.h"
 #include "platform/render/NullRenderService.h"
@@ -72,6 +73,30 @@ struct Recorder {
     double drawCalls = 0, triangles = 0, visible = 0, culled = 0, rendererMs = 0;
     int renderFrames = 0;
     bool printed = false;
+    // Start-up and scene loads: from the program's start (or a load's unloading step) to the
+    // end of the first frame drawn with the new scene.
+    Clock::time_point programStart = Clock::now();
+    Clock::time_point loadStart = programStart;
+    bool loadOpen = true, loadBuilt = false;  // the first scene loads from the program's start
+    double firstFrameMs = -1;
+    std::vector<std::pair<std::string, double>> loads;
+
+    void loadBegins() {
+        if (loadOpen) return;  // the first scene's clock already runs from the program's start
+        loadStart = Clock::now();
+        loadOpen = true;
+        loadBuilt = false;
+    }
+    void frameDrawn() {
+        if (!loadOpen || !loadBuilt) return;
+        const double ms =
+            std::chrono::duration<double, std::milli>(Clock::now() - loadStart).count();
+        if (firstFrameMs < 0)
+            firstFrameMs =
+                std::chrono::duration<double, std::milli>(Clock::now() - programStart).count();
+        loads.emplace_back(SceneManager::activeScene(), ms);
+        loadOpen = false;
+    }
 
     void mark(Phase p) {
         const auto now = Clock::now();
@@ -117,6 +142,9 @@ struct Recorder {
         printed = true;
         std::printf("bench: frames=%d measured=%d warmup=%d level=%d\n", framesTotal, measured,
                     warmup, QualitySettings::level());
+        if (firstFrameMs >= 0) std::printf("bench: first_frame_ms=%.1f\n", firstFrameMs);
+        for (const auto& [scene, ms] : loads)
+            std::printf("bench: scene_load %s ms=%.1f\n", scene.c_str(), ms);
         if (measured == 0) return;
         std::vector<double> w = frameWallMs;
         std::sort(w.begin(), w.end());
@@ -185,13 +213,18 @@ public:
         } else {
             recorder().mark(kRender);
             recorder().sampleRender();
+            recorder().frameDrawn();
         }
     }
     void endOfFrame() override {
         if (!first_) recorder().mark(kEndOfFrame);
     }
+    void sceneUnloading() override {
+        if (first_) recorder().loadBegins();
+    }
     void sceneLoaded() override {
         if (first_) recorder().framesSinceLoad = 0;
+        if (!first_) recorder().loadBuilt = true;
     }
     void shutdown() override {
         if (!first_) recorder().print();
@@ -204,6 +237,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    recorder();  // its clock starts with the program
     LaunchRegistry::addStartupHook([] {
         Engine::instance().addService(std::make_unique<Probe>(true));
         Engine::instance().addService(std::make_unique<Probe>(false));

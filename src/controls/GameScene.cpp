@@ -75,6 +75,8 @@ void GameScene::bindPanel() {
         });
 }
 
+void GameScene::onDestroy() { UIManager::Instance().hidePanel("GamePanel"); }
+
 void GameScene::ShowWinPanel() { UIManager::Instance().showPanel("WinPanel"); }
 void GameScene::ShowLostPanel() { UIManager::Instance().showPanel("LostPanel"); }
 

@@ -38,6 +38,8 @@ public:
     void awake() override;
     void start() override;
     void update() override;
+    // The in-game panel goes with the ride (whichever way the scene is left).
+    void onDestroy() override;
 
 private:
     // Binds the in-game panel's pedals and arrows to this integrator, or hides them.

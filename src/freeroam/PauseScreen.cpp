@@ -204,9 +204,12 @@ void PauseScreen::refreshSettingsTab() {
     if (Slider* s = volumeSlider.get()) s->setValue(Prefs::getFloat("AudioVolume", 1.0f), false);
     if (Label* l = graphicsLevelLabel.get()) {
         const int level = QualitySettings::level();
-        l->setText(level == 0   ? LanguageManager::pick("低", "Low")
-                   : level == 1 ? LanguageManager::pick("中", "Medium")
-                                : LanguageManager::pick("高", "High"));
+        // The level and the render scale it draws the 3D view at ("Medium 80%").
+        const std::string name = level == 0   ? LanguageManager::pick("低", "Low")
+                                 : level == 1 ? LanguageManager::pick("中", "Medium")
+                                              : LanguageManager::pick("高", "High");
+        const int percent = roundToInt(QualitySettings::resolutionScaleOf(level) * 100.0f);
+        l->setText(name + " " + std::to_string(percent) + "%");
     }
     if (Label* l = distanceUnitLabel.get())
         l->setText(TheManager::mileMultiplier == 1.0f ? LanguageManager::pick("公里", "Kilometres")

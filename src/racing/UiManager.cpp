@@ -27,13 +27,14 @@ void show(const Handle<Node>& h, bool shown) {
     if (Node* n = h.get(); n && n->activeSelf() != shown) n->setActive(shown);
 }
 void setText(const Handle<Label>& h, const std::string& t) {
-    if (Label* l = h.get()) l->setText(t);
+    if (Label* l = h.get(); l && l->text != t) l->setText(t);
 }
 }  // namespace
 
 void UiManager::visitHandles(HandleVisitor& v) {
     v.all(car, carControl, instMenuUi, cameras, finalCam, finalMenu, startLights, rendStartLight,
-          interiorHi, interiorLow, speedometer, btoCams, dashboardDisplay, dollyCam, txtCamName,
+          interiorHi, interiorLow, speedometer, btoCams, dashboardDisplay, dollyCam, drivingControls,
+          txtCamName,
           txtSpeed, txtKm, txtSpeedPainel, txtRPMPainel, txtLap, txtFinal, pos1, txtTotalLaps,
           imgGear, rpmSlider);
 }
@@ -42,6 +43,7 @@ void UiManager::visitHandles(HandleVisitor& v) {
 void UiManager::wireMenu(Node* menu) {
     MC_WIRE(menu, speedometer, btoCams, txtCamName, txtSpeed, txtKm, txtLap, pos1, imgGear,
             rpmSlider, dashboardDisplay, txtSpeedPainel, txtRPMPainel, txtTotalLaps);
+    drivingControls = menu->findDeep("RaceDrivingControls");
 }
 
 void UiManager::awake() {
@@ -164,7 +166,8 @@ void UiManager::updateSpeed(CarEngine& player) {
         setText(txtSpeed, "000");
     }
     const int gear = player._currentGear;
-    if (Image* img = imgGear.get(); img && gear >= 0 && gear < static_cast<int>(sptGear.size()))
+    if (Image* img = imgGear.get(); img && gear >= 0 && gear < static_cast<int>(sptGear.size()) &&
+                                    img->sprite != sptGear[gear])
         img->setSprite(sptGear[gear]);
     const float rpm = player.GetCurrentRPM();
     if (Slider* s = rpmSlider.get()) s->setValue(rpm, false);
@@ -187,6 +190,7 @@ void UiManager::rank() {
 
 void UiManager::applyFinish() {
     show(btoCams, false);
+    show(drivingControls, false);
     show(finalMenu, true);
     show(finalCam, true);
     for (auto& c : cameras) show(c, false);

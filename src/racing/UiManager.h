@@ -33,6 +33,7 @@ public:
     Handle<Node> interiorHi, interiorLow, speedometer, btoCams;
     Handle<Node> dashboardDisplay;  // the dashboard read-outs, shown with the driver's view
     Handle<Node> dollyCam;          // the fly-in camera, put away when it reaches the grid
+    Handle<Node> drivingControls;   // the on-screen pedals and arrows, put away at the finish
     Handle<Label> txtCamName, txtSpeed, txtKm, txtSpeedPainel, txtRPMPainel, txtLap, txtFinal, pos1;
     Handle<Label> txtTotalLaps;  // "/3" beside the lap
     Handle<Image> imgGear;

@@ -75,7 +75,23 @@ void BasePanel::HidePanel(std::function<void()> cellBack) {
     if (!hideMoment.empty()) ShellAds::Moment(hideMoment.c_str());
 }
 
+void BasePanel::ShowActivated() {
+    hideCellBack = nullptr;
+    for (FadeGroup* g : {panelCanvasGroup.get(), canvasGroup.get()}) {
+        if (!g) continue;
+        Tween::cancel(g->node(), TweenChannel::Alpha);
+        g->alpha = 1;
+    }
+    if (Node* f = form()) {
+        Tween::cancelAll(f);
+        f->transform().setLocalPosition({0, 0, 0});
+        f->transform().setLocalScale({1, 1, 1});
+    }
+    node()->setActive(true);
+}
+
 void BasePanel::PanelFadeIn() {
+    hideCellBack = nullptr;
     node()->setActive(true);
     Node* f = form();
     for (FadeGroup* g : {panelCanvasGroup.get(), canvasGroup.get()}) {
@@ -85,6 +101,7 @@ void BasePanel::PanelFadeIn() {
                      realTimeTween(TweenChannel::Alpha, {1, 0, 0, 0}, 0.3f, Ease::Linear));
     }
     if (!f) return;
+    Tween::cancel(f, TweenChannel::Position);  // a slide-out still under way
     f->transform().setLocalPosition({0, 0, 0});
     Tween::sequence(f,
                     {realTimeTween(TweenChannel::Scale, {1.5f, 1.5f, 1.5f, 0}, 0.1f, Ease::Linear),

@@ -39,6 +39,9 @@ public:
     virtual void ShowPanel();
     virtual void HidePanel(std::function<void()> cellBack);
     void PanelFadeIn();
+    // Shows the panel at once without a pop-in (panels that only activate when shown); a hide
+    // still sliding out is called off, so the panel is not destroyed under its new showing.
+    void ShowActivated();
     void PanelFadeOut();
     void ButtonsAnime();
 

@@ -19,7 +19,7 @@ void GamePanel::awake() {
     BasePanel::awake();
 }
 
-void GamePanel::ShowPanel() { node()->setActive(true); }
+void GamePanel::ShowPanel() { ShowActivated(); }
 
 void GamePanel::HidePanel(std::function<void()> cellBack) {
     node()->setActive(false);

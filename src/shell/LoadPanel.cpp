@@ -7,7 +7,7 @@
 namespace mc {
 
 void LoadPanel::ShowPanel() {
-    node()->setActive(true);
+    ShowActivated();
     ShellAds::Moment("106");
 }
 

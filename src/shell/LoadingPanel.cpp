@@ -16,7 +16,7 @@ void LoadingPanel::awake() {
     BasePanel::awake();
 }
 
-void LoadingPanel::ShowPanel() { node()->setActive(true); }
+void LoadingPanel::ShowPanel() { ShowActivated(); }
 
 void LoadingPanel::pickBackground() {
     if (sprites.empty()) return;

@@ -69,7 +69,7 @@ void MainPanel::Init() {
 }
 
 void MainPanel::ShowPanel() {
-    node()->setActive(true);
+    ShowActivated();
     ShellAds::Moment("106");
 }
 

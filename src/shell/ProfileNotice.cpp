@@ -59,4 +59,10 @@ std::string ProfileNotice::text(ProfileStore::Outcome outcome) {
     return LanguageManager::pick(zh, en);
 }
 
+std::string ProfileNotice::saveFailedText() {
+    static const std::string zh = "无法保存游戏进度；游戏会继续尝试保存。";
+    static const std::string en = "The game could not be saved; it keeps trying.";
+    return LanguageManager::pick(zh, en);
+}
+
 }  // namespace mc

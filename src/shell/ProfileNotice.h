@@ -9,6 +9,8 @@ namespace mc {
 class ProfileNotice {
 public:
     static std::string text(ProfileStore::Outcome outcome);
+    // Saving failed during the run (the game keeps trying).
+    static std::string saveFailedText();
 };
 
 }  // namespace mc

@@ -3,6 +3,7 @@
 #include <string>
 #include "platform/core/LaunchRegistry.h"
 #include "platform/store/ProfileStore.h"
+#include "platform/store/StoreService.h"
 #include "platform/ui/UiLayout.h"
 #include "shell/LanguageManager.h"
 #include "shell/FDPanel.h"
@@ -28,6 +29,7 @@
 #include "shell/ExitPanel.h"
 #include "shell/LogoutPanel.h"
 #include "shell/ProfileNotice.h"
+#include "shell/ProfileNoticeKeeper.h"
 #include "shell/SettingPanel.h"
 #include "shell/ShellScenes.h"
 #include "shell/SignPanel.h"
@@ -86,9 +88,12 @@ void registerShellModule() {
     // What the profile store's open found is said on screen, not only in the log.
     LaunchRegistry::addStartupHook([] {
         const std::string text = ProfileNotice::text(ProfileStore::active().outcome());
-        if (text.empty()) return;  // the log line has the file names
-        if (auto* panel = UIManager::Instance().ShowPanel<MsgPanel>()) panel->setMessage(text);
+        if (!text.empty()) ProfileNoticeKeeper::show(text);  // the log line has the file names
     });
+    StoreService::saveFailedPresenter = [] {
+        if (auto* panel = UIManager::Instance().ShowPanel<MsgPanel>())
+            panel->setMessage(ProfileNotice::saveFailedText());
+    };
 }
 
 }  // namespace mc

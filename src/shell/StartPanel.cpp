@@ -8,7 +8,7 @@
 namespace mc {
 
 void StartPanel::ShowPanel() {
-    node()->setActive(true);
+    ShowActivated();
     setBar(0);
 }
 

@@ -102,7 +102,7 @@ TEST(LaunchInput, FailedSaveShowsInTheExitCode) {
 // SIGTERM stops a script run (windowed when a display is there) and the run says so.
 TEST(LaunchInput, SignalStopIsReported) {
     Folder f;
-    std::ofstream(f.file("long.jsonl")) << "{\"do\":\"wait\",\"real\":600}\n";
+    std::ofstream(f.file("long.jsonl")) << "{\"do\":\"wait\",\"real\":86400}\n";
     const std::string err = f.file("err");
     pid_t pid = fork();
     ASSERT_GE(pid, 0);

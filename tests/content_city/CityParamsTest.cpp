@@ -1,7 +1,12 @@
 // The city's layout and placement files: every bad value is one message naming the file, the
 // field and the allowed range, and the value falls back to its default; the shipped files read
-// clean.
+// clean; the game rides on a bad layout.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include "content/city/CityParams.h"
 #include "platform/core/JsonReader.h"
@@ -131,6 +136,47 @@ TEST(CityParamsTest, AMissingFileIsOneMessageAndTheDefaults) {
     ASSERT_EQ(layout.problems().size(), 1u);
     EXPECT_EQ(layout.problems()[0], "city/layout.json: cannot be read; using the defaults");
     EXPECT_EQ(p.blocksX, CityParams().blocksX);
+}
+
+}  // namespace
+}  // namespace mc
+
+namespace mc {
+namespace {
+
+// The whole game on a copy of the assets whose city layout has a word where a number belongs:
+// it starts the ride, says so once, and exits normally.
+TEST(CityParamsTest, TheGameRidesOnAWrongTypeInTheLayoutAndSaysSoOnce) {
+    namespace fs = std::filesystem;
+    const fs::path work = fs::path(MC_TEST_BINARY_DIR) / "bad-city-assets";
+    fs::remove_all(work);
+    fs::copy(MC_TEST_ASSETS_DIR, work, fs::copy_options::recursive);
+    const fs::path layout = work / "city" / "layout.json";
+    std::string text;
+    {
+        std::ifstream in(layout);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const size_t at = text.find("\"blocksX\": 8");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 12, "\"blocksX\": \"ten\"");
+    std::ofstream(layout) << text;
+
+    const fs::path err = work / "stderr.txt";
+    const std::string cmd = std::string(MC_MOTOCITY_EXE) + " --headless --scene Freeroam " +
+                            "--max-frames 30 --assets " + work.string() + " --profile " +
+                            (work / "profile.db").string() + " > /dev/null 2> " + err.string();
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::ifstream in(err);
+    const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string line =
+        "city/layout.json: city.blocksX: got the text \"ten\", allowed a whole number in 2..16; "
+        "using 8";
+    const size_t first = all.find(line);
+    EXPECT_NE(first, std::string::npos) << all;
+    EXPECT_EQ(all.find(line, first + 1), std::string::npos) << all;
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <regex>
 
 namespace mc::test {
 
@@ -17,8 +16,31 @@ const std::map<std::string, int, std::less<>> kPlatformLayers = {
     {"platform/ui", 3},         {"platform/vehicle", 4}, {"platform/services", 4},
     {"platform/automation", 5}, {"platform/drivers", 6},
 };
+// The script runner and the drivers are the program's, not the game's: game modules are not
+// linked with them.
+constexpr int kLauncherLayer = 5;
 const std::set<std::string, std::less<>> kGameModules = {"profile",  "shell",  "controls", "garage",
                                                          "freeroam", "racing", "content"};
+
+// The path of a line `#include "path"` (spaces allowed around the '#'); false for other lines.
+bool quotedInclude(std::string_view line, std::string& path) {
+    auto skipSpace = [&] {
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+            line.remove_prefix(1);
+    };
+    skipSpace();
+    if (line.empty() || line.front() != '#') return false;
+    line.remove_prefix(1);
+    skipSpace();
+    if (line.substr(0, 7) != "include") return false;
+    line.remove_prefix(7);
+    skipSpace();
+    if (line.empty() || line.front() != '"') return false;
+    const size_t end = line.find('"', 1);
+    if (end == std::string_view::npos) return false;
+    path = std::string(line.substr(1, end - 1));
+    return true;
+}
 
 }  // namespace
 
@@ -55,11 +77,13 @@ void ModuleGraph::addInclude(const std::string& file, const std::string& include
                           ") to " + to + " (layer " + std::to_string(toLayer) + "): " + where);
     else if (isGameModule(from) && to == "main")
         direct_.push_back("game module includes main: " + where);
+    else if (isGameModule(from) && toLayer >= kLauncherLayer)
+        direct_.push_back("game module includes the launcher's layers (use LaunchRegistry): " +
+                          where);
 }
 
 void ModuleGraph::scanTree(const std::string& srcRoot) {
     namespace fs = std::filesystem;
-    static const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
     for (const auto& entry : fs::recursive_directory_iterator(srcRoot)) {
         if (!entry.is_regular_file()) continue;
         const std::string ext = entry.path().extension().string();
@@ -67,9 +91,8 @@ void ModuleGraph::scanTree(const std::string& srcRoot) {
         const std::string file = fs::relative(entry.path(), srcRoot).generic_string();
         std::ifstream in(entry.path());
         std::string line;
-        std::smatch m;
         while (std::getline(in, line))
-            if (std::regex_search(line, m, include)) addInclude(file, m[1].str());
+            if (std::string included; quotedInclude(line, included)) addInclude(file, included);
     }
 }
 

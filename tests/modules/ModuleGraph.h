@@ -1,6 +1,7 @@
 // ModuleGraph: the include graph between the source modules (platform/core ... platform/drivers,
 // the game modules, main) and the rules it must keep: platform code never includes game code
-// or main, a platform layer includes only layers below it, and the game modules form no cycle.
+// or main, a platform layer includes only layers below it, game code does not include the
+// launcher's layers (automation, drivers), and the game modules form no cycle.
 #pragma once
 #include <map>
 #include <set>

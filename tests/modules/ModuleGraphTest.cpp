@@ -66,6 +66,10 @@ TEST(ModuleGraph, EachBrokenRuleIsReportedWithItsInclude) {
           {"content/C.cpp", "shell/D.h"}},
          "cycle between game modules"},
         {{{"shell/A.cpp", "GameModules.h"}}, "game module includes main"},
+        {{{"freeroam/FreeroamScene.cpp", "platform/drivers/Launcher.h"}},
+         "game module includes the launcher's layers"},
+        {{{"content/X.cpp", "platform/automation/ScriptRunner.h"}},
+         "game module includes the launcher's layers"},
     };
     for (const Case& c : cases) {
         ModuleGraph g;

@@ -10,6 +10,9 @@
 #include "shell/LanguageManager.h"
 #include "shell/MsgPanel.h"
 #include "shell/ProfileNotice.h"
+#include "shell/ProfileNoticeKeeper.h"
+#include "shell/TipsPanel.h"
+#include "platform/core/Node.h"
 #include "shell/ShellModule.h"
 #include "shell/UIManager.h"
 
@@ -51,6 +54,7 @@ TEST(ProfileNotice, SaysWhatReallyHappened) {
         EXPECT_TRUE(chinese.insert(zh).second) << zh;  // each its own sentence
     }
     LanguageManager::setLanguage(Language::English);
+    EXPECT_EQ(ProfileNotice::saveFailedText(), "The game could not be saved; it keeps trying.");
 }
 
 // Showing a panel that is already there writes its debug line to the log, not to stderr.
@@ -71,6 +75,26 @@ TEST(ProfileNotice, ShowingALivePanelAgainWritesNothing) {
     bool logged = false;
     for (const std::string& line : Log::lines()) logged = logged || line == "显示";
     EXPECT_TRUE(logged);
+    Engine::resetAll();
+}
+
+// The notice stays in front of panels opened after it, until another message takes its panel.
+TEST(ProfileNotice, StaysInFrontUntilDismissed) {
+    Engine::resetAll();
+    Application::setAssetsFolder(MC_TEST_ASSETS_DIR);
+    registerShellModule();
+    registerUiLayouts();
+    ProfileNoticeKeeper::show("notice");
+    Engine::instance().runFrame(1.0f / 60);
+    ASSERT_TRUE(UIManager::Instance().ShowPanel<TipsPanel>());
+    Node* canvas = UIManager::Instance().canvas();
+    Node* notice = UIManager::Instance().livePanel("MsgPanel")->node();
+    EXPECT_NE(canvas->children().back(), notice);
+    Engine::instance().runFrame(1.0f / 60);
+    EXPECT_EQ(canvas->children().back(), notice);
+    UIManager::Instance().GetPanel<MsgPanel>()->setMessage("Get 500 Coins");
+    Engine::instance().runFrame(1.0f / 60);
+    EXPECT_EQ(Node::findByName("ProfileNoticeKeeper"), nullptr);
     Engine::resetAll();
 }
 

@@ -6,7 +6,9 @@
 #include <fstream>
 #include <sys/resource.h>
 #include "platform/core/Log.h"
+#include "platform/store/Prefs.h"
 #include "platform/store/ProfileStore.h"
+#include "platform/store/StoreService.h"
 #include "platform/store/StoreCommands.h"
 #include "store/StoreChild.h"
 #include "store/StoreIntegrity.h"
@@ -187,6 +189,38 @@ TEST(StorePath, FailedWriteIsRetriedAndReportedOnce) {
     EXPECT_NE(s.find("Key1"), nullptr);
 }
 
+// The service retries at every frame's end and shows the player the failure once per stretch.
+TEST(StorePath, ServiceShowsAFailingSaveOnce) {
+    StoreTempDir t;
+    const std::string path = t.file("profile.db");
+    makeStore(path, 1);
+    std::string failure = inChild(false, [&]() -> std::string {
+        signal(SIGXFSZ, SIG_IGN);
+        Log::setEcho(false);
+        int shown = 0;
+        StoreService::saveFailedPresenter = [&] { ++shown; };
+        StoreService service(path);
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit none = saved;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+        Prefs::setString("Big", std::string(200000, 'y'));
+        for (int frame = 0; frame < 5; ++frame) service.endOfFrame();
+        if (shown != 1) return "shown " + std::to_string(shown) + " times";
+        setrlimit(RLIMIT_FSIZE, &saved);
+        service.endOfFrame();
+        if (service.store().hasPending()) return "not saved at the next frame";
+        setrlimit(RLIMIT_FSIZE, &none);
+        Prefs::setString("Big", std::string(200000, 'z'));
+        service.endOfFrame();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        StoreService::saveFailedPresenter = nullptr;
+        return shown == 2 ? "" : "a new failure not shown";
+    });
+    EXPECT_EQ(failure, "");
+}
+
 TEST(StorePath, WritesThatNeverSavedMarkTheRun) {
     StoreTempDir t;
     const std::string path = t.file("profile.db");
@@ -279,6 +313,34 @@ TEST(StorePath, BackupIsNotReplacedByAnEmptierStoreWithoutAReset) {
         ASSERT_TRUE(s.open(path));
     }
     EXPECT_EQ(backupKeys(path), 1u);
+}
+
+// Without a private folder for copies the backup cannot be checked: it is never replaced, and
+// a damaged store still gets it back (the restored copy is checked when it opens).
+TEST(StorePath, BackupThatCannotBeCheckedIsKept) {
+    StoreTempDir t;
+    const std::string path = t.file("profile.db");
+    makeStore(path, 5);
+    {
+        ProfileStore s;
+        ASSERT_TRUE(s.open(path));
+        s.set("Sixth", {PrefKind::Int, 6, 0, {}});
+    }
+    const std::string before = t.fingerprint().at("profile.db.bak");
+    std::string failure = inChild(false, [&]() -> std::string {
+        Log::setEcho(false);
+        setenv("TMPDIR", t.file("no-such-folder").c_str(), 1);
+        {
+            ProfileStore s;
+            if (!s.open(path)) return "not opened: " + s.message();
+        }
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << std::string(3000, '\x03');
+        ProfileStore s;
+        if (!s.open(path) || s.outcome() != Outcome::Restored) return "not restored: " + s.message();
+        return s.find("Key4") ? "" : "backup values missing";
+    });
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(t.fingerprint().at("profile.db.bak"), before);
 }
 
 // Damage beside a backup: keeping the file aside or restoring the backup may fail; the bad

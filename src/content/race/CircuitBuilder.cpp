@@ -303,9 +303,10 @@ void cameraMounts(Node* root, const CircuitRoute& route, const CircuitParams& p)
     Vec3 pos, dir;
     route.pose(-12.0f, p.trackWidth * 0.5f + 5.0f, pos, dir);
     CityNodes::child(root, "FinishCameraMount", pos + Vec3{0, 14, 0});
-    // On the grandstand's roof, looking down the main straight and over the infield.
-    route.pose(60.0f, -(route.at(60.0f).barrierLeft + 9.0f), pos, dir);
-    CityNodes::child(root, "GrandstandCameraMount", pos + Vec3{0, 24, 0});
+    // On a mast at the grandstand's fence past the line: the grid, the main straight and the
+    // first corner in view.
+    route.pose(45.0f, -(route.at(45.0f).barrierLeft + 1.5f), pos, dir);
+    CityNodes::child(root, "GrandstandCameraMount", pos + Vec3{0, 9, 0});
     // The tightest corner gets the other camera, on its outside.
     const CircuitSample* tight = &route.samples().front();
     for (const CircuitSample& s : route.samples())

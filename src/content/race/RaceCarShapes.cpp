@@ -202,14 +202,14 @@ std::shared_ptr<Mesh> RaceCarShapes::interiorHi(Vec3 eye) {
     MeshBuilder b(*mesh);
     b.smooth(false);
     b.color(Color(0.12f, 0.12f, 0.13f, 1));
-    b.place({0, eye.y - 0.46f, eye.z + 0.86f});
-    b.box({1.6f, 0.16f, 0.4f});  // dashboard
-    b.place({eye.x, eye.y - 0.24f, eye.z + 0.74f}, Quat::euler(-20, 0, 0));
-    b.box({0.66f, 0.3f, 0.06f});  // instrument binnacle
+    b.place({0, eye.y - 0.52f, eye.z + 0.9f});
+    b.box({1.6f, 0.12f, 0.34f});  // dashboard
+    b.place({eye.x, eye.y - 0.36f, eye.z + 0.76f});
+    b.box({0.62f, 0.2f, 0.06f});  // instrument binnacle below the gauges
     // Two gauge faces: speed on the left, rpm on the right.
     b.color(Color(0.93f, 0.93f, 0.9f, 1));
     for (float dx : {-0.15f, 0.15f}) {
-        b.place({eye.x + dx, eye.y - 0.23f, eye.z + 0.70f}, Quat::euler(-110, 0, 0));
+        b.place({eye.x + dx, eye.y - 0.2f, eye.z + 0.72f}, Quat::euler(-80, 0, 0));
         b.cylinder(0.095f, 0.01f, 20);
     }
     b.color(Color(0.2f, 0.2f, 0.22f, 1));
@@ -236,7 +236,7 @@ std::shared_ptr<Mesh> RaceCarShapes::steeringWheel() {
     MeshBuilder b(*mesh);
     b.color(Color(0.08f, 0.08f, 0.09f, 1));
     b.place({}, Quat::euler(90, 0, 0));
-    b.torus(0.17f, 0.022f, 20, 6);
+    b.torus(0.15f, 0.018f, 20, 6);
     b.place({});
     b.box({0.32f, 0.03f, 0.02f});
     b.place({0, -0.08f, 0});

@@ -276,19 +276,18 @@ void GlSceneRenderer::drawItems(const std::vector<DrawItem>& items, const SceneC
     }
 }
 
-void GlSceneRenderer::clear(const Camera& cam, const SceneCollector::View& v,
-                            const SceneCollector& scene) {
+bool GlSceneRenderer::clear(const Camera& cam) {
     glDepthMask(GL_TRUE);
     switch (cam.effectiveClear()) {
         case Camera::Clear::Nothing:
-            return;
+            return false;
         case Camera::Clear::DepthOnly:
             glClear(GL_DEPTH_BUFFER_BIT);
-            return;
+            return false;
         case Camera::Clear::SolidColor:
             glClearColor(cam.clearColor.r, cam.clearColor.g, cam.clearColor.b, cam.clearColor.a);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            return;
+            return false;
         case Camera::Clear::Sky:
             break;
     }
@@ -296,9 +295,16 @@ void GlSceneRenderer::clear(const Camera& cam, const SceneCollector::View& v,
     if (!RenderSettings::skyEnabled) {
         glClearColor(cam.clearColor.r, cam.clearColor.g, cam.clearColor.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-        return;
+        return false;
     }
-    glDisable(GL_DEPTH_TEST);
+    return true;
+}
+
+void GlSceneRenderer::drawSky(const SceneCollector::View& v, const SceneCollector& scene) {
+    // Drawn after the opaque pass at the far plane (its triangle sits at depth 1), so only the
+    // pixels no geometry covered run the sky's shader.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -328,7 +334,7 @@ void GlSceneRenderer::drawView(const SceneCollector& scene, const Camera& cam,
     st.lights = std::max(st.lights, lightCount_);
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
-    clear(cam, v, scene);
+    const bool sky = clear(cam);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -337,6 +343,12 @@ void GlSceneRenderer::drawView(const SceneCollector& scene, const Camera& cam,
     drawItems(v.opaque, v, false);
 
     effects_.drawProjectors(scene, cam, v);
+    if (sky) {
+        drawSky(v, scene);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_CULL_FACE);
+    }
 
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);

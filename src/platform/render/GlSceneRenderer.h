@@ -25,7 +25,10 @@ public:
                   int viewportH);
 
 private:
-    void clear(const Camera& cam, const SceneCollector::View& v, const SceneCollector& scene);
+    // Clears for the camera; true when the sky is still to be drawn (after the opaque pass).
+    bool clear(const Camera& cam);
+    // The sky on every pixel the opaque pass left at the far plane.
+    void drawSky(const SceneCollector::View& v, const SceneCollector& scene);
     void drawItems(const std::vector<DrawItem>& items, const SceneCollector::View& v,
                    bool transparent);
     void setPassUniforms(const GlProgram& p, const SceneCollector::View& v);

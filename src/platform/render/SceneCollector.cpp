@@ -161,9 +161,10 @@ void SceneCollector::view(const Camera& cam, View& v, int maxLights) const {
             (isTransparent(m, r) ? v.transparent : v.opaque).push_back(it);
         }
     }
-    // Opaque: by shader, then material, then mesh, so state changes are rare.
+    // Opaque: near to far, so the depth test rejects hidden pixels before they are shaded (with a
+    // software rasteriser shading is nearly the whole frame; a few hundred state changes are not).
     std::sort(v.opaque.begin(), v.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.shaderKind != b.shaderKind) return a.shaderKind < b.shaderKind;
+        if (a.distance != b.distance) return a.distance < b.distance;
         if (a.material != b.material) return a.material < b.material;
         return a.mesh < b.mesh;
     });

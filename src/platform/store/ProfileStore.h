@@ -33,6 +33,7 @@ public:
         int busyTimeoutMs = 1500;  // wait this long for a store held by another process
         bool makeBackup = true;    // copy the store beside itself after a successful open
         bool readOnly = false;     // read the values only: no file is created, written or moved
+        bool quiet = false;        // no log lines: the caller reports what the open found
     };
     enum class State : uint8_t { MemoryOnly, Saving, Busy };
     // What the last open found and did.
@@ -112,9 +113,11 @@ private:
     void opened(Outcome outcome, const std::string& message);
     // Backups, keeping aside and private copies (ProfileStoreFiles.cpp).
     void makeBackup();
-    // True when backup is a good store of ours; its key count and reset count when asked.
+    // True when backup is a good store of ours (its key count and reset count when asked), or
+    // when it looks like one but could not be checked (no private copy could be made: checked
+    // is then false). A restored backup is checked again when it is opened.
     static bool backupUsable(const std::string& backup, size_t* keys = nullptr,
-                             int* resets = nullptr);
+                             int* resets = nullptr, bool* checked = nullptr);
     bool keepAside(const std::string& path, std::string& aside, std::string& why);
     bool restoreBackup(const std::string& backup, const std::string& path, std::string& why);
     OpenResult loadCopy(const std::string& path, std::string& why);
@@ -131,7 +134,7 @@ private:
     bool commitFailed_ = false;
     bool hadTable_ = false;  // the last checked file held the prefs table
     bool marked_ = false;    // the last checked file carries our application id
-    bool quiet_ = false;     // no log lines (checking a backup)
+    bool copyFailed_ = false;  // the last private copy could not be made
     int resetCount_ = 0;     // times the profile was erased (the database's user_version)
     std::map<std::string, Entry, std::less<>> values_;
     std::map<std::string, std::optional<Entry>, std::less<>> pending_;  // nullopt: deleted

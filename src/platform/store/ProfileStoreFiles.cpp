@@ -62,14 +62,22 @@ struct PrivateFolder {
 
 }  // namespace
 
-bool ProfileStore::backupUsable(const std::string& backup, size_t* keys, int* resets) {
+bool ProfileStore::backupUsable(const std::string& backup, size_t* keys, int* resets,
+                                bool* checked) {
+    if (checked) *checked = true;
     ProfileStore copy;
     Options o;
     o.readOnly = true;
     o.makeBackup = false;
     o.busyTimeoutMs = 0;
-    copy.quiet_ = true;  // a missing or bad backup is reported by the open that needed it
-    if (!copy.open(backup, o) || copy.outcome_ != Outcome::Opened || !copy.hadTable_) return false;
+    o.quiet = true;  // a missing or bad backup is reported by the open that needed it
+    const bool opened = copy.open(backup, o);
+    if (!opened && copy.copyFailed_) {
+        // Not known to be bad: never replaced on this evidence.
+        if (checked) *checked = false;
+        return StoreFileProbe::inspect(backup).kind == Kind::Database;
+    }
+    if (!opened || copy.outcome_ != Outcome::Opened || !copy.hadTable_) return false;
     if (keys) *keys = copy.values_.size();
     if (resets) *resets = copy.resetCount_;
     return true;
@@ -80,7 +88,13 @@ void ProfileStore::makeBackup() {
     const std::string tmp = backup + ".tmp";
     size_t backupKeys = 0;
     int backupResets = 0;
-    if (backupUsable(backup, &backupKeys, &backupResets)) {
+    bool checked = true;
+    if (backupUsable(backup, &backupKeys, &backupResets, &checked)) {
+        if (!checked) {
+            Log::info("Profile store: the backup " + backup +
+                      " could not be checked (no private copy); it is left as it is");
+            return;
+        }
         if (values_.size() < backupKeys && resetCount_ <= backupResets) {
             Log::info("Profile store: kept the backup " + backup + " (" +
                       std::to_string(backupKeys) + " keys) rather than replace it with " +
@@ -172,6 +186,7 @@ bool ProfileStore::restoreBackup(const std::string& backup, const std::string& p
 
 ProfileStore::OpenResult ProfileStore::loadCopy(const std::string& path, std::string& why) {
     values_.clear();
+    copyFailed_ = true;
     PrivateFolder folder;
     if (folder.dir.empty()) {
         why = "no private folder for a copy";
@@ -185,6 +200,7 @@ ProfileStore::OpenResult ProfileStore::loadCopy(const std::string& path, std::st
         why = ec.message();
         return OpenResult::Failed;
     }
+    copyFailed_ = false;
     const Options saved = options_;
     options_.readOnly = true;
     OpenResult r = tryOpen(copy, why);

@@ -34,6 +34,7 @@ bool ProfileStore::open(const std::string& path, const Options& options) {
     pending_.clear();
     clearAll_ = false;
     commitFailed_ = false;
+    copyFailed_ = false;
     resetCount_ = 0;
     hadTable_ = false;
     state_ = State::MemoryOnly;
@@ -232,7 +233,7 @@ bool ProfileStore::runWithoutSaving(Outcome outcome, const std::string& why, boo
         if (readValues && loadCopy(path_, copyWhy) != OpenResult::Ok) values_.clear();
         message_ += "; this run will not save.";
     }
-    if (!quiet_) Log::info(message_);
+    if (!options_.quiet) Log::info(message_);
     return false;
 }
 

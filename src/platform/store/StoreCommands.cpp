@@ -132,6 +132,7 @@ int StoreCommands::dump(const std::string& path, std::ostream& out, std::ostream
     ProfileStore::Options options;
     options.readOnly = true;
     options.makeBackup = false;
+    options.quiet = true;  // the message is printed below
     if (!store.open(file, options)) {
         err << "motocity: " << store.message() << "\n";
         return store.outcome() == ProfileStore::Outcome::NotOurs ? 2 : 1;

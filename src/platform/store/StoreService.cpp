@@ -22,10 +22,16 @@ StoreService::~StoreService() {
     if (&ProfileStore::active() == store_.get()) ProfileStore::setActive(nullptr);
 }
 
-void StoreService::endOfFrame() { store_->commit(); }
-void StoreService::sceneUnloading() { store_->commit(); }
-void StoreService::sceneLoaded() { store_->commit(); }
-void StoreService::applicationPause(bool) { store_->commit(); }
+void StoreService::commit() {
+    const bool failing = store_->saveFailing();
+    store_->commit();
+    if (!failing && store_->saveFailing() && saveFailedPresenter) saveFailedPresenter();
+}
+
+void StoreService::endOfFrame() { commit(); }
+void StoreService::sceneUnloading() { commit(); }
+void StoreService::sceneLoaded() { commit(); }
+void StoreService::applicationPause(bool) { commit(); }
 void StoreService::shutdown() { store_->close(); }
 
 std::string StoreService::defaultPath() {

@@ -1,6 +1,7 @@
 // StoreService: installs the profile store for a run and commits its pending writes at the end
 // of every frame, at every scene change, when the application is paused and at exit.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include "platform/core/EngineService.h"
@@ -27,10 +28,16 @@ public:
 
     ProfileStore& store() { return *store_; }
 
+    // Shows the player that saving started failing (set by the interface; called once per
+    // stretch of failed commits, which go on being retried every frame).
+    static inline std::function<void()> saveFailedPresenter;
+
     // Application::dataFolder() + "/profile.db".
     static std::string defaultPath();
 
 private:
+    void commit();
+
     std::unique_ptr<ProfileStore> store_;
 };
 
