@@ -53,13 +53,13 @@ std::vector<EventSpec> build() {
     v.push_back(driftRun);
 
     // ---- speed cameras on long straights, each level asks more ----
-    EventSpec cam1{"SpeedCamera", "1", "SpeedCamera", {-180, 0, 20}, 0};
+    EventSpec cam1{"SpeedCamera", "1", "SpeedCamera", {-180, kY, 20}, 0};
     cam1.levels = {{1000, 0, 0, 0, 1000, 1, 60}, {1500, 0, 0, 0, 1500, 1, 75}, {2000, 0, 0, 0, 2000, 2, 90}};
     v.push_back(cam1);
-    EventSpec cam2{"SpeedCamera", "2", "SpeedCamera", {45, 0, 180}, 90};
+    EventSpec cam2{"SpeedCamera", "2", "SpeedCamera", {45, kY, 180}, 90};
     cam2.levels = {{2000, 0, 0, 0, 2000, 2, 90}, {3000, 0, 0, 0, 3000, 2, 105}, {4000, 0, 0, 0, 4000, 3, 120}};
     v.push_back(cam2);
-    EventSpec cam3{"SpeedCamera", "3", "SpeedCamera", {270, 0, -45}, 180};
+    EventSpec cam3{"SpeedCamera", "3", "SpeedCamera", {270, kY, -45}, 180};
     cam3.levels = {{3000, 0, 0, 0, 3000, 3, 120}, {4500, 0, 0, 0, 4500, 3, 135}, {6000, 0, 0, 0, 6000, 4, 150}};
     v.push_back(cam3);
     return v;

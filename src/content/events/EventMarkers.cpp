@@ -150,10 +150,10 @@ Node* EventMarkers::marker(const EventSpec& e, int level) {
     Node* spawner = Node::create("IconSpawner", volume);
     if (camera) {
         volume->addComponent<SpeedCameraKeeper>()->requiredSpeed = lv.requiredSpeed;
-        boxTrigger(volume, "speedCamera", {15, 6, 3}, {0, 2, 0});
+        boxTrigger(volume, "speedCamera", {15, 6, 3}, {0, 1.4f, 0});
         // A roadside pole with the camera head looking down the road.
         Node* pole = Node::create("CameraPole", root);
-        pole->transform().setLocalPosition({8.2f, 0, 0});
+        pole->transform().setLocalPosition({8.2f, -0.6f, 0});
         render(pole, mesh([&](MeshBuilder& b) {
                    b.color(Color(0.55f, 0.58f, 0.62f)).place({0, 2.6f, 0}).cylinder(0.12f, 5.2f, 10);
                    b.color(Color(0.2f, 0.22f, 0.25f)).place({-0.4f, 5.2f, 0}).box({1.1f, 0.55f, 0.7f});
@@ -164,7 +164,7 @@ Node* EventMarkers::marker(const EventSpec& e, int level) {
         lamp->transform().setLocalPosition({-0.4f, 5.6f, 0});
         render(lamp, mesh([&](MeshBuilder& b) { b.color(c).sphere(0.16f, 10, 6); }), MiscMaterials::kGlow);
         Node* line = Node::create("CameraLine", root);
-        render(line, mesh([&](MeshBuilder& b) { b.color(c).place({0, 0.03f, 0}).box({13, 0.04f, 0.5f}); }),
+        render(line, mesh([&](MeshBuilder& b) { b.color(c).place({0, -0.57f, 0}).box({13, 0.04f, 0.5f}); }),
                MiscMaterials::kGlow, Color(1, 1, 1, 0.7f));
         spawner->transform().setLocalPosition({8.2f, 8.2f, 0});
     } else {
