@@ -88,6 +88,25 @@ TEST_F(EventCourseTest, TwoLapTimeTrialWinsOnTheTenthPassAndTurnsRedOnTheLastStr
     EXPECT_FALSE(menu->events.timerClass->enabled());  // the timer stopped at the win
 }
 
+TEST_F(EventCourseTest, AnEventWithoutItsCourseIsCancelledAndTheStakeRefunded) {
+    controllerNode->setActive(true);
+    Engine::instance().runFrame(1.0f / 60.0f);
+    Node* marker = Node::create("TimeTrial9");
+    auto* ep = Node::create("EventVolume", marker)->addComponent<EventProperties>();
+    ep->eventType = "TimeTrial";
+    ep->eventNo = "9";  // no course exists for it
+    ep->loseCash = 500;
+    menu->eventProperties = ep;
+    Prefs::setInt("Cash", 300);
+    menu->events.StartEvent();
+    EXPECT_EQ(Prefs::getInt("Cash"), -200);  // taken without a balance check
+    EXPECT_EQ(Prefs::getInt("TotalLose"), 1);
+    for (int i = 0; i < 90; ++i) Engine::instance().runFrame(1.0f / 60.0f);
+    EXPECT_EQ(Prefs::getInt("Cash"), 300);
+    EXPECT_EQ(Prefs::getInt("TotalLose"), 0);
+    EXPECT_FALSE(menu->events.eventRunning);
+}
+
 TEST_F(EventCourseTest, TheLastCheckpointAfterTheTimerRanOutDoesNothing) {
     running("TimeTrial", 2);
     menu->events.timerClass->time = 0;
