@@ -14,7 +14,7 @@ namespace {
 Camera* frameCamera() {
     static uint64_t frame = ~uint64_t{0};
     static Handle<Camera> cached;
-    if (Time::frameCount() != frame) {
+    if (Time::frameCount() != frame || !cached) {
         frame = Time::frameCount();
         cached = Camera::main();
     }
