@@ -5,6 +5,7 @@
 #include "content/city/CityContent.h"
 #include "content/city/CityPreviewScene.h"
 #include "content/events/EventContent.h"
+#include "content/garage/GarageContent.h"
 #include "content/misc/MiscContent.h"
 #include "content/race/RaceContent.h"
 #include "content/shell/ShellIcons.h"
@@ -23,6 +24,7 @@ void registerContentModule() {
     registerCityContent();
     registerMiscContent();
     registerEventContent();
+    registerGarageContent();
     registerRaceContent();
     registerShellIcons();
     registerUiLayouts();

@@ -12,6 +12,7 @@
 #include "freeroam/FreeroamAuxCameras.h"
 #include "freeroam/GamePlayManager.h"
 #include "freeroam/MenuController.h"
+#include "freeroam/TopSpeedRecorder.h"
 #include "platform/core/NodeWiring.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -140,6 +141,7 @@ void buildFreeroamScene() {
     Node* controller = Node::create("MenuController");
     auto* gpm = controller->addComponent<GamePlayManager>();
     auto* menu = controller->addComponent<MenuController>();
+    controller->addComponent<TopSpeedRecorder>();
     // The menu shell's in-game panel and its integrator (which leaves the inputs to the free-roam
     // controls below).
     Node::create("GameScene")->addComponent<GameScene>()->menuController = menu;

@@ -152,6 +152,7 @@ void VehicleController::update() {
     if (VehicleHandlingHooks* h = handlingHooks()) h->vehicleFrameBeforeInputs(*this);
     updateWheelModels();
     if (engineSoundsEnabled) updateSounds();
+    if (skidTrailsEnabled) laySkidTrails();
 }
 
 void VehicleController::updateWheelModels() {
