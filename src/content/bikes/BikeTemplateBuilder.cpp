@@ -33,6 +33,7 @@
 #include "profile/FrontLens.h"
 #include "profile/LensFlaresArray.h"
 #include "profile/PartKeeperSimple.h"
+#include "profile/PartProperties.h"
 #include "profile/RearLensFlare.h"
 #include "profile/StockCarProperties.h"
 #include "profile/TheManager.h"
@@ -324,6 +325,11 @@ Node* BikeTemplateBuilder::buildCar(const BikeSpec& s) {
     const BikeLayout L = BikeLayout::compute(s);
     Node* root = Node::createTemplate(s.id + "_Car");
     stockData(*root->addComponent<StockCarProperties>(), s);
+    // The model's display name (the garage's showroom shows it).
+    auto* model = root->addComponent<PartProperties>();
+    model->partNo = s.id;
+    model->name = s.name;
+    model->price = s.price;
     auto* keeper = root->addComponent<CarKeeper>();
     auto* parts = root->addComponent<PartKeeperSimple>();
     auto* flares = root->addComponent<LensFlaresArray>();
