@@ -7,6 +7,7 @@
 #include "controls/GameScene.h"
 #include "freeroam/DriveHud.h"
 #include "freeroam/EventOverlay.h"
+#include "freeroam/MarketParent.h"
 #include "freeroam/SliderDecreaseValueOverTime.h"
 #include "controls/MirrorCam.h"
 #include "freeroam/FreeroamAuxCameras.h"
@@ -160,6 +161,8 @@ void buildFreeroamScene() {
     hud->menuController = menu;
     wireInterface(*menu, *hud, hudCanvas, pause, faders);
     wireEvents(*menu, placeTemplate("UI/EventOverlay"), hudCanvas, pause);
+    // The run's diamond market (hidden; it outlives the scene, so the garage can open it too).
+    MarketParent::ensure();
     Node* auxCameras = buildFreeroamAuxCameras(hudCanvas);
     MC_WIRE(hudCanvas, menu->cameras.rearViewMirror);
     MC_WIRE(auxCameras, menu->cameras.mirrorCam);
