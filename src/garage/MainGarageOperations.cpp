@@ -139,8 +139,6 @@ void MainGarageManager::declareOperations(Operations& ops) {
     MC_OP("UnlockMap", g.mapStrip.UnlockMap())
     MC_OP("SetActiveMapArrows", g.mapStrip.SetActiveMapArrows())
     MC_OP("SelectMap", g.mapStrip.SelectMap())
-    MC_OP("HideStartFades", MainGarageManager::show(g.fadeStart, false);
-          MainGarageManager::show(g.fadeLoading, false))
     MC_OP("CloseMapUnlocked", MainGarageManager::show(g.mapUnlockedParent, false))
     // Settings.
     MC_OP("UseKM", g.settings.UseKM())

@@ -96,18 +96,15 @@ void interfaceTweens(MainGarageManager& g) {
     }
     for (Node* b : {g.purchasedBackground.get(), g.mapUnlockedBackground.get()})
         tween<TweenColor>(b, {1, 1, 1, 0}, {0.94f, 0.71f, 0.16f, 0.35f}, 0.6f);
-    // The first opening of the run fades in from black; later ones from the loading card.
+    // The first opening of the run fades in from black; later ones from the loading card (both
+    // stay in place, clear and letting every touch through).
     if (TweenAlpha* t = tween<TweenAlpha>(g.fadeStart.get(), {1}, {0}, 0.8f)) {
         t->playOnEnable = true;
         t->setEnabled(true);
-        t->spec.completeOp = "HideStartFades";
-        t->spec.completeTarget = g.node();
     }
     if (TweenAlpha* t = tween<TweenAlpha>(g.fadeLoading.get(), {1}, {0}, 0.6f)) {
         t->playOnEnable = true;
         t->setEnabled(true);
-        t->spec.completeOp = "HideStartFades";
-        t->spec.completeTarget = g.node();
     }
 }
 
