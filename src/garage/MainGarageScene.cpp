@@ -33,6 +33,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiLayout.h"
+#include "shell/LanguageManager.h"
+#include <utility>
 
 namespace mc {
 
@@ -217,6 +219,95 @@ void wireWidgets(MainGarageManager& g, Node* ui) {
         }
 }
 
+// ---- the Chinese interface: captions of the garage's buttons and headings ----
+void chineseCaptions(Node* ui) {
+    if (!ui || !LanguageManager::isChinese()) return;
+    static const std::pair<const char*, const char*> kCaptions[] = {
+        {"settingsButton", "设置"},
+        {"homeButton", "主页"},
+        {"exitGameButton", "退出"},
+        {"openMarketButton", "商店"},
+        {"backButtonObject", "返回"},
+        {"buyCarButton", "购买"},
+        {"upgradeButton", "升级"},
+        {"customizeButton", "定制"},
+        {"partsButton", "配件"},
+        {"lookButton", "环顾"},
+        {"selectCarButton", "选择"},
+        {"openMapsSceneButton", "地图"},
+        {"openMapsButton", "出发"},
+        {"changeCarButton", "换车"},
+        {"driveButton", "驾驶"},
+        {"firstMapsButton", "地图"},
+        {"firstUpgradeButton", "升级"},
+        {"freeModeButton", "自由骑行"},
+        {"trafficModeButton", "交通模式"},
+        {"driveBackButton", "返回"},
+        {"paintButton", "油漆"},
+        {"metalButton", "金属"},
+        {"vinylsButton", "贴纸"},
+        {"ledsButton", "灯光"},
+        {"tintButton", "车窗"},
+        {"rimsButton", "轮毂"},
+        {"stanceButton", "姿态"},
+        {"partsRimsButton", "轮毂"},
+        {"partsStanceButton", "姿态"},
+        {"fullPaintButton", "车身"},
+        {"rimPaintButton", "轮毂"},
+        {"caliperPaintButton", "卡钳"},
+        {"hoodPaintButton", "油箱"},
+        {"roofPaintButton", "座罩"},
+        {"spoilerPaintButton", "尾部"},
+        {"fullMetalButton", "车身"},
+        {"rimMetalButton", "轮毂"},
+        {"caliperMetalButton", "卡钳"},
+        {"hoodMetalButton", "油箱"},
+        {"roofMetalButton", "座罩"},
+        {"spoilerMetalButton", "尾部"},
+        {"camouflageVinylsButton", "迷彩"},
+        {"plainVinylsButton", "纯色"},
+        {"colorfulVinylsButton", "彩色"},
+        {"unlockMapButton", "解锁"},
+        {"nextMapButton", "开始"},
+        {"mapsBackButton", "返回"},
+        {"kmButton", "公里"},
+        {"mileButton", "英里"},
+        {"arrowsActivateButton", "方向键"},
+        {"steeringactivateButton", "方向盘"},
+        {"tiltActivateButton", "重力"},
+        {"lowGraphicsButton", "低"},
+        {"mediumGraphicsButton", "中"},
+        {"highGraphicsButton", "高"},
+        {"settingsCloseButton", "关闭"},
+        {"confirmYesButton", "是"},
+        {"confirmNoButton", "否"},
+        {"addCoinCloseButton", "关闭"},
+        {"closePurchasedButton", "太好了"},
+        {"closeMapUnlockedButton", "太好了"},
+        {"exitYesButton", "退出"},
+        {"exitNoButton", "留下"},
+        {"messageOkButton", "确定"},
+        {"newCareerOkButton", "确定"},
+        {"lookBackButton", "返回"}};
+    for (const auto& [name, text] : kCaptions)
+        if (Node* n = ui->findDeep(name)) {
+            Node* label = n->find("Label");
+            if (Label* l = (label ? label : n)->getComponent<Label>()) l->setText(text);
+        }
+    static const std::pair<const char*, const char*> kHeadings[] = {
+        {"settingsTitle", "设置"},        {"unitCaption", "单位"},
+        {"controllerCaption", "控制"},    {"graphicsCaption", "画质"},
+        {"viewCaption", "镜头距离"},      {"audioCaption", "音量"},
+        {"buyQuestion", "购买？"},        {"driveTitle", "选择骑行方式"},
+        {"purchasedTitle", "新车！"},     {"mapUnlockedTitle", "地图已解锁！"},
+        {"newCareerTitle", "欢迎！"},     {"newCareerText", "已为你创建新的存档。"},
+        {"lookHint", "拖动以环顾摩托车"}, {"exitQuestion", "退出游戏？"},
+        {"addCoinTitle", "充值"}};
+    for (const auto& [name, text] : kHeadings)
+        if (Node* n = ui->findDeep(name))
+            if (Label* l = n->getComponent<Label>()) l->setText(text);
+}
+
 void buildMainGarageScene() {
     Node* skyNode = Node::create("skyClock");
     auto* sky = skyNode->addComponent<Sky>();
@@ -230,6 +321,7 @@ void buildMainGarageScene() {
     g->wire(ui);
     buildAudio(*g);
     wireWidgets(*g, ui);
+    chineseCaptions(ui);
     interfaceTweens(*g);
 }
 
