@@ -141,6 +141,51 @@ TEST(StorePath, UnwritableStoreIsReportedAndLeftAsItIs) {
     }
 }
 
+// A run that only reads (--no-save, the dump) makes nothing, and says when the game itself
+// would restore the backup; a store that is not there yet is simply empty, not a failure.
+TEST(StorePath, ReadOnlyOpenSaysWhatTheGameWouldDo) {
+    struct Case {
+        const char* name;
+        std::function<void(const StoreTempDir&)> make;
+        bool opens;
+        const char* said;  // "" for no message
+    };
+    const Case cases[] = {
+        {"no store yet", [](auto&) {}, true, ""},
+        {"missing beside a good backup",
+         [](auto& t) {
+             makeStore(t.file("profile.db"), 3);
+             fs::remove(t.file("profile.db"));
+         },
+         false, "does not exist; the game will restore its backup"},
+        {"no table beside a good backup",
+         [](auto& t) {
+             makeStore(t.file("profile.db"), 3);
+             fs::remove(t.file("profile.db"));
+             sql(t.file("profile.db"), "PRAGMA application_id=1296257094; CREATE TABLE x(y);");
+         },
+         false, "has no profile table; the game will restore its backup"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreTempDir t;
+        c.make(t);
+        const auto before = t.fingerprint();
+        ProfileStore s;
+        ProfileStore::Options o;
+        o.readOnly = true;
+        o.makeBackup = false;
+        EXPECT_EQ(s.open(t.file("profile.db"), o), c.opens) << s.message();
+        EXPECT_EQ(s.outcome(), c.opens ? Outcome::Opened : Outcome::CannotOpen);
+        EXPECT_TRUE(s.keys().empty());
+        if (*c.said)
+            EXPECT_NE(s.message().find(c.said), std::string::npos) << s.message();
+        else
+            EXPECT_EQ(s.message(), "");
+        EXPECT_EQ(t.fingerprint(), before);
+    }
+}
+
 TEST(StorePath, MissingFolderIsReportedAndNothingIsMade) {
     StoreTempDir t;
     ProfileStore s;

@@ -47,7 +47,11 @@ bool ProfileStore::openReadOnly() {
     const StoreFileProbe probe = StoreFileProbe::inspect(path_);
     switch (probe.kind) {
         case Kind::Missing:
-            return runWithoutSaving(Outcome::CannotOpen, "does not exist", false);
+            if (backupUsable(path_ + ".bak"))
+                return runWithoutSaving(Outcome::CannotOpen,
+                                        "does not exist; the game will restore its backup", false);
+            outcome_ = Outcome::Opened;  // no store yet: no values, and nothing is made
+            return true;
         case Kind::Empty:
             if (backupUsable(path_ + ".bak"))
                 return runWithoutSaving(Outcome::CannotOpen,
@@ -79,6 +83,10 @@ bool ProfileStore::openReadOnly() {
     std::string why;
     switch (loadCopy(path_, why)) {
         case OpenResult::Ok:
+            if (!hadTable_ && backupUsable(path_ + ".bak"))
+                return runWithoutSaving(Outcome::CannotOpen,
+                                        "has no profile table; the game will restore its backup",
+                                        false);
             outcome_ = Outcome::Opened;
             return true;
         case OpenResult::NotOurs:
@@ -227,6 +235,10 @@ bool ProfileStore::runWithoutSaving(Outcome outcome, const std::string& why, boo
     message_ = finding_;
     if (options_.readOnly) {
         message_ += ".";
+    } else if (outcome == Outcome::NotOurs) {
+        // The caller says so and decides whether the run goes on (the launcher stops it).
+        message_ += "; it was left as it is.";
+        return false;
     } else {
         // The values are read from a private copy so that the file stays exactly as it is.
         std::string copyWhy;
