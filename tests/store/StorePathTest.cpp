@@ -67,6 +67,22 @@ TEST(StorePath, WhatIsNotAStoreIsNeverTouched) {
         {"database of another program (its tables)",
          [](auto& t) { sql(t.file("profile.db"), "CREATE TABLE accounts(id, balance);"); },
          "another program"},
+        {"database of another program with its write-ahead log",
+         [](auto& t) {
+             // Its program died with the changes still in the log (and the id only there).
+             inChild(false, [&]() -> std::string {
+                 sqlite3* db = nullptr;
+                 sqlite3_open(t.file("profile.db").c_str(), &db);
+                 sqlite3_exec(db,
+                              "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                              "CREATE TABLE accounts(id, balance); PRAGMA application_id=77;"
+                              "INSERT INTO accounts VALUES(1, 2);",
+                              nullptr, nullptr, nullptr);
+                 _exit(0);
+             });
+             ASSERT_TRUE(fs::exists(t.file("profile.db-wal")));
+         },
+         "another program"},
         {"another table named prefs",
          [](auto& t) { sql(t.file("profile.db"), "CREATE TABLE prefs(a, b);"); },
          "another prefs table"},

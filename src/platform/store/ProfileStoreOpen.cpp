@@ -139,6 +139,18 @@ bool ProfileStore::openFile() {
 
     const bool backupGood = probe.kind == Kind::Database && backupUsable(backup);
     std::string why;
+    if (probe.kind == Kind::Database && !probe.ours()) {
+        // A database without our id in its header is checked on a private copy first: opening
+        // another program's file for writing would replay its write-ahead log into it.
+        const OpenResult copied = loadCopy(path_, why);
+        values_.clear();
+        if (copied == OpenResult::NotOurs) return runWithoutSaving(Outcome::NotOurs, why, false);
+        if (copied == OpenResult::Damaged && !backupGood)
+            return runWithoutSaving(
+                Outcome::NotOurs,
+                "is a damaged SQLite database not marked as a profile store (" + why + ")", false);
+        why.clear();
+    }
     // With a good backup beside it, a store without our table is not given a new empty one.
     const OpenResult r = tryOpen(path_, why, !backupGood);
     switch (r) {
