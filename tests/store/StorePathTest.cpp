@@ -376,6 +376,28 @@ TEST(StorePath, BackupIsNotReplacedByAnEmptierStoreWithoutAReset) {
     EXPECT_EQ(backupKeys(path), 1u);
 }
 
+// What stands at the backup's path and is not a store of ours is never replaced by a backup.
+TEST(StorePath, WhatIsNotABackupOfOursIsLeftAtTheBackupPath) {
+    const std::pair<const char*, const char*> others[] = {
+        {"database of another program (no id)", "CREATE TABLE accounts(id, balance);"},
+        {"database of another program (its id)", "PRAGMA application_id=77; CREATE TABLE n(x);"},
+    };
+    for (const auto& [name, statements] : others) {
+        SCOPED_TRACE(name);
+        StoreTempDir t;
+        const std::string path = t.file("profile.db");
+        sql(path + ".bak", statements);
+        const std::string before = t.fingerprint().at("profile.db.bak");
+        Log::clear();
+        makeStore(path, 2);
+        EXPECT_EQ(t.fingerprint().at("profile.db.bak"), before);
+        bool said = false;
+        for (const std::string& line : Log::lines())
+            said = said || line.find("is not a backup of ours") != std::string::npos;
+        EXPECT_TRUE(said);
+    }
+}
+
 // Without a private folder for copies the backup cannot be checked: it is never replaced, and
 // a damaged store still gets it back (the restored copy is checked when it opens).
 TEST(StorePath, BackupThatCannotBeCheckedIsKept) {
