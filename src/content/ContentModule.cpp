@@ -4,6 +4,8 @@
 #include "content/bikes/BikeContent.h"
 #include "content/city/CityContent.h"
 #include "content/city/CityPreviewScene.h"
+#include "content/events/EventContent.h"
+#include "content/garage/GarageContent.h"
 #include "content/misc/MiscContent.h"
 #include "content/race/RaceContent.h"
 #include "content/shell/ShellIcons.h"
@@ -21,6 +23,8 @@ void registerContentModule() {
     registerBikeContent();
     registerCityContent();
     registerMiscContent();
+    registerEventContent();
+    registerGarageContent();
     registerRaceContent();
     registerShellIcons();
     registerUiLayouts();

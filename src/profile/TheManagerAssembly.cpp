@@ -1,5 +1,6 @@
 // TheManager: building cars: the drivable car of the free-roam scene, the menu car, the stored
 // configuration of the current car, the camera rig, the car template copy and its body parts.
+#include <algorithm>
 #include <utility>
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
@@ -96,6 +97,10 @@ void TheManager::CreateCarForGamePlay(Node* carPrefabPosition) {
         }
     }
     scp = car->getComponentInChildren<StockCarProperties>(true);
+    // The stance bought in the garage.
+    if (Prefs::hasKey(currentCarID + "CurrentSuspensionHeightValue"))
+        SetSuspension(Prefs::getFloat(currentCarID + "CurrentCamberValue"),
+                      Prefs::getFloat(currentCarID + "CurrentSuspensionHeightValue"));
 }
 
 void TheManager::CreateCarForMenu(Node* carPartsPosition, bool getCar) {
@@ -140,6 +145,13 @@ void TheManager::InstantiateDrvCamera() {
     Node* rig = instantiate(t);
     drv_camera = rig->getComponentInChildren<VehicleCamera>(true);
     if (!drv_camera) Log::missing("VehicleCamera in DrvCamera");
+    // The garage's camera distance setting (0.9 to 1.15; a missing value is 1).
+    if (VehicleCamera* cam = drv_camera.get()) {
+        const float m = Prefs::hasKey("CarViewDistanceMultiplier")
+                            ? std::clamp(Prefs::getFloat("CarViewDistanceMultiplier"), 0.9f, 1.15f)
+                            : 1.0f;
+        cam->tpsDistance *= m;
+    }
 }
 
 void TheManager::InstantiateCarPrefab(Node* carPosition) {
@@ -220,6 +232,7 @@ void TheManager::InstantiateCarPrefab(Node* carPosition) {
     }
 
     skidMat = Resources::load<Material>("Misc/SkidMat");
+    if (controller) controller->skidMaterial = skidMat;
     applyEnginePitch();
 }
 

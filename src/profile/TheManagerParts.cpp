@@ -1,5 +1,6 @@
 // TheManager: the shared car materials and the stored paint applied to them, rim scales, brake
 // and reversing lights, sounds, repair and nitro requests of the built car.
+#include <algorithm>
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/Material.h"
@@ -7,7 +8,9 @@
 #include "platform/core/Resources.h"
 #include "platform/render/Texture.h"
 #include "platform/store/Prefs.h"
+#include "platform/physics/WheelCollider.h"
 #include "platform/vehicle/VehicleController.h"
+#include "profile/PartKeeperSimple.h"
 #include "profile/StockCarProperties.h"
 #include "profile/TheManager.h"
 
@@ -65,8 +68,20 @@ void TheManager::SetPartColors() {
         rim->setFloat("_Glossiness", Prefs::getFloat(id + "CurrentRimSoftness"));
         rim->setFloat("_Metallic", Prefs::getFloat(id + "CurrentRimMetallic"));
     }
-    if (Material* caliper = caliperMat.get())
-        caliper->setFloat("_Metallic", Prefs::getFloat(id + "CurrentCaliperMetallic"));
+    // Callipers, hood, roof and spoiler carry their own stored paint, so one bike's parts
+    // never keep another's colours through the shared materials.
+    const std::pair<Material*, const char*> kParts[] = {{caliperMat.get(), "Caliper"},
+                                                        {hoodMat.get(), "Hood"},
+                                                        {roofMat.get(), "Roof"},
+                                                        {spoilerMat.get(), "Spoiler"}};
+    for (const auto& [mat, part] : kParts) {
+        if (!mat) continue;
+        const std::string key = id + "Current" + part;
+        if (Prefs::hasKey(key + "Color")) mat->setColor(Prefs::getColor(key + "Color"));
+        if (Prefs::hasKey(key + "Softness"))
+            mat->setFloat("_Glossiness", Prefs::getFloat(key + "Softness") * softnessMultiplier);
+        mat->setFloat("_Metallic", Prefs::getFloat(key + "Metallic"));
+    }
     if (Prefs::getInt(id + "CarLedEnabled") == 1 && carLedMat)
         carLedMat->setColor(Prefs::getColor(id + "CurrentCarLedColor"));
 }
@@ -127,8 +142,43 @@ float TheManager::stockCarViewDistance() {
     return s ? s->stockCarViewDistance : 0.0f;
 }
 
-void TheManager::SetSuspension(float, float) {
-    // A stored stance is not shown on any car: the values stay in the profile only.
+void TheManager::SetSuspension(float camberValue, float heightValue) {
+    // The stance shows on the built car: every wheel collider leans by the camber and its
+    // springs' travel follows the ride height relative to the stock height (the stock stance
+    // leaves the template's travel as it is; the garage's bikes stand on half of it); the
+    // visible wheels lean with the camber and the body rides higher or lower on them.
+    VehicleController* c = drv_controller.get();
+    Node* car = c ? c->node() : nullptr;
+    const StockCarProperties* stock = car ? car->getComponent<StockCarProperties>() : nullptr;
+    const Node* tmpl = stock ? Resources::loadTemplate(carTemplatePath(stock->carID)) : nullptr;
+    if (!tmpl) return;
+    const float camber = std::clamp(camberValue, 0.0f, 30.0f);
+    const float rise = std::clamp(heightValue - stock->stockSuspensionHeight, -0.2f, 0.2f);
+    const float ratio = std::clamp(
+        stock->stockSuspensionHeight > 0 ? heightValue / stock->stockSuspensionHeight : 1.0f, 0.2f,
+        2.0f);
+    for (auto& w : c->wheelColliders) {
+        WheelCollider* wc = w.get();
+        const Node* base = wc ? tmpl->findDeep(wc->node()->name()) : nullptr;
+        const WheelCollider* baseWheel = base ? base->getComponent<WheelCollider>() : nullptr;
+        if (!baseWheel) continue;
+        wc->camber = camber;
+        wc->suspensionDistance = baseWheel->suspensionDistance * ratio * (menu ? 0.5f : 1.0f);
+    }
+    // The drawn parts, from their places on the template: the wheel anchors lean, the body
+    // rises or sinks.
+    const PartKeeperSimple* parts = car->getComponent<PartKeeperSimple>();
+    if (!parts) return;
+    for (const Handle<Node>& a : parts->wheelPositions) {
+        Node* anchor = a.get();
+        const Node* rest = anchor ? tmpl->findDeep(anchor->name()) : nullptr;
+        if (!rest) continue;
+        const Vec3 e = rest->transform().localEulerAngles();
+        anchor->transform().setLocalEulerAngles({e.x, e.y, e.z + camber});
+    }
+    Node* body = parts->partsParentPosition.get();
+    if (const Node* rest = body ? tmpl->findDeep(body->name()) : nullptr)
+        body->transform().setLocalPosition(rest->transform().localPosition() + Vec3{0, rise, 0});
 }
 
 }  // namespace mc

@@ -4,8 +4,10 @@
 #include "platform/core/GameMath.h"
 #include "platform/core/Node.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputAxes.h"
 #include "racing/CarEngine.h"
+#include "racing/TrackManager.h"
 
 namespace mc {
 
@@ -29,6 +31,15 @@ float CarControl::throttleInput() const {
 
 bool CarControl::handbrakeInput() const { return handbrake_ || InputAxes::get("Jump") > 0; }
 
+void CarControl::ResetCar() {
+    if (auto* track = node()->getComponent<TrackManager>()) track->ResetToRoute();
+    steer_ = 0;
+}
+
+void CarControl::update() {
+    if (Input::getKeyDown(Key::R) || Input::padButtonDown(PadButton::X)) ResetCar();
+}
+
 void CarControl::fixedUpdate() {
     CarEngine* car = carEngine.get();
     if (!car) return;
@@ -48,6 +59,7 @@ void CarControl::declareOperations(Operations& ops) {
     ops.add("SteerLeft", &CarControl::SteerLeft);
     ops.add("SteerRight", &CarControl::SteerRight);
     ops.add("Handbrake", &CarControl::Handbrake);
+    ops.add("ResetCar", &CarControl::ResetCar);
 }
 
 }  // namespace mc

@@ -2,7 +2,8 @@
 // car: steering "Horizontal", throttle and brake both "Vertical", handbrake "Jump" (keys and
 // gamepad), combined with the on-screen pedals and steering buttons of the race display, whose
 // press and release call Gas, Brake, SteerLeft, SteerRight and Handbrake. Steering eases in and
-// out so that a key press turns the wheel smoothly.
+// out so that a key press turns the wheel smoothly. R (pad X) or ResetCar puts a crashed car back
+// on the track where it had got to.
 #pragma once
 #include "platform/core/Component.h"
 
@@ -21,6 +22,7 @@ public:
     void SteerLeft(bool down) { left_ = down; }
     void SteerRight(bool down) { right_ = down; }
     void Handbrake(bool down) { handbrake_ = down; }
+    void ResetCar();
     // The axes of this step with the on-screen buttons folded in.
     float steeringInput() const;
     float throttleInput() const;
@@ -29,6 +31,7 @@ public:
     MC_HANDLES(carEngine)
     int runOrder() const override { return -10; }  // inputs before the car's physics step
     void awake() override;
+    void update() override;
     void fixedUpdate() override;
     void declareOperations(Operations& ops) override;
 

@@ -13,6 +13,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/services/Sky.h"
+#include "platform/store/Prefs.h"
 #include "platform/ui/Label.h"
 #include "racing/AiControl.h"
 #include "racing/CarControl.h"
@@ -50,6 +51,8 @@ CarEngine* gridCar(int index, Node* world, WaypointManager* route) {
     Node* carNode = instantiate(t, pos + Vec3{0, 0.05f, 0}, rot);
     carNode->setName(index == 0 ? "PlayerCar" : "RaceCar" + std::to_string(index));
     auto* engine = carNode->getComponent<CarEngine>();
+    // The display unit follows the player's distance unit.
+    if (engine && Prefs::getString("DistanceUnit") == "Mile") engine->speedType = SpeedType::MPH;
     auto* track = carNode->getComponent<TrackManager>();
     Node* target = Node::create(carNode->name() + "Target");
     if (track) {
@@ -169,12 +172,14 @@ void buildRaceScene() {
         finish->setActive(false);
     }
 
-    Node* music = Node::create("raceAudioSource");
-    auto* source = music->addComponent<AudioSource>();
+    // The player's engine, its pitch following the revs (the race display sets it).
+    Node* engineNode = Node::create("engineSound", playerNode);
+    auto* source = engineNode->addComponent<AudioSource>();
     source->clip = Resources::load<AudioClip>("Audios/EngineSport");
     source->loop = true;
-    source->volume = 0.25f;
+    source->volume = 0.3f;
     source->playOnAwake = true;
+    ui->engineSound = source;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/core/GameMath.h"
 #include "platform/core/Node.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Rigidbody.h"
 #include "racing/WaypointManager.h"
 
 namespace mc {
@@ -13,6 +14,25 @@ int TrackManager::lapOf(float progressDistance) {
 }
 
 int TrackManager::CurrentLap() const { return lapOf(_progressDistance); }
+
+void TrackManager::ResetToRoute() {
+    WaypointManager* route = _waypointManager.get();
+    if (!route) return;
+    const RoutePoint p = route->GetRoutePoint(_progressDistance);
+    Vec3 facing = p.direction;
+    facing.y = 0;
+    if (facing.sqrMagnitude() == 0) facing = transform().forward();
+    const Vec3 at = p.position + Vec3{0, 0.3f, 0};
+    const Quat rot = Quat::lookRotation(facing.normalized());
+    transform().setPositionAndRotation(at, rot);
+    if (Rigidbody* rb = node()->getComponent<Rigidbody>()) {
+        rb->setPosition(at);
+        rb->setRotation(rot);
+        rb->setVelocity({});
+        rb->setAngularVelocity({});
+    }
+    _lastPosition = at;
+}
 
 void TrackManager::start() {
     _progressDistance = 0;

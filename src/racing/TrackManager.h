@@ -33,6 +33,9 @@ public:
     int CurrentLap() const;
     // The lap a progress distance lies in: 1 from the start, 2 from one track length on.
     static int lapOf(float progressDistance);
+    // Puts the car back on the route where its progress stands, upright, facing the way of the
+    // route and at rest (a car stuck against a barrier or on its roof).
+    void ResetToRoute();
 
     MC_HANDLES(_waypointManager, _target)
     void start() override;

@@ -77,6 +77,7 @@ void BasePanel::HidePanel(std::function<void()> cellBack) {
 
 void BasePanel::ShowActivated() {
     hideCellBack = nullptr;
+    if (FadeGroup* g = panelCanvasGroup.get()) g->interactable = true;
     for (FadeGroup* g : {panelCanvasGroup.get(), canvasGroup.get()}) {
         if (!g) continue;
         Tween::cancel(g->node(), TweenChannel::Alpha);
@@ -92,6 +93,7 @@ void BasePanel::ShowActivated() {
 
 void BasePanel::PanelFadeIn() {
     hideCellBack = nullptr;
+    if (FadeGroup* g = panelCanvasGroup.get()) g->interactable = true;
     node()->setActive(true);
     Node* f = form();
     for (FadeGroup* g : {panelCanvasGroup.get(), canvasGroup.get()}) {
@@ -110,6 +112,8 @@ void BasePanel::PanelFadeIn() {
 }
 
 void BasePanel::PanelFadeOut() {
+    // A panel on its way out takes no more presses.
+    if (FadeGroup* g = panelCanvasGroup.get()) g->interactable = false;
     if (FadeGroup* g = canvasGroup.get()) g->alpha = 1;
     if (Node* f = form()) {
         f->transform().setLocalPosition({0, 0, 0});

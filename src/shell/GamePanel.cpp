@@ -59,10 +59,20 @@ void GamePanel::Init() {
 void GamePanel::update() {
     VehicleController* vc = TheManager::drv_controller.get();
     if (!vc) return;
+    // The toggles follow the bike, whichever control (keys, free roam's buttons) switched it.
+    Node* lights = TheManager::headLightsParent.get();
+    showPair(lightCloseBtn.get(), lightOpenBtn.get(), lights && lights->activeSelf());
+    showPair(ABSCloseBtn.get(), ABSOpenBtn.get(), vc->ABS);
+    showPair(ESPCloseBtn.get(), ESPOpenBtn.get(), vc->ESP);
     if (Label* l = kph.get())
         l->setText(std::to_string(roundToInt(vc->speed * TheManager::mileMultiplier)) + "KPH");
     if (Label* l = count.get())
         l->setText(vc->direction > 0 ? std::to_string(vc->currentGear + 1) + "档" : "R档");
+}
+
+void GamePanel::showPair(Button* off, Button* on, bool isOn) {
+    if (off && off->node()->activeSelf() == isOn) off->node()->setActive(!isOn);
+    if (on && on->node()->activeSelf() != isOn) on->node()->setActive(isOn);
 }
 
 void GamePanel::swap(Button* hide, Button* show) {

@@ -44,6 +44,8 @@ private:
     // Runs a named operation of the scene's drive controller ("MenuController").
     void drive(const char* op);
     void swap(Button* hide, Button* show);
+    // Shows the "on" button of a toggle pair when isOn, else the "off" one.
+    static void showPair(Button* off, Button* on, bool isOn);
 };
 
 }  // namespace mc

@@ -114,28 +114,27 @@ void GirdPanel::AdDrawBox() {
             }
             // The panel closed before the video ended: open a remaining box all the same.
             for (int n = 0; n < 9; ++n)
-                if (Prefs::getInt(kBoxKey + std::to_string(n)) != 1) {
-                    Log::info("奖励 box " + std::to_string(n));
-                    Prefs::setInt(kBoxKey + std::to_string(n), 1);
-                    Prefs::flush();
-                    ShellRewards::PayTyped(GetDrawType(n), Prize(n));
-                    return;
-                }
+                if (PayBox(n)) return;
         },
         [] { ShellAds::Notice("进行抽奖失败!", "Failed to draw lottery!"); });
 }
 
-void GirdPanel::OnDraw(int box) {
-    if (box < 0 || box >= 9 || Prefs::getInt(kBoxKey + std::to_string(box)) == 1) return;
+bool GirdPanel::PayBox(int box) {
+    if (box < 0 || box >= 9 || Prefs::getInt(kBoxKey + std::to_string(box)) == 1) return false;
     const int type = GetDrawType(box);
     const int amount = Prize(box);
     Log::info(std::string("奖励") + std::to_string(amount) + (type == 1 ? "金币" : "体力"));
     Prefs::setInt(kBoxKey + std::to_string(box), 1);
     Prefs::flush();
+    ShellRewards::PayTyped(type, amount);
+    return true;
+}
+
+void GirdPanel::OnDraw(int box) {
+    if (!PayBox(box)) return;
     dwIds.erase(std::remove(dwIds.begin(), dwIds.end(), box), dwIds.end());
     if (GirdItem* item = Items[static_cast<size_t>(box)].get()) item->SetState(1);
     if (GirdImg* gi = imgs[static_cast<size_t>(box)].get()) gi->state = 1;
-    ShellRewards::PayTyped(type, amount);
 }
 
 }  // namespace mc

@@ -34,6 +34,8 @@ public:
     void OnDraw(int dwId);
     static int GetDrawType(int dwId) { return dwId % 2 == 0 ? 1 : 2; }
     static int Prize(int dwId);
+    // Pays box `dwId` once (its key, the prize and the notice); false when it was open already.
+    static bool PayBox(int dwId);
     void Close();
 
 private:

@@ -85,6 +85,7 @@ void LevelPanel::SetUnLockingStatus() {
 }
 
 void LevelPanel::GetClickLevelID(int levelID) {
+    if (SceneManager::loadPending()) return;  // a level is on its way already
     if (BrawnPanel::Spend()) {
         BrawnManager::instance().tempLevelId = levelID;
         SceneManager::load("LoadScene");

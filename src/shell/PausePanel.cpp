@@ -37,6 +37,7 @@ void PausePanel::Resume() { UIManager::Instance().HidePanel<PausePanel>(); }
 
 void PausePanel::Restart() {
     Time::setTimeScale(1);
+    if (SceneManager::loadPending()) return;  // a run is on its way already
     if (BrawnPanel::Spend()) SceneManager::load("LoadScene");
     ShellAds::Moment("108");
 }

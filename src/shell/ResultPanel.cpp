@@ -17,6 +17,7 @@ void ResultPanel::HidePanel(std::function<void()> cellBack) {
 
 void ResultPanel::Restart() {
     Time::setTimeScale(1);
+    if (SceneManager::loadPending()) return;  // a run is on its way already
     if (!BrawnPanel::Spend()) return;
     SceneManager::load("LoadScene");
     closeSelf();

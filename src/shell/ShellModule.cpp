@@ -16,6 +16,7 @@
 #include "shell/GirdImg.h"
 #include "shell/GirdItem.h"
 #include "shell/GirdPanel.h"
+#include "shell/LanguageImageComponent.h"
 #include "shell/LevelPanel.h"
 #include "shell/UnlockPanel.h"
 #include "shell/LoadPanel.h"
@@ -47,6 +48,7 @@ namespace {
 void registerPanelComponents() {
     UiLayout::registerComponent<MsgPanel>("MsgPanel");
     UiLayout::registerComponent<NoticeToast>("NoticeToast");
+    UiLayout::registerComponent<LanguageImageComponent>("LanguageImageComponent");
     UiLayout::registerComponent<StartPanel>("StartPanel");
     UiLayout::registerComponent<LoadPanel>("LoadPanel");
     UiLayout::registerComponent<TipsPanel>("TipsPanel");

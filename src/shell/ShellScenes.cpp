@@ -88,8 +88,11 @@ void registerShellScenes() {
     SceneManager::registerScene("MainScene", &buildMainScene);
     panelScene<LoadScene>("LoadScene");
     panelScene<LoadHomeScene>("LoadHomeScene");
-    // The home path of the result panels: the loading bar, then the main menu.
-    panelScene<LoadHomeScene>("MainMenu");
+    // The home path of the result panels: on through "LoadHomeScene" to the main menu.
+    SceneManager::registerScene("MainMenu", [] {
+        addCamera("Camera", Color::hex(0x101820));
+        SceneManager::load("LoadHomeScene");
+    });
     panelScene<FDScene>("FDScene");
     panelScene<FDYScene>("FDYScene");
 }

@@ -5,6 +5,7 @@
 #include "platform/core/JsonReader.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Label.h"
+#include "shell/LanguageImageComponent.h"
 #include "shell/LanguageManager.h"
 #include "shell/LocalizedLabel.h"
 
@@ -49,6 +50,8 @@ void ShellTexts::Localize(Node* root) {
         }
         l->setText(Tr(tag->english));
     }
+    for (auto* picture : root->getComponentsInChildren<LanguageImageComponent>(true))
+        picture->ChangLanguage(LanguageManager::currentLanguage());
 }
 
 }  // namespace mc

@@ -1,6 +1,7 @@
 // TipsPanel: reward icon and amount; take runs the callback once.
 #include "shell/TipsPanel.h"
 #include "platform/core/NodeWiring.h"
+#include "platform/services/ChannelService.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "shell/UIManager.h"
@@ -19,6 +20,7 @@ void TipsPanel::OnGet() {
     auto action = std::move(GetAction);
     GetAction = nullptr;
     if (action) action();
+    ChannelService::instance().send(ChannelService::kVibrateShort);
     UIManager::Instance().HidePanel<TipsPanel>();
     PlayButtonSound();
 }

@@ -34,6 +34,7 @@ void WinPanel::ShowPanel() {
 
 void WinPanel::Next() {
     Time::setTimeScale(1);
+    if (SceneManager::loadPending()) return;  // a run is on its way already
     if (!BrawnPanel::Spend()) return;
     BrawnManager& w = BrawnManager::instance();
     w.NextLevel();

@@ -105,6 +105,7 @@ TEST_F(ChannelTest, AVideoCoversTheScreenWithACountDownThenAnswersOnce) {
     EXPECT_EQ(answers, 0);
     runFrames(10);  // 2.1 s
     EXPECT_EQ(answers, 1);
+    runFrames(3);  // the cover fades away
     EXPECT_FALSE(shown("videoPanel"));
     runFrames(30);
     EXPECT_EQ(answers, 1);

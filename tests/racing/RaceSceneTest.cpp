@@ -11,6 +11,7 @@
 #include "racing/DriverCam.h"
 #include "racing/StartingGridDollyCam.h"
 #include "racing/TrackManager.h"
+#include "racing/WaypointManager.h"
 
 namespace mc::test {
 namespace {
@@ -101,6 +102,24 @@ TEST_F(RaceSceneTest, FinishScreenOnceTheLapPassesTheRaceLength) {
     for (int i = 1; i < 4; ++i) race->carControl[i]->_progressDistance = 1e6f;
     seconds(0.1f);
     EXPECT_EQ(race->txtFinal->text, "You finished 1st.");
+}
+
+TEST_F(RaceSceneTest, ResetPutsACrashedCarBackOnTheTrack) {
+    seconds(12);
+    CarEngine* player = race->car[0].get();
+    TrackManager* track = race->carControl[0].get();
+    track->_progressDistance = 300;
+    Node* car = player->node();
+    // On its roof beside the track.
+    car->transform().setPositionAndRotation(car->transform().position() + Vec3{0, 0, 30},
+                                            Quat::euler(0, 0, 180));
+    seconds(1);
+    EXPECT_TRUE(car->call("ResetCar"));  // R or pad X
+    seconds(1);
+    EXPECT_GT(car->transform().up().y, 0.95f);
+    const Vec3 onRoute = track->_waypointManager->GetRoutePosition(300);
+    EXPECT_LT(distance(car->transform().position(), onRoute), 2.0f);
+    EXPECT_GE(track->_progressDistance, 300);
 }
 
 TEST(DollyCamTest, StopsExactlyAtTheAimAtAnyFrameRate) {

@@ -23,6 +23,7 @@
 #include "platform/physics/WheelCollider.h"
 #include "platform/render/LensFlare.h"
 #include "platform/render/Light.h"
+#include "platform/render/ShadowCastingEditor.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
@@ -32,6 +33,7 @@
 #include "profile/FrontLens.h"
 #include "profile/LensFlaresArray.h"
 #include "profile/PartKeeperSimple.h"
+#include "profile/PartProperties.h"
 #include "profile/RearLensFlare.h"
 #include "profile/StockCarProperties.h"
 #include "profile/TheManager.h"
@@ -333,6 +335,11 @@ Node* BikeTemplateBuilder::buildCar(const BikeSpec& s) {
     const BikeLayout L = BikeLayout::compute(s);
     Node* root = Node::createTemplate(s.id + "_Car");
     stockData(*root->addComponent<StockCarProperties>(), s);
+    // The model's display name (the garage's showroom shows it).
+    auto* model = root->addComponent<PartProperties>();
+    model->partNo = s.id;
+    model->name = s.name;
+    model->price = s.price;
     auto* keeper = root->addComponent<CarKeeper>();
     auto* parts = root->addComponent<PartKeeperSimple>();
     auto* flares = root->addComponent<LensFlaresArray>();
@@ -388,6 +395,10 @@ Node* BikeTemplateBuilder::buildCar(const BikeSpec& s) {
     Node* speed = needleGauge(root, "speedArrow", L.dash + Vec3{-0.05f, 0.03f, 0});
     Node* rpm = needleGauge(root, "rpmArrow", L.dash + Vec3{0.05f, 0.03f, 0});
     lights(root, *flares, s, L);
+    // The drive applies this once: every part, the ones fitted later included, casts a shadow.
+    auto* shadowSetUp = root->addComponent<ShadowCastingEditor>();
+    shadowSetUp->editCastingShadows = true;
+    shadowSetUp->castShadows = true;
 
     const std::string engineClip = engineClipFor(s.carType);
     vc->engineSound = sound(root, "EngineSound", engineClip.c_str(), 0.8f);

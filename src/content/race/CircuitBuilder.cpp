@@ -351,7 +351,11 @@ Node* CircuitBuilder::build() {
     light->type = Light::Type::Directional;
     light->shadows = true;
     light->intensity = 1.1f;
-    CityNodes::child(root, "SkidTrails")->addComponent<SkidMarks>()->maxMarks = 2048;
+    // Tyre trails fade out and are gone ten seconds after they were laid.
+    auto* trails = CityNodes::child(root, "SkidTrails")->addComponent<SkidMarks>();
+    trails->maxMarks = 2048;
+    trails->fadeDelay = 7;
+    trails->fadeDuration = 3;
     return root;
 }
 

@@ -85,7 +85,7 @@ void interior(Node* root, CarEngine& car, const RaceCarSpec& spec) {
     Node* hi = meshChild(root, "interiorHi", RaceCarShapes::interiorHi(eye), RaceMaterials::kVertexLit,
                          false);
     hi->setActive(false);
-    const Vec3 face = {eye.x, eye.y - 0.2f, eye.z + 0.70f};
+    const Vec3 face = {eye.x, eye.y - 0.11f, eye.z + 0.70f};
     Node* speed = meshChild(hi, "SpeedNeedle", RaceCarShapes::needle(), RaceMaterials::kGlow, false);
     speed->transform().setLocalPosition(face + Vec3{-0.15f, 0, 0});
     speed->transform().setLocalRotation(Quat::euler(10, 180, 120));
@@ -99,7 +99,7 @@ void interior(Node* root, CarEngine& car, const RaceCarSpec& spec) {
     car._NeedleSmoothing = 6;
     Node* sw = meshChild(hi, "steeringWheel", RaceCarShapes::steeringWheel(), RaceMaterials::kVertexLit,
                          false);
-    sw->transform().setLocalPosition({eye.x, eye.y - 0.38f, eye.z + 0.5f});
+    sw->transform().setLocalPosition({eye.x, eye.y - 0.24f, eye.z + 0.5f});
     sw->transform().setLocalRotation(Quat::euler(-25, 0, 0));
     car.steeringWheel = sw;
     CityNodes::child(root, "DriverCamTarget", eye);

@@ -204,13 +204,13 @@ std::shared_ptr<Mesh> RaceCarShapes::interiorHi(Vec3 eye) {
     b.color(Color(0.12f, 0.12f, 0.13f, 1));
     b.place({0, eye.y - 0.52f, eye.z + 0.9f});
     b.box({1.6f, 0.12f, 0.34f});  // dashboard
-    b.place({eye.x, eye.y - 0.36f, eye.z + 0.76f});
-    b.box({0.62f, 0.2f, 0.06f});  // instrument binnacle below the gauges
+    b.place({eye.x, eye.y - 0.16f, eye.z + 0.76f});
+    b.box({0.62f, 0.2f, 0.06f});  // instrument binnacle behind the gauges
     // Two gauge faces: speed on the left, rpm on the right.
     b.color(Color(0.93f, 0.93f, 0.9f, 1));
     for (float dx : {-0.15f, 0.15f}) {
-        b.place({eye.x + dx, eye.y - 0.2f, eye.z + 0.72f}, Quat::euler(-80, 0, 0));
-        b.cylinder(0.095f, 0.01f, 20);
+        b.place({eye.x + dx, eye.y - 0.11f, eye.z + 0.72f}, Quat::euler(-80, 0, 0));
+        b.cylinder(0.085f, 0.01f, 20);
     }
     b.color(Color(0.2f, 0.2f, 0.22f, 1));
     b.place({0.3f, eye.y - 0.3f, eye.z + 0.62f});

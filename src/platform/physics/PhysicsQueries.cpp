@@ -28,16 +28,20 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     RaycastHit best;
     btScalar bestFrac = 2;
     Vec3 from, to;
+    const btCollisionObject* ignored = nullptr;  // the ignored body's own object
     RayCollector(PhysicsWorld& world, const PhysicsWorld::Filter& filter, bool collectAll,
                  std::vector<RaycastHit>* o, Vec3 a, Vec3 b)
         : w(world), f(filter), all(collectAll), out(o), from(a), to(b) {
         // GJK ray casts stay exact against very large boxes (ground slabs).
         m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+        if (f.ignoreBody) ignored = w.btBodyOf(f.ignoreBody);
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (o->getUserIndex() >= 0) return w.passes(w.colliderFromObject(o, -1), f);
-        return true;  // bodies: checked per child in addSingleResult
+        // The ignored body is never cast against (a wheel's ray starts inside its own car).
+        if (ignored && o == ignored) return false;
+        return true;  // other bodies: checked per child in addSingleResult
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
         int child = -1;

@@ -18,6 +18,8 @@ ChannelService& ChannelService::instance() {
 std::unique_ptr<EngineService> makeChannelService() {
     auto s = std::make_unique<ChannelService>();
     s->installed_ = true;
+    // Its node exists from the start, so a script's first step can already set the answer.
+    RewardedVideoOverlay::ensure();
     return s;
 }
 

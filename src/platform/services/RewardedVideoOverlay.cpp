@@ -7,14 +7,14 @@
 #include "platform/core/Operations.h"
 #include "platform/render/Draw2D.h"
 #include "platform/services/ChannelService.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScreenFader.h"
 
 namespace mc {
 
 namespace {
 constexpr int kSortOrder = 1000;  // above every panel of the game
+constexpr float kFadeSeconds = 0.15f;
 
 Label* addLabel(Node* parent, const char* name, Vec2 at, Vec2 size, float fontSize) {
     Node* n = Node::create(name, parent);
@@ -35,19 +35,13 @@ RewardedVideoOverlay* RewardedVideoOverlay::ensure() {
     root->setPersistent(true);
     auto* overlay = root->addComponent<RewardedVideoOverlay>();
 
-    Node* panel = Node::create("videoPanel", root);
-    Canvas* canvas = panel->addComponent<Canvas>();
-    canvas->sortOrder = kSortOrder;
-    canvas->navigation = false;
-    Node* shade = Node::create("RewardedVideoShade", panel);
-    Image* img = shade->addComponent<Image>();
-    img->fillParent();
-    img->color = Color(0.03f, 0.04f, 0.06f, 0.92f);
-    img->raycastTarget = true;  // the game behind takes no pointer while the video plays
+    // The shared screen fader's cover takes every pointer while the video plays.
+    Node* panel =
+        ScreenFader::create("videoPanel", Color(0.03f, 0.04f, 0.06f, 0.92f), kSortOrder, root)
+            ->node();
     overlay->videoTitle = addLabel(panel, "videoTitle", {0, 60}, {900, 60}, 40)->node();
     overlay->videoCountdown = addLabel(panel, "videoCountdown", {0, -30}, {400, 90}, 72)->node();
     overlay->videoPanel = panel;
-    panel->setActive(false);
     return overlay;
 }
 
@@ -77,8 +71,15 @@ void RewardedVideoOverlay::lateUpdate() {
     const ChannelService& channel = ChannelService::instance();
     const bool playing = channel.pendingVideos() > 0;
     Node* panel = videoPanel.get();
-    if (!panel) return;
-    if (panel->activeSelf() != playing) panel->setActive(playing);
+    ScreenFader* fader = panel ? panel->getComponent<ScreenFader>() : nullptr;
+    if (!fader) return;
+    if (playing != shown_) {
+        shown_ = playing;
+        if (playing)
+            fader->fadeIn(kFadeSeconds);
+        else
+            fader->fadeOut(kFadeSeconds);
+    }
     if (!playing) return;
     if (Node* t = videoTitle.get())
         if (auto* l = t->getComponent<Label>())

@@ -27,6 +27,9 @@ public:
 
     // "success" or "fail": what the next rewarded videos answer.
     void SetVideoResult(std::string result);
+
+private:
+    bool shown_ = false;
 };
 
 }  // namespace mc

@@ -152,6 +152,7 @@ void VehicleController::update() {
     if (VehicleHandlingHooks* h = handlingHooks()) h->vehicleFrameBeforeInputs(*this);
     updateWheelModels();
     if (engineSoundsEnabled) updateSounds();
+    if (skidTrailsEnabled) laySkidTrails();
 }
 
 void VehicleController::updateWheelModels() {
@@ -180,6 +181,12 @@ void VehicleController::physicsStep(float dt) {
     brakeInput = clamp01(brakeInput);
     handbrakeInput = clamp01(handbrakeInput);
     steerInput = clampf(steerInput, -1, 1);
+    if (!canControl) {
+        throttleInput = steerInput = 0;
+        boostInput = 1;
+        brakeInput = 0;
+        handbrakeInput = 1;
+    }
     if (repairNow)
         repairNow = false;  // the body keeps no deformation: the request is served at once
 

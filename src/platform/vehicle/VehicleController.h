@@ -17,6 +17,8 @@
 namespace mc {
 
 class AudioSource;
+class Material;
+class SkidMarks;
 class ParticleSystem;
 class Rigidbody;
 class WheelCollider;
@@ -38,6 +40,8 @@ public:
     float steerInput = 0;      // -1..1 (larger values are clamped)
     float handbrakeInput = 0;  // 0..1
     float boostInput = 1;      // 1 off; above 1.5 burns nitro
+    // Off: the inputs are ignored and the car is held (a start countdown, a captured shot).
+    bool canControl = true;
 
     // ---- Wheels and body ----
     Handle<WheelCollider> wheelColliders[kWheelCount];  // FL, FR, RL, RR
@@ -154,6 +158,19 @@ public:
     bool engineSoundsEnabled = true;  // false: sounds keep their state (menus)
     Handle<AudioSource> engineSound, skidSound, turboSound, nosSound, nosStartSound;
 
+    // ---- Skid trails: marks on the ground behind wheels that slide ----
+    // The marks' material: its colour is theirs (the handling rules turn it orange off-road);
+    // null draws plain dark marks.
+    std::shared_ptr<Material> skidMaterial;
+    // The scene's trail layer: the first SkidMarks in the scene, else one made at the first skid.
+    Handle<SkidMarks> skidTrails;
+    bool skidTrailsEnabled = true;
+    // A wheel marks the ground while its slip (sideways, or half its forward slip) is above its
+    // ground's skid slip (GroundFriction::slip; driftSlipThreshold off the table) at speed.
+    float skidTrailMinSpeed = 8;  // km/h
+    // The slip of the wheel's contact this frame by that measure (0 in the air).
+    static float skidSlipOf(const WheelHit& hit);
+
     // ---- Read-outs ----
     float speed = 0;                   // km/h, never negative
     float distanceUnitMultiplier = 1;  // display only (1 km, 0.621371 miles)
@@ -176,7 +193,7 @@ public:
 
     MC_HANDLES(wheelColliders, wheelModels, frontWheelCollider, rearWheelCollider, chassis,
                centerOfMassNode, defaultOffroadParticleObject, defaultOffroadParticles, engineSound,
-               skidSound, turboSound, nosSound, nosStartSound, handlingHooksComponent)
+               skidSound, turboSound, nosSound, nosStartSound, handlingHooksComponent, skidTrails)
 
     void awake() override;
     void start() override;
@@ -202,6 +219,8 @@ private:
     void updateNitro(float dt);
     void updateDrift();
     void updateSounds();
+    void laySkidTrails();
+    SkidMarks* trailLayer();
     void updateWheelModels();
     void ensureSounds();
     AudioSource* makeSound(const std::string& clipPath, const char* name, bool loop);
@@ -227,6 +246,7 @@ private:
     // Per table entry: the wheel particles made from its particlesPath (made on first contact).
     std::vector<Handle<ParticleSystem>> groundParticles_;
     std::string skidClipNow_;  // clip loaded into skidSound
+    int skidStrip_[kWheelCount] = {-1, -1, -1, -1};  // each wheel's last mark (-1: none)
 };
 
 }  // namespace mc

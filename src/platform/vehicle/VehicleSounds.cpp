@@ -52,9 +52,7 @@ void VehicleController::updateSounds() {
         float slip = 0;
         for (auto& h : wheelColliders) {
             WheelHit hit;
-            if (h && h->getGroundHit(hit))
-                slip = std::max(
-                    {slip, std::fabs(hit.sidewaysSlip), std::fabs(hit.forwardSlip) * 0.5f});
+            if (h && h->getGroundHit(hit)) slip = std::max(slip, skidSlipOf(hit));
         }
         float vol = speed > 5 ? clamp01((slip - driftSlipThreshold) * 2.0f) : 0.0f;
         // The ground under the rear wheels picks the clip (gravel and sand sound different).
