@@ -211,6 +211,28 @@ TEST(StorePath, MissingFolderIsReportedAndNothingIsMade) {
     EXPECT_TRUE(fs::is_empty(t.dir));
 }
 
+// A new store that cannot be made on a full disk (here: a file size limit) leaves nothing behind:
+// the path stays as it was, missing.
+TEST(StorePath, NewStoreOnAFullDiskLeavesNothingBehind) {
+    StoreTempDir t;
+    std::string failure = inChild(false, [&]() -> std::string {
+        signal(SIGXFSZ, SIG_IGN);
+        Log::setEcho(false);
+        rlimit none{};
+        getrlimit(RLIMIT_FSIZE, &none);
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+        ProfileStore s;
+        if (s.open(t.file("profile.db"))) return "opened for saving";
+        // A real full disk says so; the size limit shows as a write error.
+        if (s.outcome() != Outcome::NoSpace && s.outcome() != Outcome::CannotOpen)
+            return "outcome " + std::to_string(int(s.outcome()));
+        return s.message().find("will not save") == std::string::npos ? s.message() : "";
+    });
+    EXPECT_EQ(failure, "");
+    EXPECT_TRUE(fs::is_empty(t.dir));
+}
+
 // A full disk (here: a file size limit) fails a commit; it is reported once, retried at every
 // commit, and saved when space comes back. Nothing is kept aside.
 TEST(StorePath, FailedWriteIsRetriedAndReportedOnce) {
