@@ -77,6 +77,7 @@ void MainGarageManager::declareOperations(Operations& ops) {
     MC_OP("UpgradeChassis", g.upgrades.buy(GarageUpgrades::Chassis))
     MC_OP("UpgradeSuspension", g.upgrades.buy(GarageUpgrades::Suspension))
     MC_OP("DisableUpgradeVisual", g.upgrades.DisableUpgradeVisual())
+    MC_OP("CloseQuestion", MainGarageManager::show(g.questionParent, false))
     // Paint, metal, vinyls, LEDs, tint.
     MC_OP("OpenPaint", g.paintShop.OpenPaint())
     MC_OP("OpenMetal", g.paintShop.OpenMetal())

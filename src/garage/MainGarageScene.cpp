@@ -14,6 +14,7 @@
 #include "garage/MapButton.h"
 #include "garage/MapKeeper.h"
 #include "garage/MetallicButton.h"
+#include "garage/QuestionMarkButton.h"
 #include "garage/MapParentSizeSetter.h"
 #include "garage/TuningColorSetter.h"
 #include "garage/TuningStanceSetter.h"
@@ -194,6 +195,23 @@ void wireWidgets(MainGarageManager& g, Node* ui) {
             }
     }
     for (auto* card : ui->getComponentsInChildren<MapButton>(true)) card->mgm = &g;
+    // What each upgrade does, behind its row's "?".
+    static const std::pair<const char*, const char*> kExplanations[] = {
+        {"engineQuestionMark", "Engine: more pulling power at every speed."},
+        {"turboQuestionMark", "Turbo: a higher top speed and a stronger push."},
+        {"tiresQuestionMark", "Tyres: more grip in the turns and on rough ground."},
+        {"transmissionQuestionMark", "Gearbox: quicker gear changes."},
+        {"chassisQuestionMark", "Chassis: steadier handling at speed."},
+        {"suspensionQuestionMark", "Suspension: better handling on rough ground."}};
+    Node* questionParent = g.questionParent.get();
+    Node* questionLabel = ui->findDeep("questionLabel");
+    for (auto* q : ui->getComponentsInChildren<QuestionMarkButton>(true)) {
+        q->questionParent = questionParent;
+        q->questionLabel = questionLabel ? questionLabel->getComponent<Label>() : nullptr;
+        for (const auto& [name, text] : kExplanations)
+            if (q->node()->name() == name) q->explanation = text;
+    }
+    fadeIn(questionParent);
     for (auto* ask : ui->getComponentsInChildren<AskPermissionButton>(true)) {
         ask->mgm = &g;
         ask->askTime = ask->node()->name() == "askPermissionAgainButton" ? 0 : 1;
@@ -335,6 +353,7 @@ void registerMainGarageScene() {
     UiLayout::registerComponent<CameraRotateButton>("CameraRotateButton");
     UiLayout::registerComponent<MapKeeper>("MapKeeper");
     UiLayout::registerComponent<MapButton>("MapButton");
+    UiLayout::registerComponent<QuestionMarkButton>("QuestionMarkButton");
     UiLayout::registerComponent<AskPermissionButton>("AskPermissionButton");
     UiLayout::registerComponent<MetallicButton>("MetallicButton");
     for (bool right : {true, false})
