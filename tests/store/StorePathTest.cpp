@@ -203,12 +203,21 @@ TEST(StorePath, ReadOnlyOpenSaysWhatTheGameWouldDo) {
 }
 
 TEST(StorePath, MissingFolderIsReportedAndNothingIsMade) {
-    StoreTempDir t;
-    ProfileStore s;
-    EXPECT_FALSE(s.open(t.file("no/such/folder/profile.db")));
-    EXPECT_EQ(s.outcome(), Outcome::NoFolder);
-    EXPECT_NE(s.message().find("does not exist"), std::string::npos) << s.message();
-    EXPECT_TRUE(fs::is_empty(t.dir));
+    const std::pair<const char*, const char*> cases[] = {
+        {"no/such/folder/profile.db", "its folder"},
+        {"notes.txt/profile.db", "notes.txt is not a folder"},  // a file where the folder is
+    };
+    for (const auto& [path, said] : cases) {
+        SCOPED_TRACE(path);
+        StoreTempDir t;
+        std::ofstream(t.file("notes.txt")) << "notes\n";
+        const auto before = t.fingerprint();
+        ProfileStore s;
+        EXPECT_FALSE(s.open(t.file(path)));
+        EXPECT_EQ(s.outcome(), Outcome::NoFolder);
+        EXPECT_NE(s.message().find(said), std::string::npos) << s.message();
+        EXPECT_EQ(t.fingerprint(), before);
+    }
 }
 
 // A new store that cannot be made on a full disk (here: a file size limit) leaves nothing behind:

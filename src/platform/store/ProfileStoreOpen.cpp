@@ -120,11 +120,16 @@ bool ProfileStore::openFile() {
             return runWithoutSaving(Outcome::CannotOpen, "cannot be read (" + probe.what + ")",
                                     false);
         case Kind::Missing:
-            if (probe.folderMissing)
+            if (probe.folderMissing) {
+                std::error_code ec;
+                const std::string folder = folderOf(path_);
                 return runWithoutSaving(Outcome::NoFolder,
-                                        "cannot be made: its folder " + folderOf(path_) +
-                                            " does not exist",
+                                        fs::exists(folder, ec)
+                                            ? "cannot be made: " + folder + " is not a folder"
+                                            : "cannot be made: its folder " + folder +
+                                                  " does not exist",
                                         false);
+            }
             if (backupUsable(backup)) return recover("was missing");
             break;
         case Kind::Empty:
