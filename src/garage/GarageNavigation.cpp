@@ -212,6 +212,7 @@ Coroutine GarageNavigation::OpenMaps() {
     MainGarageManager::show(g_.carsMenuParent, false);
     MainGarageManager::show(g_.selectCarParent, false);
     MainGarageManager::show(g_.firstMenuParent, false);
+    MainGarageManager::show(g_.performanceBarsParent, false);  // no bike stands behind the maps
     MainGarageManager::show(g_.mapsMenuParent, true);
     MainGarageManager::show(g_.carPosition, false);
     if (Camera* cam = g_.mainCamera.get()) cam->setEnabled(false);
@@ -228,6 +229,7 @@ Coroutine GarageNavigation::BackCars() {
     g_.mapStrip.SetActiveMapArrows();
     MainGarageManager::show(g_.carsMenuParent, true);
     MainGarageManager::show(g_.selectCarParent, true);
+    MainGarageManager::show(g_.performanceBarsParent, true);
     MainGarageManager::show(g_.mapsMenuParent, false);
     MainGarageManager::show(g_.carPosition, true);
     if (Camera* cam = g_.mainCamera.get()) cam->setEnabled(true);
