@@ -113,6 +113,7 @@ void GarageNavigation::OpenCars() {
     MainGarageManager::show(g_.driveParent, false);
     MainGarageManager::show(g_.carsMenuParent, true);
     MainGarageManager::show(g_.selectCarParent, true);
+    MainGarageManager::show(g_.performanceBarsParent, true);
     rotateCenter({0, -145, 0});
     moveCenter(kCarsCenter);
     resetOrbit();
@@ -151,6 +152,7 @@ void GarageNavigation::DriveButton() {
     MainGarageManager::show(g_.firstMenuParent, false);
     MainGarageManager::show(g_.carsMenuParent, false);
     MainGarageManager::show(g_.selectCarParent, false);
+    MainGarageManager::show(g_.performanceBarsParent, false);
     MainGarageManager::show(g_.driveParent, true);
     rotateCenter({0, 40, 0});
     moveCenter({0, g_.startedCameraCenterPos.y, 0.1f});
@@ -172,6 +174,7 @@ void GarageNavigation::OpenSettings() {
     freezeCo = g_.startCoroutine(FreezeFrame());
     MainGarageManager::show(g_.carsMenuParent, false);
     MainGarageManager::show(g_.selectCarParent, false);
+    MainGarageManager::show(g_.performanceBarsParent, false);  // the live bars over a still frame
     MainGarageManager::show(g_.driveParent, false);
     MainGarageManager::show(g_.mapsMenuParent, false);
     if (Node* s = g_.settingsParent.get()) {
@@ -261,6 +264,7 @@ void GarageNavigation::BackButton() {
         if (g_.currentMenu == "Garage") {
             G::show(g_.selectCarParent, true);
             G::show(g_.carsMenuParent, true);
+            G::show(g_.performanceBarsParent, true);
         } else if (g_.currentMenu == "Maps") {
             G::show(g_.mapsMenuParent, true);
         } else if (g_.currentMenu == "Drive") {
