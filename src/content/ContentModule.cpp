@@ -4,6 +4,7 @@
 #include "content/bikes/BikeContent.h"
 #include "content/city/CityContent.h"
 #include "content/city/CityPreviewScene.h"
+#include "content/events/EventContent.h"
 #include "content/garage/GarageContent.h"
 #include "content/misc/MiscContent.h"
 #include "content/race/RaceContent.h"
@@ -22,6 +23,7 @@ void registerContentModule() {
     registerBikeContent();
     registerCityContent();
     registerMiscContent();
+    registerEventContent();
     registerGarageContent();
     registerRaceContent();
     registerShellIcons();

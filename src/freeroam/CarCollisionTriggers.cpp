@@ -142,6 +142,8 @@ void CarCollision::volumeExited(Node* volume) {
         if (mc) mc->pickups.ShopTrigger(volume->name(), false);
     } else if (tag == "event") {
         callOperation(mc, "CancelEventTrigger");
+    } else if (tag == "speedCamera") {
+        if (auto* keeper = volume->getComponent<SpeedCameraKeeper>()) keeper->waitForExit = false;
     } else if (tag == "speedBoost") {
         speedBoostExited();
     } else if (tag == "lockedMap") {
@@ -252,7 +254,7 @@ void CarCollision::speedCamera(Node* volume) {
     if (!mc) return;
     auto* ep = dataOf<EventProperties>(volume);
     auto* keeper = dataOf<SpeedCameraKeeper>(volume);
-    if (!ep || !keeper) return;
+    if (!ep || !keeper || keeper->waitForExit) return;
     mc->eventProperties = ep;
     if (Node* icon = iconWithRotator(volume)) mc->speedCameraRot = icon->transform().rotation();
     mc->requiredSpeed = keeper->requiredSpeed;

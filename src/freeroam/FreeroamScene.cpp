@@ -6,6 +6,9 @@
 #include "controls/DrivingControls.h"
 #include "controls/GameScene.h"
 #include "freeroam/DriveHud.h"
+#include "freeroam/EventOverlay.h"
+#include "freeroam/MarketParent.h"
+#include "freeroam/SliderDecreaseValueOverTime.h"
 #include "controls/MirrorCam.h"
 #include "freeroam/FreeroamAuxCameras.h"
 #include "freeroam/GamePlayManager.h"
@@ -25,6 +28,7 @@
 #include "platform/render/QualitySettings.h"
 #include "platform/services/Sky.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
@@ -46,6 +50,7 @@ void prepareRun() {
     const bool miles = Prefs::getString("DistanceUnit") == "Mile";
     TheManager::mileMultiplier = miles ? kMilesPerKilometre : 1.0f;
     TheManager::currentDistanceUnit = miles ? "MI" : "KM";
+    TheManager::currentSpeedUnit = miles ? "MPH" : "KM/H";
     const bool trafficOption = LaunchRegistry::options().traffic;
     // The traffic flag is the one the level choice or the garage's drive buttons set before
     // loading; --traffic turns it on for a run started here.
@@ -81,7 +86,7 @@ void wireInterface(MenuController& m, DriveHud& hud, Node* hudCanvas, Node* paus
     MC_WIRE(hudCanvas, m.pause.gamePlayParent, m.pause.renderTexturePanel,
             m.pause.renderedTextureObject, m.controls.arrowsControllerParent,
             m.controls.steeringControllerParent, m.controls.tiltControllerParent,
-            m.controls.nosPivot, m.pause.eventTriggerParent);
+            m.controls.nosPivot);
     MC_WIRE(pause, m.pause.pauseParent, m.pause.pauseGeneralParent, m.pause.pauseSettingsParent,
             m.pause.pauseGeneralActivatedSprite, m.pause.pauseSettingsActivatedSprite,
             m.pause.topBarParent, m.pause.arrowSensitivitySlider,
@@ -94,6 +99,35 @@ void wireInterface(MenuController& m, DriveHud& hud, Node* hudCanvas, Node* paus
     MC_WIRE(hudCanvas, hud.speedLabel, hud.speedUnitLabel, hud.gearLabel, hud.nitroBar,
             hud.coinsLabel, hud.cashLabel, hud.diamondLabel, hud.cameraModeLabel);
     MC_WIRE(pause, hud.topBarCoinsLabel, hud.topBarCashLabel, hud.topBarDiamondLabel);
+}
+
+// The challenge events' and speed cameras' interface, and the pause screen's two variants.
+void wireEvents(MenuController& m, Node* overlay, Node* hudCanvas, Node* pause) {
+    ChallengeEvent& e = m.events;
+    EventCourse& c = m.course;
+    SpeedCameraCheck& s = m.speedCameras;
+    MC_WIRE(overlay, m.pause.eventTriggerParent, e.firstParent, e.firstTitlePivot,
+            e.acceptBetParent, e.acceptBetPivot, e.loseBackground, e.starterWaitParent,
+            e.eventLoadingParent, e.leaveEventButton, e.freeroamParent, e.finishedParent,
+            e.finishedTextParent, e.finishedTotalParent, e.finishedTopLeftText,
+            e.finishedCashPivot, e.continueButtonWidgetObject, e.finalButtonsParent,
+            e.eventFinishedScalePivot, e.flashEvent, e.eventFailedParent,
+            e.eventFailedButtonsParent, e.rewardedVideoGameplayButtonObject,
+            e.eventFinishedContinueButton);
+    MC_WIRE(pause, e.pauseChallangeParent, e.pauseFreeroamParent);
+    MC_WIRE(overlay, c.timeTrialDashboardParent, c.parkourDashboardParent,
+            c.streetShowDashboardParent, c.driftExtremeDashboardParent, c.timeTrialLapParent,
+            c.timeTrialNoLapParent, c.driftExtremeTimeParent, c.driftExtremeCheckpointParent,
+            c.smashPointParent, c.wrongWayParent, c.returnParkourButton,
+            c.returnParkourAdvisorParent, c.extraTimeParent, c.extraTimePivot,
+            c.streetShowFinishParent, c.AddCoinPanel, c.doubleDriftSliderDecrease);
+    MC_WIRE(overlay, s.speedCapturedParent, s.flash, s.tooSlowParent, s.tooSlowBackground,
+            s.tooSlowBackEffect, s.tooSlowCapturedPivot, s.tooSlowRequiredPivot, s.tooSlowText,
+            s.nextLevelParent);
+    // The car reset button of the HUD stands back while a parkour course offers its return.
+    if (hudCanvas) c.restartCarButton = wiring::named(hudCanvas, "resetButton");
+    if (overlay)
+        if (auto* eo = overlay->getComponent<EventOverlay>()) eo->menuController = &m;
 }
 
 void buildFreeroamScene() {
@@ -126,6 +160,9 @@ void buildFreeroamScene() {
     auto* hud = (hudCanvas ? hudCanvas : controller)->addComponent<DriveHud>();
     hud->menuController = menu;
     wireInterface(*menu, *hud, hudCanvas, pause, faders);
+    wireEvents(*menu, placeTemplate("UI/EventOverlay"), hudCanvas, pause);
+    // The run's diamond market (hidden; it outlives the scene, so the garage can open it too).
+    MarketParent::ensure();
     Node* auxCameras = buildFreeroamAuxCameras(hudCanvas);
     MC_WIRE(hudCanvas, menu->cameras.rearViewMirror);
     MC_WIRE(auxCameras, menu->cameras.mirrorCam);

@@ -12,6 +12,7 @@
 #include "platform/physics/PhysicsMaterial.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/ShadowCastingEditor.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleSettings.h"
 #include "profile/TheManager.h"
@@ -57,13 +58,18 @@ MenuController::MenuController(const MenuController& other)
       controls(other.controls),
       zones(other.zones),
       pickups(other.pickups),
-      scoring(other.scoring) {
+      scoring(other.scoring),
+      events(other.events),
+      course(other.course),
+      speedCameras(other.speedCameras),
+      market(other.market) {
     bindParts();
 }
 
 void MenuController::bindParts() {
     for (MenuPart* p : std::initializer_list<MenuPart*>{&totals, &pause, &cameras, &controls,
-                                                        &zones, &pickups, &scoring})
+                                                        &zones, &pickups, &scoring, &events,
+                                                        &course, &speedCameras, &market})
         p->bindOwner(*this);
 }
 
@@ -83,6 +89,7 @@ void MenuController::awake() {
     remainingDurability = TheManager::durability;
     TheManager::GetCurrentCarValues(true);
     cameras.captureFieldOfView();
+    ShadowCastingEditor::applyAndRemove(TheManager::carObject.get());
     eventLevelNoZero = std::clamp(eventLevel, 1, 10);
     controls.DisableHeadLights();
 }
@@ -112,11 +119,13 @@ void MenuController::start() {
     controls.ResetCarInputs();
     controls.mountInsideCamera();
     controls.applyStoredControls();
+    events.placeStoredMarkers();
 }
 
 void MenuController::update() {
     scoring.JumpStep();
     scoring.DriftStep();
+    course.WrongWayStep();
     scoring.CashBonusStep();
 }
 
@@ -147,27 +156,27 @@ void MenuController::onApplicationPause(bool pausedByOs) {
 void MenuController::declareOperations(Operations& ops) {
     using M = MenuController;
     // Pause, saving, exits.
-    addPartOp(ops, "PauseGame", &M::pause, &MenuPause::PauseGame);
-    addPartOp(ops, "PlayGame", &M::pause, &MenuPause::PlayGame);
-    addPartOp(ops, "OpenPauseSettings", &M::pause, &MenuPause::OpenPauseSettings);
-    addPartOp(ops, "OpenPauseGeneral", &M::pause, &MenuPause::OpenPauseGeneral);
+    addPartOp(ops, "PauseGame", &M::pause, &PauseScreen::PauseGame);
+    addPartOp(ops, "PlayGame", &M::pause, &PauseScreen::PlayGame);
+    addPartOp(ops, "OpenPauseSettings", &M::pause, &PauseScreen::OpenPauseSettings);
+    addPartOp(ops, "OpenPauseGeneral", &M::pause, &PauseScreen::OpenPauseGeneral);
     addPartOp(ops, "SaveCurrentValues", &M::totals, &MenuTotals::SaveCurrentValues);
     addPartOp(ops, "UpdateDriveKM", &M::totals, &MenuTotals::UpdateDriveKM);
-    addPartOp(ops, "EnableCarSounds", &M::pause, &MenuPause::EnableCarSounds);
-    addPartOp(ops, "BackToGarageButton", &M::pause, &MenuPause::BackToGarageButton);
-    addPartOp(ops, "RestartGameButton", &M::pause, &MenuPause::RestartGameButton);
-    addPartOp(ops, "DisableBlur", &M::pause, &MenuPause::DisableBlur);
-    addPartOp(ops, "DestroyFader", &M::pause, &MenuPause::DestroyFader);
-    addPartOp(ops, "DisableFaderPanel", &M::pause, &MenuPause::DisableFaderPanel);
-    addPartOp(ops, "QuitButton", &M::pause, &MenuPause::QuitButton);
-    addPartOp(ops, "QuitGame", &M::pause, &MenuPause::QuitGame);
-    addPartOp(ops, "CancelQuit", &M::pause, &MenuPause::CancelQuit);
-    addPartOp(ops, "VolumeChanged", &M::pause, &MenuPause::VolumeChanged);
-    addPartOp(ops, "LowGraphics", &M::pause, &MenuPause::LowGraphics);
-    addPartOp(ops, "MediumGraphics", &M::pause, &MenuPause::MediumGraphics);
-    addPartOp(ops, "HighGraphics", &M::pause, &MenuPause::HighGraphics);
-    addPartOp(ops, "UseKM", &M::pause, &MenuPause::UseKM);
-    addPartOp(ops, "UseMile", &M::pause, &MenuPause::UseMile);
+    addPartOp(ops, "EnableCarSounds", &M::pause, &PauseScreen::EnableCarSounds);
+    addPartOp(ops, "BackToGarageButton", &M::pause, &PauseScreen::BackToGarageButton);
+    addPartOp(ops, "RestartGameButton", &M::pause, &PauseScreen::RestartGameButton);
+    addPartOp(ops, "DisableBlur", &M::pause, &PauseScreen::DisableBlur);
+    addPartOp(ops, "DestroyFader", &M::pause, &PauseScreen::DestroyFader);
+    addPartOp(ops, "DisableFaderPanel", &M::pause, &PauseScreen::DisableFaderPanel);
+    addPartOp(ops, "QuitButton", &M::pause, &PauseScreen::QuitButton);
+    addPartOp(ops, "QuitGame", &M::pause, &PauseScreen::QuitGame);
+    addPartOp(ops, "CancelQuit", &M::pause, &PauseScreen::CancelQuit);
+    addPartOp(ops, "VolumeChanged", &M::pause, &PauseScreen::VolumeChanged);
+    addPartOp(ops, "LowGraphics", &M::pause, &PauseScreen::LowGraphics);
+    addPartOp(ops, "MediumGraphics", &M::pause, &PauseScreen::MediumGraphics);
+    addPartOp(ops, "HighGraphics", &M::pause, &PauseScreen::HighGraphics);
+    addPartOp(ops, "UseKM", &M::pause, &PauseScreen::UseKM);
+    addPartOp(ops, "UseMile", &M::pause, &PauseScreen::UseMile);
     // Cameras.
     addPartOp(ops, "ChangeCamera", &M::cameras, &MenuCameras::ChangeCamera);
     addPartOp(ops, "UseTPSCamera", &M::cameras, &MenuCameras::UseTPSCamera);
@@ -239,6 +248,11 @@ void MenuController::declareOperations(Operations& ops) {
     addPartOp(ops, "DisableMapCollected", &M::pickups, &P::DisableMapCollected);
     addPartOp(ops, "DisableDiamond", &M::pickups, &P::DisableDiamond);
     addPartOp(ops, "DisableGravityEffect", &M::pickups, &P::DisableGravityEffect);
+    // Challenge events, their courses, speed cameras and the market.
+    ChallengeEvent::declare(ops);
+    EventCourse::declare(ops);
+    SpeedCameraCheck::declare(ops);
+    MarketDesk::declare(ops);
 }
 
 }  // namespace mc

@@ -7,16 +7,24 @@
 //   zones     the zone switches of the world and the navigation arrow
 //   pickups   the world's pickups and volumes and their overlays
 //   scoring   drift, jump and cash-bonus scoring and the score pop-up
+//   events    challenge events: offer, bet, start, countdown, result, continue, leave
+//   course    the event kinds' courses, checkpoints, points and purchases
+//   speedCameras  capture, too-slow and the promotion check
+//   market    the diamond market in free roam and the free grants
 // The scene and scripts reach the parts through this component's named operations.
 #pragma once
 #include "controls/DriveMenu.h"
+#include "freeroam/ChallengeEvent.h"
+#include "freeroam/EventCourse.h"
+#include "freeroam/MarketDesk.h"
 #include "freeroam/MenuCameras.h"
 #include "freeroam/MenuControls.h"
-#include "freeroam/MenuPause.h"
+#include "freeroam/PauseScreen.h"
 #include "freeroam/MenuPickups.h"
 #include "freeroam/MenuScoring.h"
 #include "freeroam/MenuTotals.h"
 #include "freeroam/MenuZones.h"
+#include "freeroam/SpeedCameraCheck.h"
 #include "platform/core/Component.h"
 
 namespace mc {
@@ -48,12 +56,16 @@ public:
 
     // ---- Parts ----
     MenuTotals totals;
-    MenuPause pause;
+    PauseScreen pause;
     MenuCameras cameras;
     MenuControls controls;
     MenuZones zones;
     MenuPickups pickups;
     MenuScoring scoring;
+    ChallengeEvent events;  // challenge events from the offer to the result
+    EventCourse course;     // what differs per event kind: courses, checkpoints, points
+    SpeedCameraCheck speedCameras;
+    MarketDesk market;  // the diamond market in free roam and the free grants
 
     // Keeps the visit: a cash bonus still pending is paid, then the distance totals and the
     // drive record are saved. Every way out of the scene and of the game runs it.

@@ -1,93 +1,32 @@
-// MenuPause: pause and resume over a frozen, blurred frame of the world; the pause screen's tabs
-// (the settings tab shows the stored control values, volume, graphics level and distance unit);
-// the faders; the two scene exits through the scene loader; quitting the game after a
-// confirmation, with the visit saved.
+// MenuPause: a pause driven by a toggle, whose hit area is the opaque part of its picture. Turning
+// the toggle on stops game time and mutes the master volume, remembering both; turning it off
+// restores them. Leaving the scene while paused restores them too.
 #pragma once
-#include <memory>
-#include <string>
-#include "freeroam/MenuPart.h"
-#include "platform/core/Coroutine.h"
+#include "platform/core/Component.h"
 
 namespace mc {
 
-class AudioSource;
-class BlurEffect;
-class HandleVisitor;
 class Image;
-class Label;
-class Slider;
-class Texture;
+class Toggle;
 
-class MenuPause final : public MenuPart {
+class MenuPause final : public Component {
+    MC_COMPONENT(MenuPause)
 public:
+    static constexpr float kHitAlpha = 0.1f;
+    Handle<Toggle> menuToggle;
+    Handle<Image> image;
     bool paused = false;
-    CoroutineHandle freezeFrameCo;
-    std::shared_ptr<Texture>
-        gameplayRenderTexture;  // frozen background (reused while the size holds)
+    float timeScaleRef = 1;
+    float volumeRef = 1;
 
-    Handle<Node> gamePlayParent;
-    Handle<Node> pauseParent;
-    Handle<Node> pauseGeneralParent;
-    Handle<Node> pauseSettingsParent;
-    Handle<Node> pauseGeneralActivatedSprite;
-    Handle<Node> pauseSettingsActivatedSprite;
-    Handle<Node> topBarParent;
-    Handle<Node> renderTexturePanel;
-    Handle<Image> renderedTextureObject;
-    Handle<Node> faderpanel;
-    Handle<Node> sceneLoadFade;
-    Handle<Node> fader;  // the start fader, removed by DestroyFader
-    Handle<Node> faderEvent;
-    Handle<Node> flashEventContinue;
-    Handle<Node> eventTriggerParent;
-    Handle<AudioSource> musicAudioSource;
-    Handle<BlurEffect> constantBlurEffect;
-    // Settings tab of the pause screen (shows the stored values when it opens).
-    Handle<Slider> arrowSensitivitySlider;
-    Handle<Slider> steeringWheelSensitivitySlider;
-    Handle<Slider> tiltSensitivitySlider;
-    Handle<Label> controllerTypeLabel;
-    Handle<Label> gearShiftingLabel;
-    Handle<Slider> volumeSlider;
-    Handle<Label> graphicsLevelLabel;
-    Handle<Label> distanceUnitLabel;
-    Handle<Node> quitConfirmParent;  // "Quit the game?" with its two buttons
+    void MenuOn();
+    void MenuOff();
+    void OnMenuStatusChange(bool on);
 
-    void visitHandles(HandleVisitor& v);
-    // The pause background's blur on the world camera, off until a pause.
-    void attachBlur();
-    // The stored volume applied to every sound.
-    static void applyStoredVolume();
-    void refreshSettingsTab();
-    // Closes the quit confirmation when it is open (the back key's first use); true if it did.
-    bool backOut();
-
-    // ---- Operations ----
-    void PauseGame();
-    void PlayGame();
-    void OpenPauseSettings();
-    void OpenPauseGeneral();
-    void EnableCarSounds(bool enabledSources);
-    void BackToGarageButton();
-    void RestartGameButton();
-    void DisableBlur();
-    void DestroyFader();
-    void DisableFaderPanel();
-    void QuitButton();  // asks for a confirmation
-    void QuitGame();    // confirmed: the visit is saved and the game ends
-    void CancelQuit();
-    void VolumeChanged(float value);  // 0..1, stored as "AudioVolume"
-    void LowGraphics();
-    void MediumGraphics();
-    void HighGraphics();
-    void UseKM();
-    void UseMile();
-
-private:
-    void setGraphicsLevel(int level);
-    void setDistanceUnit(bool miles);
-    Coroutine freezeFrame();
-    Coroutine exitTo(std::string sceneName);
+    MC_HANDLES(menuToggle, image)
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
 };
 
 }  // namespace mc

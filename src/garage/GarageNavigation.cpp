@@ -60,13 +60,16 @@ void GarageNavigation::slideY(Node* n, float y, float seconds) {
 }
 
 void GarageNavigation::storeShownCar() {
-    if (const StockCarProperties* s = g_.shownStock()) {
+    // Only an owned bike becomes the one ridden; a bike on show that is not owned leaves the
+    // stored choice as it is.
+    if (const StockCarProperties* s = g_.shownStock(); s && Prefs::getInt(s->carID) == 1) {
         Prefs::setString("CurrentCarID", s->carID);
         g_.currentCarID = s->carID;
     }
 }
 
 void GarageNavigation::OpenUpgrade() {
+    g_.prompts.DisableCareerCreatedParent();
     g_.ChangeTitle(tr("升级", "UPGRADE"));
     storeShownCar();
     MainGarageManager::show(g_.cameraRotateButton, false);
@@ -148,6 +151,7 @@ void GarageNavigation::OpenFirstMenu() {
 }
 
 void GarageNavigation::DriveButton() {
+    g_.prompts.DisableCareerCreatedParent();
     storeShownCar();
     MainGarageManager::show(g_.firstMenuParent, false);
     MainGarageManager::show(g_.carsMenuParent, false);
@@ -165,6 +169,7 @@ void GarageNavigation::DriveButton() {
 }
 
 void GarageNavigation::OpenSettings() {
+    g_.prompts.DisableCareerCreatedParent();
     if (Node* s = g_.settingsParent.get())
         Tween::writeChannel(s, TweenChannel::Alpha, Vec4{0, 0, 0, 0}, false);
     if (BlurEffect* b = g_.blurEffect.get()) {
@@ -205,6 +210,7 @@ Coroutine GarageNavigation::FreezeFrame() {
 }
 
 Coroutine GarageNavigation::OpenMaps() {
+    g_.prompts.DisableCareerCreatedParent();
     g_.currentMenu = "Maps";
     MainGarageManager::popIn(g_.nextFade.get());
     if (Button* r = g_.rightArrowCars.get()) r->setInteractable(false);
@@ -245,6 +251,10 @@ void GarageNavigation::returnView() {
 }
 
 void GarageNavigation::Back() {
+    // Notices close first.
+    if (Node* n = g_.newCareerCreatedParent.get(); n && n->activeSelf())
+        return g_.prompts.DisableCareerCreatedParent();
+    if (Node* m = g_.messageParent.get(); m && m->activeSelf()) return g_.prompts.CloseMessage();
     if (g_.currentAltMenu.empty()) {
         if (g_.pending != MainGarageManager::Pending::None) return g_.BuyNo();
         if (g_.currentMenu == "Maps") return void(g_.startCoroutine(BackCars()));

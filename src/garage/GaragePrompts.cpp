@@ -30,6 +30,7 @@ void GaragePrompts::fadeMainButtons(float from, float to) {
 }
 
 void GaragePrompts::LookButton() {
+    DisableCareerCreatedParent();
     G::show(g_.cameraAroundButton, true);
     g_.currentMenu = "LookCar";
     g_.SetActiveAllButtons(false);

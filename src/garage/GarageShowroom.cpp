@@ -167,15 +167,16 @@ void GarageShowroom::showCurrent(bool headLens) {
     }
     if (headLens && g_.scp) TheManager::currentHeadLensFlareStrenght = g_.scp->headLensStrenght;
     if (PartKeeperSimple* p = g_.currentPartKeeper.get()) g_.partsPivot = p->partsParentPosition;
-    if (StockCarProperties* s = g_.scp.get()) {
-        g_.currentPrice = s->price;
-        MainGarageManager::setText(g_.carNameLabel, displayName(*car));
-        if (owned(s->carID)) InstantiateCurrentRims(g_.currentCarNumber, *s);
-    }
     UpdateCarValues();
     g_.paintShop.UpdateMaterials();
+    if (StockCarProperties* s = g_.scp.get()) {
+        g_.currentPrice = s->price;
+        g_.currentCarID = s->carID;
+        TheManager::currentCarID = s->carID;
+        MainGarageManager::setText(g_.carNameLabel, displayName(*car));
+        showOwnership(*s);
+    }
     g_.paintShop.UpdateCarLeds();
-    if (g_.scp && owned(g_.scp->carID)) TheManager::SetPartColors();
     g_.startCoroutine(g_.KeepCarSamePlace());
 }
 
@@ -208,14 +209,20 @@ void GarageShowroom::UpdateShowingCar() {
     g_.SetActiveArrows();
     TheManager::currentHeadLensFlareStrenght = s->headLensStrenght;
     g_.paintShop.UpdateMaterials();
-    if (owned(s->carID)) {
+    showOwnership(*s);
+    g_.paintShop.UpdateCarLeds();
+    g_.startCoroutine(g_.KeepCarSamePlace());
+}
+
+void GarageShowroom::showOwnership(StockCarProperties& s) {
+    if (owned(s.carID)) {
         TheManager::GetCurrentCarValues(false);
         MainGarageManager::show(g_.customizationButtonsParent, true);
         MainGarageManager::show(g_.carLockedParent, false);
         if (Button* b = g_.openMapsButton.get()) b->setInteractable(true);
         MainGarageManager::show(g_.carDashboardParent, true);
         UpdateStatistics(false);
-        InstantiateCurrentRims(g_.currentCarNumber, *s);
+        InstantiateCurrentRims(g_.currentCarNumber, s);
         TheManager::SetPartColors();
     } else {
         Node* locked = g_.carLockedParent.get();
@@ -224,8 +231,6 @@ void GarageShowroom::UpdateShowingCar() {
         MainGarageManager::show(g_.carDashboardParent, false);
         MainGarageManager::show(g_.customizationButtonsParent, false);
     }
-    g_.paintShop.UpdateCarLeds();
-    g_.startCoroutine(g_.KeepCarSamePlace());
 }
 
 void GarageShowroom::UpdateStatistics(bool zero) {

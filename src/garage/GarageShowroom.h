@@ -24,6 +24,9 @@ public:
     void SetCarPrefs();
     // The closing steps after the line-up loop (also used by the first page).
     void showCurrent(bool headLens);
+    // The owned or on-sale state of a bike: dashboard and customisation entries, or the buy
+    // group; an owned bike shows its stored wheels and colours.
+    void showOwnership(StockCarProperties& scp);
     // Places the stored rims and tyres of car carNumber on its wheel anchors.
     void InstantiateCurrentRims(int carNumber, StockCarProperties& scp);
     void removePlacedWheels(StockCarProperties& scp);

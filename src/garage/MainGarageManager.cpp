@@ -131,6 +131,17 @@ void MainGarageManager::popIn(Node* group, Node* pivot, bool scalePivot) {
 
 void MainGarageManager::celebrate(Node* group, Node* pivot, Node* background, Node* vortex) {
     popIn(group, pivot);
+    // A celebration also clears itself after a while (its button closes it at once).
+    if (MainGarageManager* g = group ? Node::findObjectOfType<MainGarageManager>() : nullptr)
+        g->invoke(
+            [h = Handle<Node>(group), gh = Handle<MainGarageManager>(g)] {
+                Node* n = h.get();
+                MainGarageManager* m = gh.get();
+                if (!n || !m || !n->activeSelf()) return;
+                n->setActive(false);
+                m->SetActiveAllButtons(true);
+            },
+            kCelebrationSeconds, true);
     if (background) TheManager::ColorTweener(background);
     if (vortex) {
         TheManager::AlphaTweener(vortex);

@@ -165,6 +165,7 @@ public:
     // A celebration: the group pops in, its background's colour and the vortex's alpha, scale
     // and rotation tweens play.
     static void celebrate(Node* group, Node* pivot, Node* background, Node* vortex);
+    static constexpr float kCelebrationSeconds = 3.0f;  // real time
     static void show(const Handle<Node>& n, bool on);
     static void setText(const Handle<Label>& l, const std::string& text);
     // The shown car's stock properties, or null.

@@ -77,6 +77,7 @@ void MainGarageManager::declareOperations(Operations& ops) {
     MC_OP("UpgradeChassis", g.upgrades.buy(GarageUpgrades::Chassis))
     MC_OP("UpgradeSuspension", g.upgrades.buy(GarageUpgrades::Suspension))
     MC_OP("DisableUpgradeVisual", g.upgrades.DisableUpgradeVisual())
+    MC_OP("CloseQuestion", MainGarageManager::show(g.questionParent, false))
     // Paint, metal, vinyls, LEDs, tint.
     MC_OP("OpenPaint", g.paintShop.OpenPaint())
     MC_OP("OpenMetal", g.paintShop.OpenMetal())
@@ -139,8 +140,6 @@ void MainGarageManager::declareOperations(Operations& ops) {
     MC_OP("UnlockMap", g.mapStrip.UnlockMap())
     MC_OP("SetActiveMapArrows", g.mapStrip.SetActiveMapArrows())
     MC_OP("SelectMap", g.mapStrip.SelectMap())
-    MC_OP("HideStartFades", MainGarageManager::show(g.fadeStart, false);
-          MainGarageManager::show(g.fadeLoading, false))
     MC_OP("CloseMapUnlocked", MainGarageManager::show(g.mapUnlockedParent, false))
     // Settings.
     MC_OP("UseKM", g.settings.UseKM())

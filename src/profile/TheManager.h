@@ -43,6 +43,7 @@ public:
     // passes the garage's unit setting shows kilometres rather than zeros.
     static inline float mileMultiplier = 1.0f;
     static inline std::string currentDistanceUnit = "KM";
+    static inline std::string currentSpeedUnit = "KM/H";  // "MPH" with miles (display only)
     static inline std::string currentPlayerName;  // per-player key prefix; always empty
     static inline std::string currentMapID;
     static inline int mainGarageOpenedCount = 0;
@@ -59,6 +60,11 @@ public:
     static inline Handle<Component> menuController;
     static inline Handle<Node> currentEventParent;
     static inline float durability = 0;
+    // The diamond market: its panel controller (ShopManager, the one created last) and the market
+    // object that outlives scene changes.
+    static inline Handle<Component> shopManager;
+    static inline Handle<Node> marketParent;
+    static inline bool rewardedGameplayWatched = false;  // the in-drive rewarded video was watched
 
     // ---- Profile accessors ----
     static int currentLevelPoint();

@@ -172,12 +172,14 @@ void buildRaceScene() {
         finish->setActive(false);
     }
 
-    Node* music = Node::create("raceAudioSource");
-    auto* source = music->addComponent<AudioSource>();
+    // The player's engine, its pitch following the revs (the race display sets it).
+    Node* engineNode = Node::create("engineSound", playerNode);
+    auto* source = engineNode->addComponent<AudioSource>();
     source->clip = Resources::load<AudioClip>("Audios/EngineSport");
     source->loop = true;
-    source->volume = 0.25f;
+    source->volume = 0.3f;
     source->playOnAwake = true;
+    ui->engineSound = source;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 namespace mc {
 
+class AudioSource;
 class CarEngine;
 class Image;
 class Label;
@@ -34,6 +35,7 @@ public:
     Handle<Node> dashboardDisplay;  // the dashboard read-outs, shown with the driver's view
     Handle<Node> dollyCam;          // the fly-in camera, put away when it reaches the grid
     Handle<Node> drivingControls;   // the on-screen pedals and arrows, put away at the finish
+    Handle<AudioSource> engineSound;  // the player's engine, pitched by the revs
     Handle<Label> txtCamName, txtSpeed, txtKm, txtSpeedPainel, txtRPMPainel, txtLap, txtFinal, pos1;
     Handle<Label> txtTotalLaps;  // "/3" beside the lap
     Handle<Image> imgGear;

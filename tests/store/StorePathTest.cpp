@@ -67,6 +67,22 @@ TEST(StorePath, WhatIsNotAStoreIsNeverTouched) {
         {"database of another program (its tables)",
          [](auto& t) { sql(t.file("profile.db"), "CREATE TABLE accounts(id, balance);"); },
          "another program"},
+        {"database of another program with its write-ahead log",
+         [](auto& t) {
+             // Its program died with the changes still in the log (and the id only there).
+             inChild(false, [&]() -> std::string {
+                 sqlite3* db = nullptr;
+                 sqlite3_open(t.file("profile.db").c_str(), &db);
+                 sqlite3_exec(db,
+                              "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                              "CREATE TABLE accounts(id, balance); PRAGMA application_id=77;"
+                              "INSERT INTO accounts VALUES(1, 2);",
+                              nullptr, nullptr, nullptr);
+                 _exit(0);
+             });
+             ASSERT_TRUE(fs::exists(t.file("profile.db-wal")));
+         },
+         "another program"},
         {"another table named prefs",
          [](auto& t) { sql(t.file("profile.db"), "CREATE TABLE prefs(a, b);"); },
          "another prefs table"},
@@ -137,6 +153,51 @@ TEST(StorePath, UnwritableStoreIsReportedAndLeftAsItIs) {
             return "";
         });
         EXPECT_EQ(failure, "");
+        EXPECT_EQ(t.fingerprint(), before);
+    }
+}
+
+// A run that only reads (--no-save, the dump) makes nothing, and says when the game itself
+// would restore the backup; a store that is not there yet is simply empty, not a failure.
+TEST(StorePath, ReadOnlyOpenSaysWhatTheGameWouldDo) {
+    struct Case {
+        const char* name;
+        std::function<void(const StoreTempDir&)> make;
+        bool opens;
+        const char* said;  // "" for no message
+    };
+    const Case cases[] = {
+        {"no store yet", [](auto&) {}, true, ""},
+        {"missing beside a good backup",
+         [](auto& t) {
+             makeStore(t.file("profile.db"), 3);
+             fs::remove(t.file("profile.db"));
+         },
+         false, "does not exist; the game will restore its backup"},
+        {"no table beside a good backup",
+         [](auto& t) {
+             makeStore(t.file("profile.db"), 3);
+             fs::remove(t.file("profile.db"));
+             sql(t.file("profile.db"), "PRAGMA application_id=1296257094; CREATE TABLE x(y);");
+         },
+         false, "has no profile table; the game will restore its backup"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreTempDir t;
+        c.make(t);
+        const auto before = t.fingerprint();
+        ProfileStore s;
+        ProfileStore::Options o;
+        o.readOnly = true;
+        o.makeBackup = false;
+        EXPECT_EQ(s.open(t.file("profile.db"), o), c.opens) << s.message();
+        EXPECT_EQ(s.outcome(), c.opens ? Outcome::Opened : Outcome::CannotOpen);
+        EXPECT_TRUE(s.keys().empty());
+        if (*c.said)
+            EXPECT_NE(s.message().find(c.said), std::string::npos) << s.message();
+        else
+            EXPECT_EQ(s.message(), "");
         EXPECT_EQ(t.fingerprint(), before);
     }
 }
@@ -313,6 +374,28 @@ TEST(StorePath, BackupIsNotReplacedByAnEmptierStoreWithoutAReset) {
         ASSERT_TRUE(s.open(path));
     }
     EXPECT_EQ(backupKeys(path), 1u);
+}
+
+// What stands at the backup's path and is not a store of ours is never replaced by a backup.
+TEST(StorePath, WhatIsNotABackupOfOursIsLeftAtTheBackupPath) {
+    const std::pair<const char*, const char*> others[] = {
+        {"database of another program (no id)", "CREATE TABLE accounts(id, balance);"},
+        {"database of another program (its id)", "PRAGMA application_id=77; CREATE TABLE n(x);"},
+    };
+    for (const auto& [name, statements] : others) {
+        SCOPED_TRACE(name);
+        StoreTempDir t;
+        const std::string path = t.file("profile.db");
+        sql(path + ".bak", statements);
+        const std::string before = t.fingerprint().at("profile.db.bak");
+        Log::clear();
+        makeStore(path, 2);
+        EXPECT_EQ(t.fingerprint().at("profile.db.bak"), before);
+        bool said = false;
+        for (const std::string& line : Log::lines())
+            said = said || line.find("is not a backup of ours") != std::string::npos;
+        EXPECT_TRUE(said);
+    }
 }
 
 // Without a private folder for copies the backup cannot be checked: it is never replaced, and

@@ -23,6 +23,7 @@
 #include "platform/physics/WheelCollider.h"
 #include "platform/render/LensFlare.h"
 #include "platform/render/Light.h"
+#include "platform/render/ShadowCastingEditor.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
@@ -384,6 +385,10 @@ Node* BikeTemplateBuilder::buildCar(const BikeSpec& s) {
     Node* speed = needleGauge(root, "speedArrow", L.dash + Vec3{-0.05f, 0.03f, 0});
     Node* rpm = needleGauge(root, "rpmArrow", L.dash + Vec3{0.05f, 0.03f, 0});
     lights(root, *flares, s, L);
+    // The drive applies this once: every part, the ones fitted later included, casts a shadow.
+    auto* shadowSetUp = root->addComponent<ShadowCastingEditor>();
+    shadowSetUp->editCastingShadows = true;
+    shadowSetUp->castShadows = true;
 
     const std::string engineClip = engineClipFor(s.carType);
     vc->engineSound = sound(root, "EngineSound", engineClip.c_str(), 0.8f);

@@ -32,7 +32,7 @@ void TrafficSystem::onDestroy() {
 
 Node* TrafficSystem::makeCar(const TrafficCarState& s) {
     if (templates_.empty()) return nullptr;
-    const Node* t = templates_[static_cast<size_t>(s.variant) % templates_.size()];
+    const Node* t = templates_[static_cast<size_t>(s.variant) % templates_.size()]->root();
     Node* n = instantiate(t, s.position, Quat::lookRotation(s.forward), node());
     if (auto* tc = n->getComponent<TrafficCar>()) tc->carId = s.id;
     if (auto* rb = n->getComponent<Rigidbody>()) rb->setIsKinematic(true);
@@ -44,7 +44,7 @@ void TrafficSystem::fixedUpdate() {
     if (!player || !roads || !visible_) return;
     if (!sim_) {
         for (auto& path : Resources::list(carTemplatesFolder))
-            if (const Node* t = Resources::loadTemplate(path)) templates_.push_back(t);
+            if (auto t = Resources::load<Template>(path); t && t->root()) templates_.push_back(t);
         settings.variants = std::max(1, static_cast<int>(templates_.size()));
         sim_ = std::make_unique<TrafficSimulation>(roads, settings);
     }

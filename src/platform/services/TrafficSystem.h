@@ -11,6 +11,8 @@
 
 namespace mc {
 
+class Template;
+
 class TrafficLaneGraph;
 
 class TrafficSystem final : public Component {
@@ -52,7 +54,7 @@ private:
     void spawnNodes();
     Node* makeCar(const TrafficCarState& s);
     std::unique_ptr<TrafficSimulation> sim_;
-    std::vector<const Node*> templates_;
+    std::vector<std::shared_ptr<Template>> templates_;  // held: unloading unused assets keeps them
     std::vector<Car> cars_;
     bool visible_ = true;
 };

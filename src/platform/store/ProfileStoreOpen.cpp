@@ -47,7 +47,11 @@ bool ProfileStore::openReadOnly() {
     const StoreFileProbe probe = StoreFileProbe::inspect(path_);
     switch (probe.kind) {
         case Kind::Missing:
-            return runWithoutSaving(Outcome::CannotOpen, "does not exist", false);
+            if (backupUsable(path_ + ".bak"))
+                return runWithoutSaving(Outcome::CannotOpen,
+                                        "does not exist; the game will restore its backup", false);
+            outcome_ = Outcome::Opened;  // no store yet: no values, and nothing is made
+            return true;
         case Kind::Empty:
             if (backupUsable(path_ + ".bak"))
                 return runWithoutSaving(Outcome::CannotOpen,
@@ -79,6 +83,10 @@ bool ProfileStore::openReadOnly() {
     std::string why;
     switch (loadCopy(path_, why)) {
         case OpenResult::Ok:
+            if (!hadTable_ && backupUsable(path_ + ".bak"))
+                return runWithoutSaving(Outcome::CannotOpen,
+                                        "has no profile table; the game will restore its backup",
+                                        false);
             outcome_ = Outcome::Opened;
             return true;
         case OpenResult::NotOurs:
@@ -131,6 +139,18 @@ bool ProfileStore::openFile() {
 
     const bool backupGood = probe.kind == Kind::Database && backupUsable(backup);
     std::string why;
+    if (probe.kind == Kind::Database && !probe.ours()) {
+        // A database without our id in its header is checked on a private copy first: opening
+        // another program's file for writing would replay its write-ahead log into it.
+        const OpenResult copied = loadCopy(path_, why);
+        values_.clear();
+        if (copied == OpenResult::NotOurs) return runWithoutSaving(Outcome::NotOurs, why, false);
+        if (copied == OpenResult::Damaged && !backupGood)
+            return runWithoutSaving(
+                Outcome::NotOurs,
+                "is a damaged SQLite database not marked as a profile store (" + why + ")", false);
+        why.clear();
+    }
     // With a good backup beside it, a store without our table is not given a new empty one.
     const OpenResult r = tryOpen(path_, why, !backupGood);
     switch (r) {
@@ -227,6 +247,10 @@ bool ProfileStore::runWithoutSaving(Outcome outcome, const std::string& why, boo
     message_ = finding_;
     if (options_.readOnly) {
         message_ += ".";
+    } else if (outcome == Outcome::NotOurs) {
+        // The caller says so and decides whether the run goes on (the launcher stops it).
+        message_ += "; it was left as it is.";
+        return false;
     } else {
         // The values are read from a private copy so that the file stays exactly as it is.
         std::string copyWhy;

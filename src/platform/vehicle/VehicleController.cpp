@@ -180,6 +180,12 @@ void VehicleController::physicsStep(float dt) {
     brakeInput = clamp01(brakeInput);
     handbrakeInput = clamp01(handbrakeInput);
     steerInput = clampf(steerInput, -1, 1);
+    if (!canControl) {
+        throttleInput = steerInput = 0;
+        boostInput = 1;
+        brakeInput = 0;
+        handbrakeInput = 1;
+    }
     if (repairNow)
         repairNow = false;  // the body keeps no deformation: the request is served at once
 

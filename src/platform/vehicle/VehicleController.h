@@ -40,6 +40,8 @@ public:
     float steerInput = 0;      // -1..1 (larger values are clamped)
     float handbrakeInput = 0;  // 0..1
     float boostInput = 1;      // 1 off; above 1.5 burns nitro
+    // Off: the inputs are ignored and the car is held (a start countdown, a captured shot).
+    bool canControl = true;
 
     // ---- Wheels and body ----
     Handle<WheelCollider> wheelColliders[kWheelCount];  // FL, FR, RL, RR

@@ -1,0 +1,18 @@
+// DisableObjectButton: hides objectToDisable when its button is pressed.
+#pragma once
+#include "platform/core/Component.h"
+
+namespace mc {
+
+class DisableObjectButton final : public Component {
+    MC_COMPONENT(DisableObjectButton)
+public:
+    Handle<Node> objectToDisable;
+
+    void Pressed();
+    MC_HANDLES(objectToDisable)
+    void declareOperations(Operations& ops) override;
+    void start() override;
+};
+
+}  // namespace mc

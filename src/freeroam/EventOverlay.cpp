@@ -1,0 +1,253 @@
+#include "freeroam/EventOverlay.h"
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include "freeroam/EventIconKeeper.h"
+#include "freeroam/EventProperties.h"
+#include "freeroam/MenuController.h"
+#include "freeroam/TimerObject.h"
+#include "platform/core/GameMath.h"
+#include "platform/core/Node.h"
+#include "platform/core/Time.h"
+#include "platform/core/TweenHelpers.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ProgressBar.h"
+#include "profile/TheManager.h"
+#include "shell/LanguageManager.h"
+
+namespace mc {
+
+namespace {
+
+// An interface tween: real time (it runs on while the game is stopped), waiting for play().
+TweenSetup ui(Vec4 from, Vec4 to, float seconds, Ease ease, float delay = 0,
+              const char* completeOp = nullptr, Node* target = nullptr) {
+    TweenSetup t;
+    t.from = from;
+    t.to = to;
+    t.duration = seconds;
+    t.ease = ease;
+    t.delay = delay;
+    t.realTime = true;
+    t.enabled = false;
+    if (completeOp) {
+        t.completeOp = completeOp;
+        t.completeTarget = target;
+    }
+    return t;
+}
+
+template <class T>
+void tweenOn(Node* n, const TweenSetup& s) {
+    addTweenUnlessPresent<T>(n, s);  // a tween the scene set up itself stays
+}
+
+// The fixed texts of the overlay in Chinese, by node (a button's text is its child "Label").
+struct ZhText {
+    const char* node;
+    const char* zh;
+};
+const ZhText kChinese[] = {
+    {"offerButton", "开始挑战"},        {"betTitle", "接受挑战？"},
+    {"betStakeTitle", "押金"},          {"betWinTitle", "奖金"},
+    {"acceptBetButton", "接受"},        {"declineBetButton", "拒绝"},
+    {"betMarketButton", "获取现金"},    {"finishedTitle", "挑战完成！"},
+    {"finishedTotalTitle", "奖励"},     {"failedTitle", "挑战失败"},
+    {"retryButton", "重试"},            {"resultLeaveButton", "离开"},
+    {"eventFinishedContinueButton", "继续"}, {"leaveEventButton", "离开"},
+    {"returnParkourButton", "返回"},    {"marketHudButton", "市场"},
+    {"rewardedVideoGameplayButtonObject", "免费现金"}, {"loadingText", "正在加载赛道..."},
+    {"wrongWayText", "方向错误！"},     {"advisorText", "掉出赛道？点击返回"},
+    {"streetShowFinishText", "表演完成！"}, {"parkourHintText", "没有时间限制"},
+    {"extraTimeText", "已使用帮助 -1 钻石"}, {"extraTimeButton", "+时间\n1 钻石"},
+    {"extraTimeSmashButton", "+时间\n1 钻石"}, {"extraTimeDriftButton", "+时间\n1 钻石"},
+    {"skipCheckpointButton", "跳过\n1 钻石"}, {"doubleDriftButton", "双倍漂移\n1 钻石"},
+    {"addCoinTitle", "钻石不足"},       {"addCoinText", "每次帮助需要 1 颗钻石。"},
+    {"addGemsButton", "获取 100 钻石"}, {"addCoinButton", "获取 10,000 现金"},
+    {"closeAddCoinButton", "关闭"},     {"capturedTitle", "超速抓拍！"},
+    {"tooSlowTitle", "太慢了！"},       {"nextLevelTitle", "晋级！"},
+    {"nextLevelOkButton", "太好了"},
+};
+
+std::string money(int v) { return (v < 0 ? "-$" : "$") + formatN0(std::abs(v)); }
+
+std::string speedText(float kmh) {
+    return std::to_string(static_cast<int>(std::ceil(kmh * TheManager::mileMultiplier))) + " " +
+           TheManager::currentSpeedUnit;
+}
+
+}  // namespace
+
+std::string EventOverlay::clockText(float seconds) {
+    seconds = std::max(0.0f, seconds);
+    const int tenths = static_cast<int>(std::floor(seconds * 10.0f));
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%d:%02d.%d", tenths / 600, (tenths / 10) % 60, tenths % 10);
+    return buf;
+}
+
+void EventOverlay::start() {
+    if (!menuController) menuController = Node::findObjectOfType<MenuController>();
+    if (MenuController* m = menuController.get()) addTweens(*m);
+    if (LanguageManager::isChinese())
+        for (const ZhText& t : kChinese)
+            if (Node* n = node()->findDeep(t.node)) {
+                Label* l = n->getComponent<Label>();
+                if (!l)
+                    if (Node* inner = n->find("Label")) l = inner->getComponent<Label>();
+                if (l) l->setText(t.zh);
+            }
+    node()->visit(true, [this](const Node& n) {
+        if (auto* l = n.getComponent<Label>()) labels_[n.name()] = l;
+        return true;
+    });
+}
+
+void EventOverlay::addTweens(MenuController& m) {
+    const Vec4 zero{}, one{1, 1, 1, 1};
+    Node* ctl = m.node();
+    ChallengeEvent& e = m.events;
+    EventCourse& c = m.course;
+    SpeedCameraCheck& s = m.speedCameras;
+    const TweenSetup fade = ui(zero, one, 0.25f, Ease::OutCubic);
+    for (Node* n : {m.pause.eventTriggerParent.get(), e.acceptBetParent.get(), e.continueButtonWidgetObject.get(),
+                    e.finalButtonsParent.get(), c.AddCoinPanel.get(), s.speedCapturedParent.get(),
+                    s.tooSlowParent.get()})
+        tweenOn<TweenAlpha>(n, fade);
+    tweenOn<TweenPosition>(e.acceptBetPivot.get(), ui({0, -80, 0, 0}, zero, 0.4f, Ease::OutCubic));
+    tweenOn<TweenPosition>(e.firstTitlePivot.get(), ui(zero, {0, 60, 0, 0}, 0.3f, Ease::OutCubic));
+    tweenOn<TweenAlpha>(m.pause.faderEvent.get(), ui(one, zero, 1.6f, Ease::InQuad, 0, "DisableFaderPanel", ctl));
+    tweenOn<TweenAlpha>(m.pause.flashEventContinue.get(),
+                        ui(one, zero, 0.6f, Ease::OutCubic, 0, "DisableFaderPanel", ctl));
+    tweenOn<TweenAlpha>(e.starterWaitParent.get(), ui(zero, one, 0.15f, Ease::OutCubic));
+    tweenOn<TweenScale>(e.starterWaitParent.get(), ui({1.8f, 1.8f, 1, 0}, one, 0.45f, Ease::OutCubic));
+    tweenOn<TweenAlpha>(e.flashEvent.get(), ui(one, zero, 0.5f, Ease::OutCubic));
+    tweenOn<TweenScale>(e.eventFinishedScalePivot.get(), ui({0.7f, 0.7f, 1, 0}, one, 0.45f, Ease::OutBounce));
+    tweenOn<TweenPosition>(e.finishedCashPivot.get(), ui({0, -1000, 0, 0}, zero, 0.7f, Ease::OutQuint));
+    tweenOn<TweenAlpha>(c.extraTimePivot.get(), ui(zero, one, 0.2f, Ease::OutCubic));
+    tweenOn<TweenPosition>(c.extraTimePivot.get(),
+                           ui({0, -30, 0, 0}, zero, 1.8f, Ease::OutCubic, 0, "DisableExtraTimeParent", ctl));
+    if (auto* t = addTweenUnlessPresent<TweenScale>(
+            c.returnParkourButton.get(), ui(one, {1.25f, 1.25f, 1, 0}, 0.35f, Ease::InOutCubic)))
+        t->spec.loop = TweenLoop::PingPong;
+    tweenOn<TweenAlpha>(s.flash.get(), ui(one, zero, 0.5f, Ease::OutCubic, 0, "DisableFlash", ctl));
+    tweenOn<TweenScale>(s.tooSlowBackground.get(), ui({0.6f, 0.6f, 1, 0}, one, 0.35f, Ease::OutBounce));
+    tweenOn<TweenScale>(s.tooSlowBackEffect.get(), ui(one, {1.3f, 1.6f, 1, 0}, 0.8f, Ease::OutCubic));
+    tweenOn<TweenAlpha>(s.tooSlowBackEffect.get(), ui(one, zero, 0.8f, Ease::OutCubic));
+    tweenOn<TweenAlpha>(s.tooSlowText.get(), ui(zero, one, 0.3f, Ease::OutCubic, 0.1f));
+    tweenOn<TweenPosition>(s.tooSlowText.get(), ui({0, 30, 0, 0}, {0, -8, 0, 0}, 0.3f, Ease::OutCubic, 0.1f));
+    tweenOn<TweenAlpha>(s.tooSlowCapturedPivot.get(), ui(zero, one, 0.3f, Ease::OutCubic, 0.25f));
+    tweenOn<TweenPosition>(s.tooSlowCapturedPivot.get(),
+                           ui({-260, 18, 0, 0}, {-135, 18, 0, 0}, 0.35f, Ease::OutCubic, 0.25f));
+    tweenOn<TweenAlpha>(s.tooSlowRequiredPivot.get(), ui(zero, one, 0.3f, Ease::OutCubic, 0.4f));
+    tweenOn<TweenPosition>(s.tooSlowRequiredPivot.get(),
+                           ui({260, 18, 0, 0}, {135, 18, 0, 0}, 0.35f, Ease::OutCubic, 0.4f));
+}
+
+void EventOverlay::setText(const char* label, const std::string& text) {
+    auto it = labels_.find(label);
+    if (it == labels_.end()) return;
+    if (Label* l = it->second.get(); l && l->text != text) l->setText(text);
+}
+
+void EventOverlay::update() {
+    MenuController* m = menuController.get();
+    if (!m) return;
+    updateOffer(*m);
+    updateDashboards(*m);
+    updateResult(*m);
+    updateCamera(*m);
+}
+
+void EventOverlay::updateOffer(MenuController& m) {
+    const EventProperties* ep = m.eventProperties.get();
+    if (!ep || ep->eventType == "SpeedCamera" || !m.pause.eventTriggerParent || !m.pause.eventTriggerParent->activeSelf())
+        return;
+    const int level = Prefs::getInt(ChallengeEvent::levelKey(*ep));
+    const std::string title = EventIconKeeper::nameText(*ep);
+    setText("offerTitle", title);
+    setText("offerDetails", EventIconKeeper::purposeText(*ep, 0) + "   ·   " +
+                                LanguageManager::pick("等级 ", "LEVEL ") + std::to_string(level + 1));
+    setText("betEventName", title);
+    setText("betStakeLabel", money(ep->loseCash));
+    setText("betWinLabel", money(ep->winCash));
+    setText("betGoalLabel", EventIconKeeper::purposeText(*ep, 0));
+    setText("betCashLabel", LanguageManager::pick("你的现金 ", "YOUR CASH ") + money(Prefs::getInt("Cash")));
+}
+
+void EventOverlay::updateDashboards(MenuController& m) {
+    ChallengeEvent& e = m.events;
+    if (!e.eventRunning) return;
+    EventCourse& c = m.course;
+    const EventProperties* ep = m.eventProperties.get();
+    const TimerObject* timer = e.timerClass.get();
+    const float left = timer ? timer->time : (ep ? ep->time : 0);
+    const std::string clock = clockText(left);
+    const int count = std::max(1, c.checkpointCount());
+    const std::string cp = LanguageManager::pick("检查点 ", "CHECKPOINT ") +
+                           std::to_string(std::min(c.currentCheckpointNumber + 1, count)) + "/" +
+                           std::to_string(count);
+    setText("timeTrialTimeText", clock);
+    setText("streetShowTimeText", clock);
+    setText("driftTimeText", clock);
+    setText("timeTrialCheckpointText", cp);
+    setText("parkourCheckpointText", cp);
+    setText("driftCheckpointText", cp);
+    if (ep && ep->lap > 0)
+        setText("timeTrialLapText", LanguageManager::pick("圈 ", "LAP ") +
+                                        std::to_string(std::min(c.currentLap + 1, ep->lap)) + "/" +
+                                        std::to_string(ep->lap) + "  ·  " + cp);
+    const int target = std::max(1, c.requiredPointsToComplete);
+    setText("streetShowPointsText", formatN0(c.smashPoints) + " / " + formatN0(target));
+    if (auto it = labels_.find("streetShowPointsText"); it != labels_.end())
+        if (Label* l = it->second.get())
+            if (Node* bar = l->node()->parent()->findDeep("streetShowBar"))
+                if (auto* pb = bar->getComponent<ProgressBar>())
+                    pb->setValue(std::clamp(float(c.smashPoints) / float(target), 0.0f, 1.0f));
+    setText("smashPointText", (c.tempSmashPoints >= 0 ? "+" : "") + formatN0(c.tempSmashPoints));
+    setText("driftPointsText", formatN0(std::floor(m.scoring.currentDriftPoints + m.scoring.scoreToShow * (m.scoring.driftActivated ? 1 : 0))) +
+                                   " / " + formatN0(target));
+}
+
+void EventOverlay::updateResult(MenuController& m) {
+    ChallengeEvent& e = m.events;
+    if (!e.finishedParent || !e.finishedParent->activeSelf()) return;
+    setText("resultCashText", "+" + money(e.lastWin));
+    setText("resultNetText", LanguageManager::pick("押金 ", "STAKE ") + money(e.lastStake) + "   ·   " +
+                                 LanguageManager::pick("净赚 ", "NET ") + money(e.lastWin - e.lastStake));
+    setText("eventFailedText", LanguageManager::pick("押金损失 ", "STAKE LOST ") + money(e.lastStake));
+    setText("finishedSubtitle", LanguageManager::pick("新等级 ", "LEVEL ") + std::to_string(e.lastLevel + 1) +
+                                    LanguageManager::pick(" 已解锁", " UNLOCKED"));
+    setText("finishedLevelText", LanguageManager::pick("等级 ", "LEVEL ") + std::to_string(e.lastLevel + 1) +
+                                     "   " + money(Prefs::getInt("Cash")));
+}
+
+void EventOverlay::updateCamera(MenuController& m) {
+    SpeedCameraCheck& s = m.speedCameras;
+    const float now = Time::realtimeSinceStartup();
+    const bool captured = s.speedCapturedParent && s.speedCapturedParent->activeSelf();
+    const bool slow = s.tooSlowParent && s.tooSlowParent->activeSelf();
+    if (captured) {
+        if (capturedShownAt_ < 0) capturedShownAt_ = now;
+        setText("capturedSpeedText", speedText(s.currentSpeed) + "   (" +
+                                         LanguageManager::pick("要求 ", "NEEDED ") + speedText(s.lastRequired) + ")");
+        setText("capturedRewardText", "+" + money(s.lastReward));
+        if (now - capturedShownAt_ >= kCameraOverlaySeconds) m.node()->call("DisableCapturedSpeed");
+    } else {
+        capturedShownAt_ = -1;
+    }
+    if (slow) {
+        if (tooSlowShownAt_ < 0) tooSlowShownAt_ = now;
+        setText("tooSlowCapturedText", LanguageManager::pick("你的速度\n", "YOUR SPEED\n") + speedText(s.currentSpeed));
+        setText("tooSlowRequiredText", LanguageManager::pick("要求\n", "REQUIRED\n") + speedText(s.lastRequired));
+        if (now - tooSlowShownAt_ >= kCameraOverlaySeconds) m.node()->call("DisableTooSlow");
+    } else {
+        tooSlowShownAt_ = -1;
+    }
+    if (s.nextLevelParent && s.nextLevelParent->activeSelf())
+        setText("nextLevelText", LanguageManager::pick("新联赛：", "NEW LEAGUE: ") +
+                                     TheManager::currentLeague(TheManager::currentCup()));
+}
+
+}  // namespace mc

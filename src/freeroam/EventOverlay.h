@@ -1,0 +1,42 @@
+// EventOverlay: the interface of challenge events and speed cameras, built from
+// "UI/EventOverlay": offer and bet screens, countdown, the dashboards of each kind, the result
+// screens, the help purchases, the captured and too-slow overlays, the promotion screen and the
+// free-roam buttons. When it starts it gives its nodes their tweens; every frame it keeps the
+// texts current from the drive controller (event data, time left, laps, points, speeds) and
+// closes the speed-camera overlays after their display time.
+#pragma once
+#include <string>
+#include <unordered_map>
+#include "platform/core/Component.h"
+
+namespace mc {
+
+class Label;
+class MenuController;
+
+class EventOverlay final : public Component {
+    MC_COMPONENT(EventOverlay)
+public:
+    static constexpr float kCameraOverlaySeconds = 2.5f;  // real seconds
+
+    Handle<MenuController> menuController;
+
+    // "1:05.3" for a time left in seconds.
+    static std::string clockText(float seconds);
+
+    MC_HANDLES(menuController)
+    void start() override;
+    void update() override;
+
+private:
+    void addTweens(MenuController& m);
+    void setText(const char* label, const std::string& text);
+    void updateOffer(MenuController& m);
+    void updateDashboards(MenuController& m);
+    void updateResult(MenuController& m);
+    void updateCamera(MenuController& m);
+    std::unordered_map<std::string, Handle<Label>> labels_;
+    float capturedShownAt_ = -1, tooSlowShownAt_ = -1;
+};
+
+}  // namespace mc
