@@ -38,8 +38,9 @@ void TheManager::GetMaterials() {
     tireSideMat = sharedMaterial("CarMaterials/tire_side");
     // The brake-light material follows the stored current car, not currentCarID.
     const std::string storedCar = storedName("CurrentCarID");
-    brakeLightMat =
-        storedCar.empty() ? nullptr : sharedMaterial("BrakeLightMaterials/" + storedCar);
+    // A stored car that no template names (a profile from elsewhere) has no brake lights.
+    const std::string brakes = "BrakeLightMaterials/" + storedCar;
+    brakeLightMat = Resources::exists(brakes) ? sharedMaterial(brakes) : nullptr;
     if (storedCar.empty()) Log::missing("brake-light material (no stored current car)");
     diskMat = sharedMaterial("CarMaterials/disk");
     diskMatDiffuse = sharedMaterial("CarMaterials/diskDiffuse");
