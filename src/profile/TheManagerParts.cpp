@@ -36,12 +36,12 @@ void TheManager::GetMaterials() {
     sideBackWindowMat = sharedMaterial("CarMaterials/carpaint_windows_sideback");
     rimMat = sharedMaterial("CarMaterials/rim");
     tireSideMat = sharedMaterial("CarMaterials/tire_side");
-    // The brake-light material follows the stored current car, not currentCarID.
-    const std::string storedCar = storedName("CurrentCarID");
-    // A stored car that no template names (a profile from elsewhere) has no brake lights.
-    const std::string brakes = "BrakeLightMaterials/" + storedCar;
-    brakeLightMat = Resources::exists(brakes) ? sharedMaterial(brakes) : nullptr;
-    if (storedCar.empty()) Log::missing("brake-light material (no stored current car)");
+    // The brake-light material follows the stored current car, not currentCarID; a stored car
+    // without one (none stored, or one that no longer exists) falls back to "010" as the car does.
+    std::string brakeCar = storedName("CurrentCarID");
+    if (brakeCar.empty() || !Resources::exists("BrakeLightMaterials/" + brakeCar)) brakeCar = "010";
+    brakeLightMat = sharedMaterial("BrakeLightMaterials/" + brakeCar);
+    if (!brakeLightMat) Log::missing("brake-light material BrakeLightMaterials/" + brakeCar);
     diskMat = sharedMaterial("CarMaterials/disk");
     diskMatDiffuse = sharedMaterial("CarMaterials/diskDiffuse");
     wheelsLOD = sharedMaterial("CarMaterials/WheelsLOD");
