@@ -177,6 +177,8 @@ void GarageNavigation::OpenSettings() {
         b->setEnabled(true);
     }
     freezeCo = g_.startCoroutine(FreezeFrame());
+    settingsOverFirstMenu_ = g_.firstMenuParent && g_.firstMenuParent->activeSelf();
+    MainGarageManager::show(g_.firstMenuParent, false);
     MainGarageManager::show(g_.carsMenuParent, false);
     MainGarageManager::show(g_.selectCarParent, false);
     MainGarageManager::show(g_.performanceBarsParent, false);  // the live bars over a still frame
@@ -273,7 +275,8 @@ void GarageNavigation::BackButton() {
         G::show(g_.settingsParent, false);
         if (g_.currentMenu == "Garage") {
             G::show(g_.selectCarParent, true);
-            G::show(g_.carsMenuParent, true);
+            // Back to the page the overlay was opened over: the first page or the bike page.
+            G::show(settingsOverFirstMenu_ ? g_.firstMenuParent : g_.carsMenuParent, true);
             G::show(g_.performanceBarsParent, true);
         } else if (g_.currentMenu == "Maps") {
             G::show(g_.mapsMenuParent, true);

@@ -48,6 +48,8 @@ private:
     void storeShownCar();
     void hideLineupExcept(const std::string& carID);
     MainGarageManager& g_;
+    // The settings overlay was opened over the first page (whose state is still "Garage").
+    bool settingsOverFirstMenu_ = false;
 };
 
 }  // namespace mc
