@@ -152,7 +152,10 @@ bool ProfileStore::openFile() {
     std::string why;
     if (probe.kind == Kind::Database && !probe.ours()) {
         // A database without our id in its header is checked on a private copy first: opening
-        // another program's file for writing would replay its write-ahead log into it.
+        // another program's file for writing would replay its write-ahead log into it. A copy
+        // of a file that another process is writing proves nothing.
+        if (StoreFileProbe::heldByAnotherProcess(path_))
+            return runWithoutSaving(Outcome::Busy, "is in use by another process", false);
         const OpenResult copied = loadCopy(path_, why);
         values_.clear();
         if (copied == OpenResult::NotOurs) return runWithoutSaving(Outcome::NotOurs, why, false);
