@@ -65,7 +65,8 @@ bool ProfileStore::openReadOnly() {
             outcome_ = Outcome::Opened;  // an empty file holds no values
             return true;
         case Kind::NotAFile:
-            return runWithoutSaving(Outcome::NotOurs, "is " + probe.what + ", not a file", false);
+            return runWithoutSaving(Outcome::NotOurs, "is " + probe.what + ", not a profile store",
+                                    false);
         case Kind::Unreadable:
             return runWithoutSaving(Outcome::CannotOpen, "cannot be read (" + probe.what + ")",
                                     false);
@@ -75,12 +76,15 @@ bool ProfileStore::openReadOnly() {
                                         "is damaged (not a database); the game will restore its "
                                         "backup",
                                         false);
-            [[fallthrough]];
+            return runWithoutSaving(Outcome::NotOurs, "holds data that is not a profile store",
+                                    false);
         case Kind::Text:
-            return runWithoutSaving(Outcome::NotOurs, "is not a profile store", false);
+            return runWithoutSaving(Outcome::NotOurs, "is a text file, not a profile store",
+                                    false);
         case Kind::Database:
             if (probe.foreignDatabase())
-                return runWithoutSaving(Outcome::NotOurs, "is another program's SQLite database",
+                return runWithoutSaving(Outcome::NotOurs,
+                                        "is another program's SQLite database, not a profile store",
                                         false);
             break;
     }
