@@ -12,7 +12,6 @@
 #include "freeroam/ScoreOverlay.h"
 #include "freeroam/ShopManager.h"
 #include "freeroam/SliderDecreaseValueOverTime.h"
-#include "platform/core/LaunchRegistry.h"
 #include "platform/ui/UiLayout.h"
 
 namespace mc {
@@ -29,8 +28,7 @@ void registerFreeroamModule() {
     UiLayout::registerComponent<ShopManager>("ShopManager");
     UiLayout::registerComponent<MarketParent>("MarketParent");
     registerFreeroamScene();
-    // The diamond market exists from the start, hidden, for every scene that opens it.
-    LaunchRegistry::addStartupHook([] { MarketParent::ensure(); });
+
 }
 
 }  // namespace mc

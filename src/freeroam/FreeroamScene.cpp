@@ -7,11 +7,13 @@
 #include "controls/GameScene.h"
 #include "freeroam/DriveHud.h"
 #include "freeroam/EventOverlay.h"
+#include "freeroam/MarketParent.h"
 #include "freeroam/SliderDecreaseValueOverTime.h"
 #include "controls/MirrorCam.h"
 #include "freeroam/FreeroamAuxCameras.h"
 #include "freeroam/GamePlayManager.h"
 #include "freeroam/MenuController.h"
+#include "freeroam/RideHint.h"
 #include "freeroam/TopSpeedRecorder.h"
 #include "platform/core/NodeWiring.h"
 #include "platform/audio/AudioClip.h"
@@ -96,7 +98,8 @@ void wireInterface(MenuController& m, DriveHud& hud, Node* hudCanvas, Node* paus
             m.pause.flashEventContinue, m.cameras.finishedEventCinematicFade);
 
     MC_WIRE(hudCanvas, hud.speedLabel, hud.speedUnitLabel, hud.gearLabel, hud.nitroBar,
-            hud.coinsLabel, hud.cashLabel, hud.diamondLabel, hud.cameraModeLabel);
+            hud.coinsLabel, hud.cashLabel, hud.diamondLabel, hud.cameraModeLabel, hud.gearUpButton,
+            hud.gearDownButton);
     MC_WIRE(pause, hud.topBarCoinsLabel, hud.topBarCashLabel, hud.topBarDiamondLabel);
 }
 
@@ -157,9 +160,15 @@ void buildFreeroamScene() {
     Node* pause = placeTemplate("UI/FreeroamPause");
     Node* faders = placeTemplate("UI/FreeroamFaders");
     auto* hud = (hudCanvas ? hudCanvas : controller)->addComponent<DriveHud>();
+    if (hudCanvas) {
+        auto* hint = hudCanvas->addComponent<RideHint>();
+        MC_WIRE(hudCanvas, hint->rideHint);
+    }
     hud->menuController = menu;
     wireInterface(*menu, *hud, hudCanvas, pause, faders);
     wireEvents(*menu, placeTemplate("UI/EventOverlay"), hudCanvas, pause);
+    // The run's diamond market (hidden; it outlives the scene, so the garage can open it too).
+    MarketParent::ensure();
     Node* auxCameras = buildFreeroamAuxCameras(hudCanvas);
     MC_WIRE(hudCanvas, menu->cameras.rearViewMirror);
     MC_WIRE(auxCameras, menu->cameras.mirrorCam);
