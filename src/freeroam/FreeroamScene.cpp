@@ -125,7 +125,7 @@ void wireEvents(MenuController& m, Node* overlay, Node* hudCanvas, Node* pause) 
             s.tooSlowBackEffect, s.tooSlowCapturedPivot, s.tooSlowRequiredPivot, s.tooSlowText,
             s.nextLevelParent);
     // The car reset button of the HUD stands back while a parkour course offers its return.
-    if (hudCanvas) c.restartCarButton = wiring::named(hudCanvas, "resetButton");
+    if (hudCanvas) c.restartCarButton = wiring::named(hudCanvas, "restartCarButton");
     if (overlay)
         if (auto* eo = overlay->getComponent<EventOverlay>()) eo->menuController = &m;
 }

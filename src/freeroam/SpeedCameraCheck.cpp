@@ -31,7 +31,7 @@ void SpeedCameraCheck::SpeedCamera() {
     currentSpeed = vc->speed;
     lastRequired = owner().requiredSpeed;
     lastReward = ep->winCash;
-    if (currentSpeed >= owner().requiredSpeed) {
+    if (currentSpeed + kSpeedTolerance >= owner().requiredSpeed) {
         owner().cameras.UseTPSCamera();
         VehicleCamera* rig = TheManager::drv_camera.get();
         if (rig) rig->stopShake();
@@ -67,7 +67,7 @@ void SpeedCameraCheck::SpeedCamera() {
         owner().eventProperties.reset();
         marker->setActive(false);
         destroy(marker);
-    } else if (currentSpeed >= kTooSlowFrom) {
+    } else if (currentSpeed + kSpeedTolerance >= kTooSlowFrom) {
         if (!speedCapturedClip) speedCapturedClip = Resources::load<AudioClip>("Audios/SpeedCaptured");
         screen::playOnce(owner().pickups.effectAudioSource, owner().node(), speedCapturedClip);
         screen::fadeIn(tooSlowParent);
