@@ -127,7 +127,10 @@ void wireEvents(MenuController& m, Node* overlay, Node* hudCanvas, Node* pause) 
     // The car reset button of the HUD stands back while a parkour course offers its return.
     if (hudCanvas) c.restartCarButton = wiring::named(hudCanvas, "restartCarButton");
     if (overlay)
-        if (auto* eo = overlay->getComponent<EventOverlay>()) eo->menuController = &m;
+        if (auto* eo = overlay->getComponent<EventOverlay>()) {
+            eo->menuController = &m;
+            eo->liftScreens();
+        }
 }
 
 void buildFreeroamScene() {
