@@ -30,6 +30,11 @@ public:
     void onEnable() override;
     void onDisable() override;
     void lateUpdate() override;
+    // Scripts read "enabled" as whether the map is switched on.
+    bool readInteractable(bool& on) const override {
+        on = enabled();
+        return true;
+    }
 
 private:
     int framesSinceRedraw_ = 0;

@@ -91,8 +91,8 @@ void KeyboardDriveInput::menuKeys() {
     bool camera = Input::getKeyDown(Key::C) || padDown(PadButton::Y);
     bool lights = Input::getKeyDown(Key::L);
     bool reset = Input::getKeyDown(Key::R) || padDown(PadButton::Back);
-    bool gearUp = Input::getKeyDown(Key::E) || padDown(PadButton::RightShoulder);
-    bool gearDown = Input::getKeyDown(Key::Q) || padDown(PadButton::LeftShoulder);
+    bool gearUp = Input::getKeyDown(Key::X) || padDown(PadButton::RightShoulder);
+    bool gearDown = Input::getKeyDown(Key::Z) || padDown(PadButton::LeftShoulder);
     bool pause =
         Input::getKeyDown(Key::P) || Input::getKeyDown(Key::Escape) || padDown(PadButton::Start);
     bool back = padDown(PadButton::B);

@@ -26,6 +26,11 @@ public:
     void onEnable() override;
     void onDisable() override;
     void lateUpdate() override;
+    // Scripts read "enabled" as whether the mirror is switched on.
+    bool readInteractable(bool& on) const override {
+        on = enabled();
+        return true;
+    }
 };
 
 }  // namespace mc

@@ -13,6 +13,7 @@
 #include "freeroam/FreeroamAuxCameras.h"
 #include "freeroam/GamePlayManager.h"
 #include "freeroam/MenuController.h"
+#include "freeroam/RideHint.h"
 #include "freeroam/TopSpeedRecorder.h"
 #include "platform/core/NodeWiring.h"
 #include "platform/audio/AudioClip.h"
@@ -97,7 +98,8 @@ void wireInterface(MenuController& m, DriveHud& hud, Node* hudCanvas, Node* paus
             m.pause.flashEventContinue, m.cameras.finishedEventCinematicFade);
 
     MC_WIRE(hudCanvas, hud.speedLabel, hud.speedUnitLabel, hud.gearLabel, hud.nitroBar,
-            hud.coinsLabel, hud.cashLabel, hud.diamondLabel, hud.cameraModeLabel);
+            hud.coinsLabel, hud.cashLabel, hud.diamondLabel, hud.cameraModeLabel, hud.gearUpButton,
+            hud.gearDownButton);
     MC_WIRE(pause, hud.topBarCoinsLabel, hud.topBarCashLabel, hud.topBarDiamondLabel);
 }
 
@@ -161,6 +163,10 @@ void buildFreeroamScene() {
     Node* pause = placeTemplate("UI/FreeroamPause");
     Node* faders = placeTemplate("UI/FreeroamFaders");
     auto* hud = (hudCanvas ? hudCanvas : controller)->addComponent<DriveHud>();
+    if (hudCanvas) {
+        auto* hint = hudCanvas->addComponent<RideHint>();
+        MC_WIRE(hudCanvas, hint->rideHint);
+    }
     hud->menuController = menu;
     wireInterface(*menu, *hud, hudCanvas, pause, faders);
     wireEvents(*menu, placeTemplate("UI/EventOverlay"), hudCanvas, pause);

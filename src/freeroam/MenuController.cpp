@@ -12,6 +12,7 @@
 #include "platform/physics/PhysicsMaterial.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/ShadowCastingEditor.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleSettings.h"
 #include "profile/TheManager.h"
@@ -88,6 +89,7 @@ void MenuController::awake() {
     remainingDurability = TheManager::durability;
     TheManager::GetCurrentCarValues(true);
     cameras.captureFieldOfView();
+    ShadowCastingEditor::applyAndRemove(TheManager::carObject.get());
     eventLevelNoZero = std::clamp(eventLevel, 1, 10);
     controls.DisableHeadLights();
 }

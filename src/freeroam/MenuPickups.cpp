@@ -1,6 +1,7 @@
 // MenuPickups: restart zones, diamonds, items, signs, entrances, no-gravity zones, cash, double
 // score, repair, crash smoke and the overlays' hide operations.
 #include "freeroam/MenuPickups.h"
+#include <cctype>
 #include "freeroam/EventProperties.h"
 #include "freeroam/MenuController.h"
 #include "freeroam/PlacedItem.h"
@@ -16,6 +17,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/Label.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleController.h"
 #include "profile/TheManager.h"
@@ -156,6 +158,13 @@ void MenuPickups::ShopTrigger(std::string shopName, bool stayingInside) {
     }
     if (Node* b = shopSceneOpenerButton.get())
         if (auto* opener = b->getComponent<SceneOpenerButton>()) opener->sceneName = shopName;
+    // The caption names the entrance: the garage, or the scene it opens in capitals ("RACE").
+    if (Node* caption = shopEnterParent ? shopEnterParent->findDeep("shopEnterText") : nullptr)
+        if (auto* label = caption->getComponent<Label>()) {
+            std::string text = shopName == "MainGarage" ? "GARAGE" : shopName;
+            for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+            label->setText(text);
+        }
     setAlpha(shopEnterParent, 0);
     TheManager::AlphaTweener(shopEnterParent.get());
     TheManager::PositionTweener(shopEnterPivot.get());

@@ -116,6 +116,7 @@ void GarageNavigation::OpenCars() {
     MainGarageManager::show(g_.driveParent, false);
     MainGarageManager::show(g_.carsMenuParent, true);
     MainGarageManager::show(g_.selectCarParent, true);
+    MainGarageManager::show(g_.performanceBarsParent, true);
     rotateCenter({0, -145, 0});
     moveCenter(kCarsCenter);
     resetOrbit();
@@ -155,6 +156,7 @@ void GarageNavigation::DriveButton() {
     MainGarageManager::show(g_.firstMenuParent, false);
     MainGarageManager::show(g_.carsMenuParent, false);
     MainGarageManager::show(g_.selectCarParent, false);
+    MainGarageManager::show(g_.performanceBarsParent, false);
     MainGarageManager::show(g_.driveParent, true);
     rotateCenter({0, 40, 0});
     moveCenter({0, g_.startedCameraCenterPos.y, 0.1f});
@@ -177,6 +179,7 @@ void GarageNavigation::OpenSettings() {
     freezeCo = g_.startCoroutine(FreezeFrame());
     MainGarageManager::show(g_.carsMenuParent, false);
     MainGarageManager::show(g_.selectCarParent, false);
+    MainGarageManager::show(g_.performanceBarsParent, false);  // the live bars over a still frame
     MainGarageManager::show(g_.driveParent, false);
     MainGarageManager::show(g_.mapsMenuParent, false);
     if (Node* s = g_.settingsParent.get()) {
@@ -218,6 +221,7 @@ Coroutine GarageNavigation::OpenMaps() {
     MainGarageManager::show(g_.carsMenuParent, false);
     MainGarageManager::show(g_.selectCarParent, false);
     MainGarageManager::show(g_.firstMenuParent, false);
+    MainGarageManager::show(g_.performanceBarsParent, false);  // no bike stands behind the maps
     MainGarageManager::show(g_.mapsMenuParent, true);
     MainGarageManager::show(g_.carPosition, false);
     if (Camera* cam = g_.mainCamera.get()) cam->setEnabled(false);
@@ -234,6 +238,7 @@ Coroutine GarageNavigation::BackCars() {
     g_.mapStrip.SetActiveMapArrows();
     MainGarageManager::show(g_.carsMenuParent, true);
     MainGarageManager::show(g_.selectCarParent, true);
+    MainGarageManager::show(g_.performanceBarsParent, true);
     MainGarageManager::show(g_.mapsMenuParent, false);
     MainGarageManager::show(g_.carPosition, true);
     if (Camera* cam = g_.mainCamera.get()) cam->setEnabled(true);
@@ -269,6 +274,7 @@ void GarageNavigation::BackButton() {
         if (g_.currentMenu == "Garage") {
             G::show(g_.selectCarParent, true);
             G::show(g_.carsMenuParent, true);
+            G::show(g_.performanceBarsParent, true);
         } else if (g_.currentMenu == "Maps") {
             G::show(g_.mapsMenuParent, true);
         } else if (g_.currentMenu == "Drive") {

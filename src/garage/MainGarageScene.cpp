@@ -14,6 +14,7 @@
 #include "garage/MapButton.h"
 #include "garage/MapKeeper.h"
 #include "garage/MetallicButton.h"
+#include "garage/QuestionMarkButton.h"
 #include "garage/MapParentSizeSetter.h"
 #include "garage/TuningColorSetter.h"
 #include "garage/TuningStanceSetter.h"
@@ -33,6 +34,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiLayout.h"
+#include "shell/LanguageManager.h"
+#include <utility>
 
 namespace mc {
 
@@ -184,7 +187,9 @@ void wireWidgets(MainGarageManager& g, Node* ui) {
     for (auto* m : ui->getComponentsInChildren<MetallicButton>(true)) {
         m->mgm = &g;
         m->tcs = g.tuningColorSetter;
-        if (Button* b = m->node()->getComponent<Button>()) m->metallicColor = b->defaultColor();
+        // The swatch's own colour (its button has not woken yet while the swatches are hidden).
+        if (Button* b = m->node()->getComponent<Button>())
+            if (Widget* w = b->target()) m->metallicColor = w->color;
         for (const Swatch& s : kSwatches)
             if (m->node()->name() == s.name) {
                 m->metallic = s.metallic;
@@ -192,6 +197,23 @@ void wireWidgets(MainGarageManager& g, Node* ui) {
             }
     }
     for (auto* card : ui->getComponentsInChildren<MapButton>(true)) card->mgm = &g;
+    // What each upgrade does, behind its row's "?".
+    static const std::pair<const char*, const char*> kExplanations[] = {
+        {"engineQuestionMark", "Engine: more pulling power at every speed."},
+        {"turboQuestionMark", "Turbo: a higher top speed and a stronger push."},
+        {"tiresQuestionMark", "Tyres: more grip in the turns and on rough ground."},
+        {"transmissionQuestionMark", "Gearbox: quicker gear changes."},
+        {"chassisQuestionMark", "Chassis: steadier handling at speed."},
+        {"suspensionQuestionMark", "Suspension: better handling on rough ground."}};
+    Node* questionParent = g.questionParent.get();
+    Node* questionLabel = ui->findDeep("questionLabel");
+    for (auto* q : ui->getComponentsInChildren<QuestionMarkButton>(true)) {
+        q->questionParent = questionParent;
+        q->questionLabel = questionLabel ? questionLabel->getComponent<Label>() : nullptr;
+        for (const auto& [name, text] : kExplanations)
+            if (q->node()->name() == name) q->explanation = text;
+    }
+    fadeIn(questionParent);
     for (auto* ask : ui->getComponentsInChildren<AskPermissionButton>(true)) {
         ask->mgm = &g;
         ask->askTime = ask->node()->name() == "askPermissionAgainButton" ? 0 : 1;
@@ -217,6 +239,95 @@ void wireWidgets(MainGarageManager& g, Node* ui) {
         }
 }
 
+// ---- the Chinese interface: captions of the garage's buttons and headings ----
+void chineseCaptions(Node* ui) {
+    if (!ui || !LanguageManager::isChinese()) return;
+    static const std::pair<const char*, const char*> kCaptions[] = {
+        {"settingsButton", "设置"},
+        {"homeButton", "主页"},
+        {"exitGameButton", "退出"},
+        {"openMarketButton", "商店"},
+        {"backButtonObject", "返回"},
+        {"buyCarButton", "购买"},
+        {"upgradeButton", "升级"},
+        {"customizeButton", "定制"},
+        {"partsButton", "配件"},
+        {"lookButton", "环顾"},
+        {"selectCarButton", "选择"},
+        {"openMapsSceneButton", "地图"},
+        {"openMapsButton", "出发"},
+        {"changeCarButton", "换车"},
+        {"driveButton", "驾驶"},
+        {"firstMapsButton", "地图"},
+        {"firstUpgradeButton", "升级"},
+        {"freeModeButton", "自由骑行"},
+        {"trafficModeButton", "交通模式"},
+        {"driveBackButton", "返回"},
+        {"paintButton", "油漆"},
+        {"metalButton", "金属"},
+        {"vinylsButton", "贴纸"},
+        {"ledsButton", "灯光"},
+        {"tintButton", "车窗"},
+        {"rimsButton", "轮毂"},
+        {"stanceButton", "姿态"},
+        {"partsRimsButton", "轮毂"},
+        {"partsStanceButton", "姿态"},
+        {"fullPaintButton", "车身"},
+        {"rimPaintButton", "轮毂"},
+        {"caliperPaintButton", "卡钳"},
+        {"hoodPaintButton", "油箱"},
+        {"roofPaintButton", "座罩"},
+        {"spoilerPaintButton", "尾部"},
+        {"fullMetalButton", "车身"},
+        {"rimMetalButton", "轮毂"},
+        {"caliperMetalButton", "卡钳"},
+        {"hoodMetalButton", "油箱"},
+        {"roofMetalButton", "座罩"},
+        {"spoilerMetalButton", "尾部"},
+        {"camouflageVinylsButton", "迷彩"},
+        {"plainVinylsButton", "纯色"},
+        {"colorfulVinylsButton", "彩色"},
+        {"unlockMapButton", "解锁"},
+        {"nextMapButton", "开始"},
+        {"mapsBackButton", "返回"},
+        {"kmButton", "公里"},
+        {"mileButton", "英里"},
+        {"arrowsActivateButton", "方向键"},
+        {"steeringactivateButton", "方向盘"},
+        {"tiltActivateButton", "重力"},
+        {"lowGraphicsButton", "低"},
+        {"mediumGraphicsButton", "中"},
+        {"highGraphicsButton", "高"},
+        {"settingsCloseButton", "关闭"},
+        {"confirmYesButton", "是"},
+        {"confirmNoButton", "否"},
+        {"addCoinCloseButton", "关闭"},
+        {"closePurchasedButton", "太好了"},
+        {"closeMapUnlockedButton", "太好了"},
+        {"exitYesButton", "退出"},
+        {"exitNoButton", "留下"},
+        {"messageOkButton", "确定"},
+        {"newCareerOkButton", "确定"},
+        {"lookBackButton", "返回"}};
+    for (const auto& [name, text] : kCaptions)
+        if (Node* n = ui->findDeep(name)) {
+            Node* label = n->find("Label");
+            if (Label* l = (label ? label : n)->getComponent<Label>()) l->setText(text);
+        }
+    static const std::pair<const char*, const char*> kHeadings[] = {
+        {"settingsTitle", "设置"},        {"unitCaption", "单位"},
+        {"controllerCaption", "控制"},    {"graphicsCaption", "画质"},
+        {"viewCaption", "镜头距离"},      {"audioCaption", "音量"},
+        {"buyQuestion", "购买？"},        {"driveTitle", "选择骑行方式"},
+        {"purchasedTitle", "新车！"},     {"mapUnlockedTitle", "地图已解锁！"},
+        {"newCareerTitle", "欢迎！"},     {"newCareerText", "已为你创建新的存档。"},
+        {"lookHint", "拖动以环顾摩托车"}, {"exitQuestion", "退出游戏？"},
+        {"addCoinTitle", "充值"}};
+    for (const auto& [name, text] : kHeadings)
+        if (Node* n = ui->findDeep(name))
+            if (Label* l = n->getComponent<Label>()) l->setText(text);
+}
+
 void buildMainGarageScene() {
     Node* skyNode = Node::create("skyClock");
     auto* sky = skyNode->addComponent<Sky>();
@@ -230,6 +341,7 @@ void buildMainGarageScene() {
     g->wire(ui);
     buildAudio(*g);
     wireWidgets(*g, ui);
+    chineseCaptions(ui);
     interfaceTweens(*g);
 }
 
@@ -243,6 +355,7 @@ void registerMainGarageScene() {
     UiLayout::registerComponent<CameraRotateButton>("CameraRotateButton");
     UiLayout::registerComponent<MapKeeper>("MapKeeper");
     UiLayout::registerComponent<MapButton>("MapButton");
+    UiLayout::registerComponent<QuestionMarkButton>("QuestionMarkButton");
     UiLayout::registerComponent<AskPermissionButton>("AskPermissionButton");
     UiLayout::registerComponent<MetallicButton>("MetallicButton");
     for (bool right : {true, false})

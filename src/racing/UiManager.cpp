@@ -3,6 +3,8 @@
 #include "racing/UiManager.h"
 #include <cmath>
 #include "platform/core/NodeWiring.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameMath.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Resources.h"
@@ -34,7 +36,7 @@ void setText(const Handle<Label>& h, const std::string& t) {
 void UiManager::visitHandles(HandleVisitor& v) {
     v.all(car, carControl, instMenuUi, cameras, finalCam, finalMenu, startLights, rendStartLight,
           interiorHi, interiorLow, speedometer, btoCams, dashboardDisplay, dollyCam, drivingControls,
-          txtCamName,
+          flybyView, walkView, engineSound, txtCamName,
           txtSpeed, txtKm, txtSpeedPainel, txtRPMPainel, txtLap, txtFinal, pos1, txtTotalLaps,
           imgGear, rpmSlider);
 }
@@ -171,6 +173,7 @@ void UiManager::updateSpeed(CarEngine& player) {
         img->setSprite(sptGear[gear]);
     const float rpm = player.GetCurrentRPM();
     if (Slider* s = rpmSlider.get()) s->setValue(rpm, false);
+    if (AudioSource* engine = engineSound.get()) engine->pitch = clampf(0.55f + rpm / 5000.0f, 0.55f, 1.9f);
     setText(txtRPMPainel, std::to_string(static_cast<long>(std::trunc(rpm))));
 }
 
@@ -213,6 +216,8 @@ void UiManager::update() {
         }
         applyFinish();
     }
+    if (Input::getKeyDown(Key::F1)) show(flybyView, !(flybyView && flybyView->activeSelf()));
+    if (Input::getKeyDown(Key::F2)) show(walkView, !(walkView && walkView->activeSelf()));
     if (!finished && (Input::getKeyDown(Key::C) || Input::padButtonDown(PadButton::Y))) NextCamera();
 }
 

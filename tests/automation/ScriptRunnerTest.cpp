@@ -141,20 +141,21 @@ TEST(ScriptRunner, StrictFailsOnAMissingLine) {
 class PictureTaker final : public EngineService {
 public:
     const char* serviceName() const override { return "PictureTaker"; }
-    bool screenshot(const std::string&) override {
-        requested_ = true;
+    bool screenshot(const std::string& path) override {
+        requested_ = path;
         return true;
     }
     void render() override {
-        if (!requested_) return;
-        requested_ = false;
+        if (requested_.empty()) return;
+        std::ofstream(requested_) << "picture";
+        requested_.clear();
         Node* box = Node::findByName("Box");
         boxShownInPictures.push_back(box && box->activeInHierarchy());
     }
     static inline std::vector<bool> boxShownInPictures;
 
 private:
-    bool requested_ = false;
+    std::string requested_;
 };
 
 TEST(ScriptRunner, AScreenshotShowsTheStateBeforeTheNextStep) {
@@ -163,12 +164,14 @@ TEST(ScriptRunner, AScreenshotShowsTheStateBeforeTheNextStep) {
     registerCoreTestScene();
     PictureTaker::boxShownInPictures.clear();
     Engine::instance().addService(std::make_unique<PictureTaker>());
+    const std::string shown = std::string(MC_TEST_BINARY_DIR) + "/shown.png",
+                      hidden = std::string(MC_TEST_BINARY_DIR) + "/hidden.png";
     ScriptRunner runner;
     ASSERT_TRUE(
         runner.loadText("{\"do\":\"scene\",\"name\":\"CoreTest\"}\n"
-                        "{\"do\":\"screenshot\",\"file\":\"shown.png\"}\n"
+                        "{\"do\":\"screenshot\",\"file\":\"" + shown + "\"}\n"
                         "{\"do\":\"call\",\"target\":\"Panel\",\"op\":\"ToggleBox\"}\n"
-                        "{\"do\":\"screenshot\",\"file\":\"hidden.png\"}\n"
+                        "{\"do\":\"screenshot\",\"file\":\"" + hidden + "\"}\n"
                         "{\"do\":\"call\",\"target\":\"Panel\",\"op\":\"ToggleBox\"}\n"));
     LaunchOptions o;
     o.maxFrames = 1000;

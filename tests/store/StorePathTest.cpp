@@ -67,6 +67,22 @@ TEST(StorePath, WhatIsNotAStoreIsNeverTouched) {
         {"database of another program (its tables)",
          [](auto& t) { sql(t.file("profile.db"), "CREATE TABLE accounts(id, balance);"); },
          "another program"},
+        {"database of another program with its write-ahead log",
+         [](auto& t) {
+             // Its program died with the changes still in the log (and the id only there).
+             inChild(false, [&]() -> std::string {
+                 sqlite3* db = nullptr;
+                 sqlite3_open(t.file("profile.db").c_str(), &db);
+                 sqlite3_exec(db,
+                              "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                              "CREATE TABLE accounts(id, balance); PRAGMA application_id=77;"
+                              "INSERT INTO accounts VALUES(1, 2);",
+                              nullptr, nullptr, nullptr);
+                 _exit(0);
+             });
+             ASSERT_TRUE(fs::exists(t.file("profile.db-wal")));
+         },
+         "another program"},
         {"another table named prefs",
          [](auto& t) { sql(t.file("profile.db"), "CREATE TABLE prefs(a, b);"); },
          "another prefs table"},
@@ -141,12 +157,88 @@ TEST(StorePath, UnwritableStoreIsReportedAndLeftAsItIs) {
     }
 }
 
+// A run that only reads (--no-save, the dump) makes nothing, and says when the game itself
+// would restore the backup; a store that is not there yet is simply empty, not a failure.
+TEST(StorePath, ReadOnlyOpenSaysWhatTheGameWouldDo) {
+    struct Case {
+        const char* name;
+        std::function<void(const StoreTempDir&)> make;
+        bool opens;
+        const char* said;  // "" for no message
+    };
+    const Case cases[] = {
+        {"no store yet", [](auto&) {}, true, ""},
+        {"missing beside a good backup",
+         [](auto& t) {
+             makeStore(t.file("profile.db"), 3);
+             fs::remove(t.file("profile.db"));
+         },
+         false, "does not exist; the game will restore its backup"},
+        {"no table beside a good backup",
+         [](auto& t) {
+             makeStore(t.file("profile.db"), 3);
+             fs::remove(t.file("profile.db"));
+             sql(t.file("profile.db"), "PRAGMA application_id=1296257094; CREATE TABLE x(y);");
+         },
+         false, "has no profile table; the game will restore its backup"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreTempDir t;
+        c.make(t);
+        const auto before = t.fingerprint();
+        ProfileStore s;
+        ProfileStore::Options o;
+        o.readOnly = true;
+        o.makeBackup = false;
+        EXPECT_EQ(s.open(t.file("profile.db"), o), c.opens) << s.message();
+        EXPECT_EQ(s.outcome(), c.opens ? Outcome::Opened : Outcome::CannotOpen);
+        EXPECT_TRUE(s.keys().empty());
+        if (*c.said)
+            EXPECT_NE(s.message().find(c.said), std::string::npos) << s.message();
+        else
+            EXPECT_EQ(s.message(), "");
+        EXPECT_EQ(t.fingerprint(), before);
+    }
+}
+
 TEST(StorePath, MissingFolderIsReportedAndNothingIsMade) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"no/such/folder/profile.db", "its folder"},
+        {"notes.txt/profile.db", "notes.txt is not a folder"},  // a file where the folder is
+    };
+    for (const auto& [path, said] : cases) {
+        SCOPED_TRACE(path);
+        StoreTempDir t;
+        std::ofstream(t.file("notes.txt")) << "notes\n";
+        const auto before = t.fingerprint();
+        ProfileStore s;
+        EXPECT_FALSE(s.open(t.file(path)));
+        EXPECT_EQ(s.outcome(), Outcome::NoFolder);
+        EXPECT_NE(s.message().find(said), std::string::npos) << s.message();
+        EXPECT_EQ(t.fingerprint(), before);
+    }
+}
+
+// A new store that cannot be made on a full disk (here: a file size limit) leaves nothing behind:
+// the path stays as it was, missing.
+TEST(StorePath, NewStoreOnAFullDiskLeavesNothingBehind) {
     StoreTempDir t;
-    ProfileStore s;
-    EXPECT_FALSE(s.open(t.file("no/such/folder/profile.db")));
-    EXPECT_EQ(s.outcome(), Outcome::NoFolder);
-    EXPECT_NE(s.message().find("does not exist"), std::string::npos) << s.message();
+    std::string failure = inChild(false, [&]() -> std::string {
+        signal(SIGXFSZ, SIG_IGN);
+        Log::setEcho(false);
+        rlimit none{};
+        getrlimit(RLIMIT_FSIZE, &none);
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+        ProfileStore s;
+        if (s.open(t.file("profile.db"))) return "opened for saving";
+        // A real full disk says so; the size limit shows as a write error.
+        if (s.outcome() != Outcome::NoSpace && s.outcome() != Outcome::CannotOpen)
+            return "outcome " + std::to_string(int(s.outcome()));
+        return s.message().find("will not save") == std::string::npos ? s.message() : "";
+    });
+    EXPECT_EQ(failure, "");
     EXPECT_TRUE(fs::is_empty(t.dir));
 }
 
@@ -313,6 +405,28 @@ TEST(StorePath, BackupIsNotReplacedByAnEmptierStoreWithoutAReset) {
         ASSERT_TRUE(s.open(path));
     }
     EXPECT_EQ(backupKeys(path), 1u);
+}
+
+// What stands at the backup's path and is not a store of ours is never replaced by a backup.
+TEST(StorePath, WhatIsNotABackupOfOursIsLeftAtTheBackupPath) {
+    const std::pair<const char*, const char*> others[] = {
+        {"database of another program (no id)", "CREATE TABLE accounts(id, balance);"},
+        {"database of another program (its id)", "PRAGMA application_id=77; CREATE TABLE n(x);"},
+    };
+    for (const auto& [name, statements] : others) {
+        SCOPED_TRACE(name);
+        StoreTempDir t;
+        const std::string path = t.file("profile.db");
+        sql(path + ".bak", statements);
+        const std::string before = t.fingerprint().at("profile.db.bak");
+        Log::clear();
+        makeStore(path, 2);
+        EXPECT_EQ(t.fingerprint().at("profile.db.bak"), before);
+        bool said = false;
+        for (const std::string& line : Log::lines())
+            said = said || line.find("is not a backup of ours") != std::string::npos;
+        EXPECT_TRUE(said);
+    }
 }
 
 // Without a private folder for copies the backup cannot be checked: it is never replaced, and

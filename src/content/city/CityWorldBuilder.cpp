@@ -261,6 +261,11 @@ void CityWorldBuilder::volumes(Node* world, const CityParams& p) {
     for (const CityPlaced& a : p.cashBonusAreas)
         CityNodes::interactive(zoneOf(a.position), "CashBonusArea_" + a.id, a.position, a.size,
                                "CashBonusAreaEnter", "CashBonusAreaExit");
+    // The crates outside the city (the port's stacks) stand in their zone.
+    for (size_t c = 0; c < p.crates.size(); ++c) {
+        const Vec3 at = p.crates[c].position;
+        if (Node* z = zoneOf(at); z && z != city) CityZoneBuilder::crate(z, at, int(c));
+    }
     for (const CityPlaced& s : p.shopEntrances) {
         Node* v = CityNodes::trigger(zoneOf(s.position), s.id, "ShopTrigger",
                                      s.position + Vec3{0, s.size.y * 0.5f, 0}, s.size);

@@ -2,15 +2,14 @@
 #include "content/garage/GarageContent.h"
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <memory>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include "content/city/CityParams.h"
 #include "content/city/CityPlan.h"
 #include "garage/MapKeeper.h"
 #include "garage/TuningColorSetter.h"
+#include "profile/TheManager.h"
 #include "platform/core/Application.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Resources.h"
@@ -21,8 +20,6 @@ namespace mc {
 
 namespace {
 
-using json = nlohmann::json;
-
 struct MapEntry {
     std::string id, title, scene, region;
     int price = 0;
@@ -30,29 +27,23 @@ struct MapEntry {
 
 std::vector<MapEntry> loadMaps() {
     std::vector<MapEntry> out;
-    std::ifstream in(Application::assetsFolder() + "/garage/maps.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    const json doc = json::parse(text.str(), nullptr, false);
-    if (!doc.is_object() || !doc.contains("maps") || !doc["maps"].is_array()) {
-        Log::info("Garage: assets/garage/maps.json is missing or unreadable; no maps");
-        return out;
-    }
-    for (const json& m : doc["maps"]) {
-        if (!m.is_object()) continue;
+    const JsonReader r = JsonReader::fromFile(Application::assetsFolder() + "/garage/maps.json",
+                                              "garage/maps.json", "no maps");
+    for (const JsonValue& m : r.root().elements("maps", JsonNeed::Required)) {
         MapEntry e;
-        e.id = m.value("id", std::string());
-        e.title = m.value("title", e.id);
-        e.scene = m.value("scene", std::string("Freeroam"));
-        e.region = m.value("region", std::string("city"));
-        const double price = m.value("price", 0.0);
-        e.price = std::isfinite(price) ? static_cast<int>(std::clamp(price, 0.0, 1e9)) : 0;
+        e.scene = "Freeroam";
+        e.region = "city";
         // Identifiers become resource paths: plain names only.
-        const bool plain =
-            !e.id.empty() && e.id.size() <= 32 && std::all_of(e.id.begin(), e.id.end(), [](char c) {
-                return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-            });
-        if (plain) out.push_back(e);
+        if (!m.require("id", e.id, 32) || !TheManager::isPlainName(e.id)) {
+            m.problem("the map needs a plain id (letters, digits, _); it is left out");
+            continue;
+        }
+        e.title = e.id;
+        m.get("title", e.title, 40);
+        m.get("price", e.price, 0, 100000000);
+        m.get("scene", e.scene, 64);
+        m.get("region", e.region, 16);
+        out.push_back(e);
     }
     return out;
 }

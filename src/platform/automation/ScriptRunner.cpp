@@ -112,8 +112,23 @@ int ScriptRunner::fingerFor(const std::string& target, bool allocate) {
     }
 }
 
+bool ScriptRunner::checkScreenshot() {
+    if (!shotToCheck_) return true;
+    shotToCheck_ = false;
+    const ScriptStep& s = steps_[shotStep_];
+    std::error_code ec;
+    bool written = std::filesystem::is_regular_file(s.file, ec);
+    const std::string failed = "Screenshot: could not write " + s.file;
+    for (size_t i = shotLogMark_; i < Log::lines().size(); ++i)
+        written = written && Log::lines()[i] != failed;
+    if (!written) fail(s, "screenshot " + s.file + " written", "not written");
+    return written;
+}
+
 void ScriptRunner::tick() {
     if (finished_) return;
+    // The frame drawn since the last tick took the screenshot asked for.
+    if (!checkScreenshot()) return;
     while (index_ < steps_.size()) {
         ScriptStep& s = steps_[index_];
         if (!checkStrict(&s)) return;
@@ -343,6 +358,11 @@ bool ScriptRunner::runStep(ScriptStep& s) {
             for (auto& svc : Engine::instance().services())
                 taken = svc->screenshot(s.file) || taken;
             if (!taken) Log::info("screenshot " + s.file + " not taken: nothing draws in this run");
+            if (taken) {
+                shotStep_ = index_;
+                shotToCheck_ = true;
+                shotLogMark_ = Log::lines().size();
+            }
             shotPending_ = shotPending_ || taken;
             return true;
         }

@@ -1,6 +1,7 @@
 // ProfileStore: deciding what a path holds and what to do with it. Only a damaged store of
 // ours is recovered; everything else is left exactly as it is and named in the message.
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 #include "platform/core/Log.h"
 #include "platform/store/ProfileStore.h"
@@ -13,6 +14,11 @@ namespace {
 using Kind = StoreFileProbe::Kind;
 
 bool writable(const std::string& path) { return ::access(path.c_str(), W_OK) == 0; }
+
+bool emptyFile(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0;
+}
 
 std::string folderOf(const std::string& path) {
     fs::path parent = fs::path(path).parent_path();
@@ -47,7 +53,11 @@ bool ProfileStore::openReadOnly() {
     const StoreFileProbe probe = StoreFileProbe::inspect(path_);
     switch (probe.kind) {
         case Kind::Missing:
-            return runWithoutSaving(Outcome::CannotOpen, "does not exist", false);
+            if (backupUsable(path_ + ".bak"))
+                return runWithoutSaving(Outcome::CannotOpen,
+                                        "does not exist; the game will restore its backup", false);
+            outcome_ = Outcome::Opened;  // no store yet: no values, and nothing is made
+            return true;
         case Kind::Empty:
             if (backupUsable(path_ + ".bak"))
                 return runWithoutSaving(Outcome::CannotOpen,
@@ -79,6 +89,10 @@ bool ProfileStore::openReadOnly() {
     std::string why;
     switch (loadCopy(path_, why)) {
         case OpenResult::Ok:
+            if (!hadTable_ && backupUsable(path_ + ".bak"))
+                return runWithoutSaving(Outcome::CannotOpen,
+                                        "has no profile table; the game will restore its backup",
+                                        false);
             outcome_ = Outcome::Opened;
             return true;
         case OpenResult::NotOurs:
@@ -106,11 +120,16 @@ bool ProfileStore::openFile() {
             return runWithoutSaving(Outcome::CannotOpen, "cannot be read (" + probe.what + ")",
                                     false);
         case Kind::Missing:
-            if (probe.folderMissing)
+            if (probe.folderMissing) {
+                std::error_code ec;
+                const std::string folder = folderOf(path_);
                 return runWithoutSaving(Outcome::NoFolder,
-                                        "cannot be made: its folder " + folderOf(path_) +
-                                            " does not exist",
+                                        fs::exists(folder, ec)
+                                            ? "cannot be made: " + folder + " is not a folder"
+                                            : "cannot be made: its folder " + folder +
+                                                  " does not exist",
                                         false);
+            }
             if (backupUsable(backup)) return recover("was missing");
             break;
         case Kind::Empty:
@@ -131,8 +150,21 @@ bool ProfileStore::openFile() {
 
     const bool backupGood = probe.kind == Kind::Database && backupUsable(backup);
     std::string why;
+    if (probe.kind == Kind::Database && !probe.ours()) {
+        // A database without our id in its header is checked on a private copy first: opening
+        // another program's file for writing would replay its write-ahead log into it.
+        const OpenResult copied = loadCopy(path_, why);
+        values_.clear();
+        if (copied == OpenResult::NotOurs) return runWithoutSaving(Outcome::NotOurs, why, false);
+        if (copied == OpenResult::Damaged && !backupGood)
+            return runWithoutSaving(
+                Outcome::NotOurs,
+                "is a damaged SQLite database not marked as a profile store (" + why + ")", false);
+        why.clear();
+    }
     // With a good backup beside it, a store without our table is not given a new empty one.
     const OpenResult r = tryOpen(path_, why, !backupGood);
+    if (r != OpenResult::Ok && probe.kind == Kind::Missing) removeEmptyFilesMade();
     switch (r) {
         case OpenResult::Ok:
             if (!db_) return recover("has no profile table");
@@ -163,6 +195,12 @@ bool ProfileStore::openFile() {
                                     "cannot be opened (" + why + ")", true);
     }
     return false;
+}
+
+void ProfileStore::removeEmptyFilesMade() {
+    // The path was missing: what the failed open made there is taken away again.
+    for (const char* suffix : {"", "-wal", "-journal"})
+        if (emptyFile(path_ + suffix)) ::unlink((path_ + suffix).c_str());
 }
 
 bool ProfileStore::recover(const std::string& found) {
@@ -227,6 +265,10 @@ bool ProfileStore::runWithoutSaving(Outcome outcome, const std::string& why, boo
     message_ = finding_;
     if (options_.readOnly) {
         message_ += ".";
+    } else if (outcome == Outcome::NotOurs) {
+        // The caller says so and decides whether the run goes on (the launcher stops it).
+        message_ += "; it was left as it is.";
+        return false;
     } else {
         // The values are read from a private copy so that the file stays exactly as it is.
         std::string copyWhy;
