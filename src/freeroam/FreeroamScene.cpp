@@ -6,6 +6,7 @@
 #include "controls/DrivingControls.h"
 #include "controls/GameScene.h"
 #include "freeroam/DriveHud.h"
+#include "freeroam/DisableObjectButton.h"
 #include "freeroam/EventOverlay.h"
 #include "freeroam/MarketParent.h"
 #include "freeroam/SliderDecreaseValueOverTime.h"
@@ -128,6 +129,9 @@ void wireEvents(MenuController& m, Node* overlay, Node* hudCanvas, Node* pause) 
             s.nextLevelParent);
     // The car reset button of the HUD stands back while a parkour course offers its return.
     if (hudCanvas) c.restartCarButton = wiring::named(hudCanvas, "restartCarButton");
+    // The add-currency panel's close button closes the whole panel, not just its window.
+    if (Node* close = overlay ? overlay->findDeep("closeAddCoinButton") : nullptr)
+        if (auto* b = close->getComponent<DisableObjectButton>()) b->objectToDisable = c.AddCoinPanel;
     if (overlay)
         if (auto* eo = overlay->getComponent<EventOverlay>()) {
             eo->menuController = &m;

@@ -28,6 +28,8 @@ void SpeedCameraCheck::SpeedCamera() {
     EventProperties* ep = owner().eventProperties.get();
     VehicleController* vc = owner().drvController.get();
     if (!ep || !vc || owner().events.eventRunning) return;
+    // The camera is reached: its information panel has served.
+    show(owner().pickups.fastEventInfoParent, false);
     currentSpeed = vc->speed;
     lastRequired = owner().requiredSpeed;
     lastReward = ep->winCash;
