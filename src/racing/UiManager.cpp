@@ -217,6 +217,8 @@ void UiManager::update() {
         applyFinish();
     }
     if (!finished && (Input::getKeyDown(Key::C) || Input::padButtonDown(PadButton::Y))) NextCamera();
+    // Esc or the pad's B gives the race up and rides back into the city.
+    if (Input::getKeyDown(Key::Escape) || Input::padButtonDown(PadButton::B)) Quit();
 }
 
 void UiManager::declareOperations(Operations& ops) {
