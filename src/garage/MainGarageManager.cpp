@@ -196,7 +196,6 @@ void MainGarageManager::awake() {
     if (Prefs::getInt("GameStatus") == 0) {
         TheManager::PrepareGarageFirstRun();
         currentCarID = "010";
-        show(newCareerCreatedParent, true);
     }
     // The shared materials (after the first run, whose bike names the brake-light material).
     TheManager::GetMaterials();

@@ -187,7 +187,9 @@ void wireWidgets(MainGarageManager& g, Node* ui) {
     for (auto* m : ui->getComponentsInChildren<MetallicButton>(true)) {
         m->mgm = &g;
         m->tcs = g.tuningColorSetter;
-        if (Button* b = m->node()->getComponent<Button>()) m->metallicColor = b->defaultColor();
+        // The swatch's own colour (its button has not woken yet while the swatches are hidden).
+        if (Button* b = m->node()->getComponent<Button>())
+            if (Widget* w = b->target()) m->metallicColor = w->color;
         for (const Swatch& s : kSwatches)
             if (m->node()->name() == s.name) {
                 m->metallic = s.metallic;

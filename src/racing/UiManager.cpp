@@ -36,7 +36,7 @@ void setText(const Handle<Label>& h, const std::string& t) {
 void UiManager::visitHandles(HandleVisitor& v) {
     v.all(car, carControl, instMenuUi, cameras, finalCam, finalMenu, startLights, rendStartLight,
           interiorHi, interiorLow, speedometer, btoCams, dashboardDisplay, dollyCam, drivingControls,
-          engineSound, txtCamName,
+          flybyView, walkView, engineSound, txtCamName,
           txtSpeed, txtKm, txtSpeedPainel, txtRPMPainel, txtLap, txtFinal, pos1, txtTotalLaps,
           imgGear, rpmSlider);
 }
@@ -216,6 +216,8 @@ void UiManager::update() {
         }
         applyFinish();
     }
+    if (Input::getKeyDown(Key::F1)) show(flybyView, !(flybyView && flybyView->activeSelf()));
+    if (Input::getKeyDown(Key::F2)) show(walkView, !(walkView && walkView->activeSelf()));
     if (!finished && (Input::getKeyDown(Key::C) || Input::padButtonDown(PadButton::Y))) NextCamera();
     // Esc or the pad's B gives the race up and rides back into the city.
     if (Input::getKeyDown(Key::Escape) || Input::padButtonDown(PadButton::B)) Quit();

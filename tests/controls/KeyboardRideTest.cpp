@@ -110,5 +110,22 @@ TEST_F(KeyboardRideTest, BrakingDistanceDoesNotDependOnTheFrameRate) {
     EXPECT_NEAR(at30, at100, at100 * 0.03f) << "30 fps " << at30 << " m, 100 fps " << at100 << " m";
 }
 
+TEST_F(KeyboardRideTest, AKerbIsClimbedFromAStandstill) {
+    // Stopped with the front wheel a little before a 15 cm kerb, then the throttle.
+    Input::injectKey(Key::Up, false);
+    Input::injectKey(Key::Down, true);
+    for (int i = 0; i < 60 * 20 && vc->speed > 0.5f; ++i) frame();
+    Input::injectKey(Key::Down, false);
+    for (int i = 0; i < 30; ++i) frame();
+    const Vec3 at = bike->transform().position();
+    auto* kerb = Node::create("Kerb")->addComponent<BoxCollider>();
+    kerb->node()->transform().setPosition(at + Vec3{0, 0.075f, 102});
+    kerb->size = {20, 0.15f, 200};
+    Input::injectKey(Key::Up, true);
+    for (int i = 0; i < 60 * 4; ++i) frame();
+    EXPECT_GT(bike->transform().position().z, at.z + 8) << "the bike did not get over the kerb";
+    EXPECT_GT(bike->transform().position().y, at.y + 0.1f) << "not up on the kerb";
+}
+
 }  // namespace
 }  // namespace mc::test

@@ -203,11 +203,42 @@ TEST(StorePath, ReadOnlyOpenSaysWhatTheGameWouldDo) {
 }
 
 TEST(StorePath, MissingFolderIsReportedAndNothingIsMade) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"no/such/folder/profile.db", "its folder"},
+        {"notes.txt/profile.db", "notes.txt is not a folder"},  // a file where the folder is
+    };
+    for (const auto& [path, said] : cases) {
+        SCOPED_TRACE(path);
+        StoreTempDir t;
+        std::ofstream(t.file("notes.txt")) << "notes\n";
+        const auto before = t.fingerprint();
+        ProfileStore s;
+        EXPECT_FALSE(s.open(t.file(path)));
+        EXPECT_EQ(s.outcome(), Outcome::NoFolder);
+        EXPECT_NE(s.message().find(said), std::string::npos) << s.message();
+        EXPECT_EQ(t.fingerprint(), before);
+    }
+}
+
+// A new store that cannot be made on a full disk (here: a file size limit) leaves nothing behind:
+// the path stays as it was, missing.
+TEST(StorePath, NewStoreOnAFullDiskLeavesNothingBehind) {
     StoreTempDir t;
-    ProfileStore s;
-    EXPECT_FALSE(s.open(t.file("no/such/folder/profile.db")));
-    EXPECT_EQ(s.outcome(), Outcome::NoFolder);
-    EXPECT_NE(s.message().find("does not exist"), std::string::npos) << s.message();
+    std::string failure = inChild(false, [&]() -> std::string {
+        signal(SIGXFSZ, SIG_IGN);
+        Log::setEcho(false);
+        rlimit none{};
+        getrlimit(RLIMIT_FSIZE, &none);
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+        ProfileStore s;
+        if (s.open(t.file("profile.db"))) return "opened for saving";
+        // A real full disk says so; the size limit shows as a write error.
+        if (s.outcome() != Outcome::NoSpace && s.outcome() != Outcome::CannotOpen)
+            return "outcome " + std::to_string(int(s.outcome()));
+        return s.message().find("will not save") == std::string::npos ? s.message() : "";
+    });
+    EXPECT_EQ(failure, "");
     EXPECT_TRUE(fs::is_empty(t.dir));
 }
 
