@@ -78,14 +78,21 @@ void MainPanel::HidePanel(std::function<void()> cellBack) {
     BasePanel::HidePanel(std::move(cellBack));
 }
 
-void MainPanel::update() { GetBrawn(); }
+void MainPanel::update() {
+    GetBrawn();
+    BrawnManager& w = BrawnManager::instance();
+    if (w.Coins() != shownCoins_) ChangeCoins();
+    if (w.Brawns() != shownBrawns_) ChangeBrawn();
+}
 
 void MainPanel::ChangeCoins() {
-    if (Label* l = coins.get()) l->setText(std::to_string(BrawnManager::instance().Coins()));
+    shownCoins_ = BrawnManager::instance().Coins();
+    if (Label* l = coins.get()) l->setText(std::to_string(shownCoins_));
 }
 
 void MainPanel::ChangeBrawn() {
     BrawnManager& w = BrawnManager::instance();
+    shownBrawns_ = w.Brawns();
     if (Label* l = brawns.get())
         l->setText(std::to_string(w.Brawns()) + "/" + std::to_string(w.BrawnsMax));
     if (Label* t = brawnsTime.get()) t->node()->setActive(w.Brawns() < w.BrawnsMax);

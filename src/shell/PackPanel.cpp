@@ -8,7 +8,6 @@
 #include "shell/MenuScene.h"
 #include "shell/ShellAds.h"
 #include "shell/ShellRewards.h"
-#include "shell/ShellTexts.h"
 #include "shell/TipsPanel.h"
 #include "shell/UIManager.h"
 
@@ -68,7 +67,7 @@ void PackPanel::PayPack(const std::string& stateKey, const std::string& icon) {
     Prefs::flush();
     MainPanel::RefreshWallet();
     if (TipsPanel* tips = UIManager::Instance().ShowPanel<TipsPanel>())
-        tips->UpdateContext(ShellTexts::Tr("Motorbike Pack"), icon);
+        tips->UpdateContext("摩托大礼包", icon);
     ShellRewards::RefreshShowroom();
 }
 

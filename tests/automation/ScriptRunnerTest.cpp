@@ -41,6 +41,22 @@ TEST(ScriptRunner, ScriptsOnTheCoreTestScene) {
          "{\"do\":\"call\",\"target\":\"Panel\",\"op\":\"MoveMover\",\"args\":[4]}\n"
          "{\"do\":\"wait_until\",\"target\":\"Mover\",\"position\":[4,0,0],\"tol\":0.001,\"timeout\":2}\n",
          0, ""},
+        {"a path may skip the groups between its names",
+         "{\"do\":\"scene\",\"name\":\"CoreTest\"}\n"
+         "{\"do\":\"expect\",\"target\":\"Panel/Lid\",\"active\":true}\n"
+         "{\"do\":\"call\",\"target\":\"Panel\",\"op\":\"ToggleBox\"}\n"
+         "{\"do\":\"expect\",\"target\":\"Panel/Box/Lid\",\"active\":false}\n",
+         0, ""},
+        {"a path keeps the order of its names",
+         "{\"do\":\"scene\",\"name\":\"CoreTest\"}\n"
+         "{\"do\":\"expect\",\"target\":\"Box/Panel/Lid\",\"active\":true}\n",
+         1, "expected target Box/Panel/Lid present, got missing"},
+        {"steps on nodes wait until a loading scene has started",
+         "{\"do\":\"scene\",\"name\":\"CoreTest\"}\n"
+         "{\"do\":\"click\",\"target\":\"Panel\"}\n"
+         "{\"do\":\"call\",\"target\":\"Panel\",\"op\":\"Reload\"}\n"
+         "{\"do\":\"expect\",\"target\":\"Panel\",\"text\":\"clicks 0\"}\n",
+         0, ""},
         {"game waits stand still at time scale 0, real waits go on",
          "{\"do\":\"scene\",\"name\":\"CoreTest\"}\n"
          "{\"do\":\"call\",\"target\":\"Panel\",\"op\":\"Pause\",\"args\":[true]}\n"
@@ -60,6 +76,11 @@ TEST(ScriptRunner, ScriptsOnTheCoreTestScene) {
          "{\"do\":\"scene\",\"name\":\"CoreTest\"}\n"
          "{\"do\":\"wait_until\",\"target\":\"Box\",\"active\":false,\"timeout\":0.5}\n",
          1, "step 2 (line 2)"},
+        {"a missing node is not shown",
+         "{\"do\":\"scene\",\"name\":\"CoreTest\"}\n"
+         "{\"do\":\"expect\",\"target\":\"Nowhere\",\"active\":false}\n"
+         "{\"do\":\"expect\",\"target\":\"Nowhere\",\"active\":false,\"text\":\"x\"}\n",
+         1, "step 3 (line 3): expected target Nowhere present, got missing"},
         {"missing target",
          "{\"do\":\"scene\",\"name\":\"CoreTest\"}\n{\"do\":\"click\",\"target\":\"Nowhere\"}\n", 1,
          "expected target Nowhere present, got missing"},

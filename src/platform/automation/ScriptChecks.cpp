@@ -108,6 +108,8 @@ bool ScriptChecks::target(const ScriptStep& s, std::string& expected, std::strin
         got = n ? "present" : "missing";
         return (n == nullptr) == *s.missing;
     }
+    // A node that is gone is not shown: "active": false alone also holds for a destroyed panel.
+    if (!n && s.active && !*s.active && !s.enabled && !s.text && !s.position) return true;
     if (!n) {
         expected = subject + "present";
         got = "missing";

@@ -26,6 +26,29 @@ namespace mc {
 namespace {
 constexpr double kStillTimeLimit = 60;  // real seconds a game-time wait may stand still
 
+// Steps that look at or act on the scene's nodes; they wait while a scene is loading or has not
+// started yet, so that a script never sees a scene before its components started.
+bool needsStartedScene(const ScriptStep& s) {
+    using K = ScriptStep::Kind;
+    switch (s.kind) {
+        case K::Click:
+        case K::Press:
+        case K::Drag:
+        case K::Call:
+        case K::Move:
+            return true;
+        case K::Expect:
+            return !s.target.empty();
+        default:
+            return false;
+    }
+}
+
+bool betweenScenes() {
+    return SceneManager::loadPending() ||
+           (!SceneManager::activeScene().empty() && !SceneManager::sceneStarted());
+}
+
 bool screenCenter(Node* n, Vec2& out) {
     for (auto& c : n->components()) {
         Rect r;
@@ -132,6 +155,7 @@ void ScriptRunner::tick() {
     while (index_ < steps_.size()) {
         ScriptStep& s = steps_[index_];
         if (!checkStrict(&s)) return;
+        if (!stepBegun_ && needsStartedScene(s) && betweenScenes()) return;
         bool done = runStep(s);
         if (finished_) return;
         if (!checkStrict(&s)) return;
