@@ -238,6 +238,10 @@ void EventOverlay::updateDashboards(MenuController& m) {
     setText("smashPointText", (c.tempSmashPoints >= 0 ? "+" : "") + formatN0(c.tempSmashPoints));
     setText("driftPointsText", formatN0(std::floor(m.scoring.currentDriftPoints + m.scoring.scoreToShow * (m.scoring.driftActivated ? 1 : 0))) +
                                    " / " + formatN0(target));
+    // A checkpoint drift has no timer to extend: its extra-time button stands back.
+    if (ep && ep->eventType == "DriftExtreme")
+        if (Node* b = c.driftExtremeDashboardParent ? c.driftExtremeDashboardParent->find("extraTimeDriftButton") : nullptr)
+            b->setActive(!ep->driftCheckpointMode);
 }
 
 void EventOverlay::updateResult(MenuController& m) {
