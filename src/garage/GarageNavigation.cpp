@@ -59,6 +59,18 @@ void GarageNavigation::slideY(Node* n, float y, float seconds) {
     Tween::moveTo(n, p, seconds, Ease::InOutCubic, false);
 }
 
+void GarageNavigation::coverFirstMenu() {
+    firstMenuCovered_ = g_.firstMenuParent && g_.firstMenuParent->activeSelf();
+    MainGarageManager::show(g_.firstMenuParent, false);
+}
+
+bool GarageNavigation::uncoverFirstMenu() {
+    const bool covered = firstMenuCovered_;
+    if (covered) MainGarageManager::show(g_.firstMenuParent, true);
+    firstMenuCovered_ = false;
+    return covered;
+}
+
 void GarageNavigation::storeShownCar() {
     // Only an owned bike becomes the one ridden; a bike on show that is not owned leaves the
     // stored choice as it is.
@@ -79,6 +91,7 @@ void GarageNavigation::OpenUpgrade() {
     moveCenter({-1, 0.8f, 0.1f});
     resetOrbit();
     MainGarageManager::popIn(g_.upgradeParent.get());
+    coverFirstMenu();
     MainGarageManager::show(g_.selectCarParent, false);
     MainGarageManager::show(g_.topLeftButtonsParent, false);
     MainGarageManager::show(g_.backButtonObject, true);
@@ -177,6 +190,7 @@ void GarageNavigation::OpenSettings() {
         b->setEnabled(true);
     }
     freezeCo = g_.startCoroutine(FreezeFrame());
+    coverFirstMenu();
     MainGarageManager::show(g_.carsMenuParent, false);
     MainGarageManager::show(g_.selectCarParent, false);
     MainGarageManager::show(g_.performanceBarsParent, false);  // the live bars over a still frame
@@ -273,7 +287,7 @@ void GarageNavigation::BackButton() {
         G::show(g_.settingsParent, false);
         if (g_.currentMenu == "Garage") {
             G::show(g_.selectCarParent, true);
-            G::show(g_.carsMenuParent, true);
+            if (!uncoverFirstMenu()) G::show(g_.carsMenuParent, true);
             G::show(g_.performanceBarsParent, true);
         } else if (g_.currentMenu == "Maps") {
             G::show(g_.mapsMenuParent, true);
@@ -291,6 +305,7 @@ void GarageNavigation::BackButton() {
     if (g_.currentMenu == "Upgrade") {
         g_.ChangeTitle(tr("车库", "GARAGE"));
         G::show(g_.upgradeParent, false);
+        uncoverFirstMenu();
         G::show(g_.selectCarParent, true);
         G::show(g_.topLeftButtonsParent, true);
         G::show(g_.backButtonObject, false);

@@ -65,7 +65,8 @@ bool ProfileStore::openReadOnly() {
             outcome_ = Outcome::Opened;  // an empty file holds no values
             return true;
         case Kind::NotAFile:
-            return runWithoutSaving(Outcome::NotOurs, "is " + probe.what + ", not a file", false);
+            return runWithoutSaving(Outcome::NotOurs, "is " + probe.what + ", not a profile store",
+                                    false);
         case Kind::Unreadable:
             return runWithoutSaving(Outcome::CannotOpen, "cannot be read (" + probe.what + ")",
                                     false);
@@ -75,12 +76,15 @@ bool ProfileStore::openReadOnly() {
                                         "is damaged (not a database); the game will restore its "
                                         "backup",
                                         false);
-            [[fallthrough]];
+            return runWithoutSaving(Outcome::NotOurs, "holds data that is not a profile store",
+                                    false);
         case Kind::Text:
-            return runWithoutSaving(Outcome::NotOurs, "is not a profile store", false);
+            return runWithoutSaving(Outcome::NotOurs, "is a text file, not a profile store",
+                                    false);
         case Kind::Database:
             if (probe.foreignDatabase())
-                return runWithoutSaving(Outcome::NotOurs, "is another program's SQLite database",
+                return runWithoutSaving(Outcome::NotOurs,
+                                        "is another program's SQLite database, not a profile store",
                                         false);
             break;
     }
@@ -152,7 +156,10 @@ bool ProfileStore::openFile() {
     std::string why;
     if (probe.kind == Kind::Database && !probe.ours()) {
         // A database without our id in its header is checked on a private copy first: opening
-        // another program's file for writing would replay its write-ahead log into it.
+        // another program's file for writing would replay its write-ahead log into it. A copy
+        // of a file that another process is writing proves nothing.
+        if (StoreFileProbe::heldByAnotherProcess(path_))
+            return runWithoutSaving(Outcome::Busy, "is in use by another process", false);
         const OpenResult copied = loadCopy(path_, why);
         values_.clear();
         if (copied == OpenResult::NotOurs) return runWithoutSaving(Outcome::NotOurs, why, false);
