@@ -97,8 +97,9 @@ void EventOverlay::liftScreens() {
     if (screens) return;
     // In drawing order: later screens draw above earlier ones.
     static const char* const kScreens[] = {
-        "starterWaitParent", "AddCoinPanel", "speedCapturedParent", "tooSlowParent",
-        "nextLevelParent",   "eventTriggerParent", "finishedParent", "flashEvent", "flash"};
+        "starterWaitParent", "AddCoinPanel",    "speedCapturedParent",
+        "tooSlowParent",     "nextLevelParent", "eventTriggerParent",
+        "finishedParent",    "flashEvent",      "flash"};
     Node* root = Node::create("EventScreens");
     auto* canvas = root->addComponent<Canvas>();
     if (const Canvas* mine = node()->getComponent<Canvas>()) {
@@ -240,7 +241,9 @@ void EventOverlay::updateDashboards(MenuController& m) {
                                    " / " + formatN0(target));
     // A checkpoint drift has no timer to extend: its extra-time button stands back.
     if (ep && ep->eventType == "DriftExtreme")
-        if (Node* b = c.driftExtremeDashboardParent ? c.driftExtremeDashboardParent->find("extraTimeDriftButton") : nullptr)
+        if (Node* b = c.driftExtremeDashboardParent
+                          ? c.driftExtremeDashboardParent->find("extraTimeDriftButton")
+                          : nullptr)
             b->setActive(!ep->driftCheckpointMode);
 }
 

@@ -131,7 +131,8 @@ void wireEvents(MenuController& m, Node* overlay, Node* hudCanvas, Node* pause) 
     if (hudCanvas) c.restartCarButton = wiring::named(hudCanvas, "restartCarButton");
     // The add-currency panel's close button closes the whole panel, not just its window.
     if (Node* close = overlay ? overlay->findDeep("closeAddCoinButton") : nullptr)
-        if (auto* b = close->getComponent<DisableObjectButton>()) b->objectToDisable = c.AddCoinPanel;
+        if (auto* b = close->getComponent<DisableObjectButton>())
+            b->objectToDisable = c.AddCoinPanel;
     if (overlay)
         if (auto* eo = overlay->getComponent<EventOverlay>()) {
             eo->menuController = &m;
