@@ -8,7 +8,9 @@ namespace mc {
 
 void MetallicButton::awake() { onButtonClick(this, &MetallicButton::OnClick); }
 
-void MetallicButton::declareOperations(Operations& ops) { ops.add("OnClick", &MetallicButton::OnClick); }
+void MetallicButton::declareOperations(Operations& ops) {
+    ops.add("OnClick", &MetallicButton::OnClick);
+}
 
 void MetallicButton::OnClick() {
     if (MainGarageManager* g = mgm.get())

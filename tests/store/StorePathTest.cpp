@@ -429,6 +429,37 @@ TEST(StorePath, WhatIsNotABackupOfOursIsLeftAtTheBackupPath) {
     }
 }
 
+// A damaged backup is kept aside like a damaged store when a new backup takes its place: the
+// bytes that might still be rescued are never overwritten.
+TEST(StorePath, DamagedBackupIsKeptAsideNotOverwritten) {
+    StoreTempDir t;
+    const std::string path = t.file("profile.db");
+    makeStore(path, 300);
+    const std::string junk(5000, '\x05');
+    // The store's header (with its mark) stays; the pages behind it are lost.
+    {
+        std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(1024);
+        f << std::string(fs::file_size(path) - 1024, 'x');
+    }
+    std::ofstream(path + ".bak", std::ios::binary | std::ios::trunc) << junk;
+    {
+        ProfileStore s;
+        ASSERT_TRUE(s.open(path));
+        EXPECT_EQ(s.outcome(), Outcome::StartedNew) << s.message();
+    }
+    EXPECT_EQ(countAside(t), 2);
+    bool kept = false;
+    for (auto& e : fs::directory_iterator(t.dir)) {
+        if (e.path().filename().string().rfind("profile.db.bak.corrupt-", 0) != 0) continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        kept = std::string((std::istreambuf_iterator<char>(in)), {}) == junk;
+    }
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(backupKeys(path), 0u);  // the new backup is a good, empty store
+    EXPECT_TRUE(fs::exists(path + ".bak"));
+}
+
 // Without a private folder for copies the backup cannot be checked: it is never replaced, and
 // a damaged store still gets it back (the restored copy is checked when it opens).
 TEST(StorePath, BackupThatCannotBeCheckedIsKept) {
