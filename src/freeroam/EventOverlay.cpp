@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include "freeroam/ChineseTexts.h"
 #include "freeroam/EventIconKeeper.h"
 #include "freeroam/EventProperties.h"
 #include "freeroam/MenuController.h"
@@ -45,11 +46,7 @@ void tweenOn(Node* n, const TweenSetup& s) {
 }
 
 // The fixed texts of the overlay in Chinese, by node (a button's text is its child "Label").
-struct ZhText {
-    const char* node;
-    const char* zh;
-};
-const ZhText kChinese[] = {
+const ChineseTexts::Entry kChinese[] = {
     {"offerButton", "开始挑战"},        {"betTitle", "接受挑战？"},
     {"betStakeTitle", "押金"},          {"betWinTitle", "奖金"},
     {"acceptBetButton", "接受"},        {"declineBetButton", "拒绝"},
@@ -120,13 +117,7 @@ void EventOverlay::start() {
     if (!menuController) menuController = Node::findObjectOfType<MenuController>();
     if (MenuController* m = menuController.get()) addTweens(*m);
     if (LanguageManager::isChinese())
-        for (const ZhText& t : kChinese)
-            if (Node* n = findDeep(t.node)) {
-                Label* l = n->getComponent<Label>();
-                if (!l)
-                    if (Node* inner = n->find("Label")) l = inner->getComponent<Label>();
-                if (l) l->setText(t.zh);
-            }
+        for (Node* root : {node(), screens.get()}) ChineseTexts::apply(root, kChinese);
     for (Node* root : {node(), screens.get()})
         if (root)
             root->visit(true, [this](const Node& n) {
