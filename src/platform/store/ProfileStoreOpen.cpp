@@ -20,9 +20,13 @@ struct Refusal {
     std::string message;
 };
 
-// What is refused alike whether the store is opened to save or only to read: something that is
-// not a file, a text file, an unreadable file and another program's database.
-std::optional<Refusal> refusalOf(const StoreFileProbe& probe) {
+// Inspects the path into `probe` and returns what is refused alike whether the store is opened to
+// save or only to read: one of SQLite's special names (never inspected), something that is not a
+// file, a text file, an unreadable file and another program's database.
+std::optional<Refusal> inspectForRefusal(const std::string& path, StoreFileProbe& probe) {
+    if (StoreFileProbe::isSqliteName(path))
+        return Refusal{Outcome::NotOurs, "is an SQLite special name, not a file"};
+    probe = StoreFileProbe::inspect(path);
     switch (probe.kind) {
         case Kind::NotAFile:
             return Refusal{Outcome::NotOurs, "is " + probe.what + ", not a profile store"};
@@ -78,10 +82,8 @@ bool ProfileStore::open(const std::string& path, const Options& options) {
 }
 
 bool ProfileStore::openReadOnly() {
-    if (StoreFileProbe::isSqliteName(path_))
-        return runWithoutSaving(Outcome::NotOurs, "is an SQLite special name, not a file", false);
-    const StoreFileProbe probe = StoreFileProbe::inspect(path_);
-    if (const auto refused = refusalOf(probe))
+    StoreFileProbe probe;
+    if (const auto refused = inspectForRefusal(path_, probe))
         return runWithoutSaving(refused->outcome, refused->message, false);
     switch (probe.kind) {
         case Kind::Missing:
@@ -132,10 +134,8 @@ bool ProfileStore::openReadOnly() {
 
 bool ProfileStore::openFile() {
     const std::string backup = path_ + ".bak";
-    if (StoreFileProbe::isSqliteName(path_))
-        return runWithoutSaving(Outcome::NotOurs, "is an SQLite special name, not a file", false);
-    const StoreFileProbe probe = StoreFileProbe::inspect(path_);
-    if (const auto refused = refusalOf(probe))
+    StoreFileProbe probe;
+    if (const auto refused = inspectForRefusal(path_, probe))
         return runWithoutSaving(refused->outcome, refused->message, false);
     switch (probe.kind) {
         case Kind::Missing:
