@@ -106,10 +106,7 @@ bool ProfileStore::openReadOnly() {
                                         false);
             return runWithoutSaving(Outcome::NotOurs, "holds data that is not a profile store",
                                     false);
-        case Kind::NotAFile:
-        case Kind::Text:
-        case Kind::Unreadable:
-        case Kind::Database:
+        default:
             break;  // refused above, or a database to open
     }
     if (StoreFileProbe::heldByAnotherProcess(path_))
@@ -159,10 +156,7 @@ bool ProfileStore::openFile() {
             if (backupUsable(backup)) return recover("could not be read (not a database)");
             return runWithoutSaving(Outcome::NotOurs, "holds data that is not a profile store",
                                     false);
-        case Kind::NotAFile:
-        case Kind::Text:
-        case Kind::Unreadable:
-        case Kind::Database:
+        default:
             break;  // refused above, or a database to open
     }
 
