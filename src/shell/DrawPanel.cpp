@@ -22,6 +22,8 @@ void DrawPanel::awake() {
 }
 
 void DrawPanel::declareOperations(Operations& ops) {
+    BasePanel::declareOperations(ops);
+    ops.add("InitDrawCount", &DrawPanel::InitDrawCount);
     ops.add("AddDrawCount", &DrawPanel::AddDrawCount);
     ops.add("Draw", &DrawPanel::Draw);
 }

@@ -29,6 +29,8 @@ void MainPanel::awake() {
 }
 
 void MainPanel::declareOperations(Operations& ops) {
+    BasePanel::declareOperations(ops);
+    ops.add("GetBrawn", &MainPanel::GetBrawn);
     ops.add("ChangeCoins", &MainPanel::ChangeCoins);
     ops.add("ChangeBrawn", &MainPanel::ChangeBrawn);
     ops.add("ChangePrice", &MainPanel::ChangePrice);

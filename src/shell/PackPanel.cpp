@@ -1,4 +1,5 @@
 // PackPanel: starter pack video and reward.
+#include "platform/core/Operations.h"
 #include "shell/PackPanel.h"
 #include "platform/core/NodeWiring.h"
 #include "platform/core/Log.h"
@@ -69,6 +70,12 @@ void PackPanel::PayPack(const std::string& stateKey, const std::string& icon) {
     if (TipsPanel* tips = UIManager::Instance().ShowPanel<TipsPanel>())
         tips->UpdateContext("摩托大礼包", icon);
     ShellRewards::RefreshShowroom();
+}
+
+void PackPanel::declareOperations(Operations& ops) {
+    BasePanel::declareOperations(ops);
+    ops.add("GetPackReward", &PackPanel::GetPackReward);
+    ops.add("GetAllReward", &PackPanel::GetAllReward);
 }
 
 }  // namespace mc

@@ -28,6 +28,8 @@ void SignPanel::awake() {
 }
 
 void SignPanel::declareOperations(Operations& ops) {
+    BasePanel::declareOperations(ops);
+    ops.add("GetReward", &SignPanel::GetReward);
     ops.add("Sign", &SignPanel::Sign);
     ops.add("BuSign", &SignPanel::BuSign);
 }
