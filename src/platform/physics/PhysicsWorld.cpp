@@ -472,6 +472,7 @@ void PhysicsWorld::placeStandalone(ColliderRecord& r) {
         flags = btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE;
     r.object->setCollisionFlags(flags);
     r.object->setActivationState(r.body >= 0 ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    if (r.body < 0) staticsPlacedAt = steps;
     applySurface(r.object.get(), r.c);
     int layer = std::clamp(r.c->node()->layer(), 0, 31);
     dyn->addCollisionObject(r.object.get(), layer, -1);
@@ -731,6 +732,13 @@ void PhysicsWorld::step(float dt) {
     // Dynamic bodies whose forces were set this step must be awake.
     dyn->stepSimulation(dt, 0, dt);
     ++steps;
+    // New static colliders settle into the broadphase's fixed tree a few steps after they are
+    // added, one insertion at a time; as nothing moves them on, that tree is then rebuilt once
+    // so that ray casts walk a balanced one.
+    if (staticsPlacedAt >= 0 && steps - staticsPlacedAt > 3) {
+        static_cast<btDbvtBroadphase*>(broadphase.get())->optimize();
+        staticsPlacedAt = -1;
+    }
     for (auto& b : bodies)
         if (b.rb && b.body) writeBack(b);
     // Joints that broke.
