@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <time.h>
 #include "GameModules.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -49,6 +50,14 @@ const char* kPhaseNames[kPhases] = {
     "outside_frame", "frame_begin",        "fixed_update", "physics",     "update",
     "after_update",  "late_update_tweens", "render",       "end_of_frame"};
 
+// CPU time in milliseconds of the whole process (every thread, the software rasteriser's too) or
+// of the calling thread. On a shared machine these move far less than wall time does.
+double cpuMs(clockid_t clock) {
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
 int envInt(const char* name, int fallback) {
     const char* v = std::getenv(name);
     return v && *v ? std::atoi(v) : fallback;
@@ -70,8 +79,10 @@ struct Recorder {
     int forcedLevel = envInt("MC_BENCH_LEVEL", -1);
     bool uncapped = envInt("MC_BENCH_UNCAPPED", 1) != 0;
     int fixedSteps = 0, fixedStepsMeasured = 0;
-    double drawCalls = 0, triangles = 0, visible = 0, culled = 0, rendererMs = 0;
+    double lights = 0, drawCalls = 0, triangles = 0, visible = 0, culled = 0, rendererMs = 0;
     int renderFrames = 0;
+    // CPU time at the first measured frame's start and at the last one's end.
+    double processCpuStart = -1, threadCpuStart = -1, processCpuEnd = 0, threadCpuEnd = 0;
     bool printed = false;
     // Start-up and scene loads: from the program's start (or a load's unloading step) to the
     // end of the first frame drawn with the new scene.
@@ -114,6 +125,8 @@ struct Recorder {
             for (int i = 0; i < kPhases; ++i) totalMs[i] += frameMs[i];
             ++measured;
             fixedStepsMeasured += fixedSteps;
+            processCpuEnd = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+            threadCpuEnd = cpuMs(CLOCK_THREAD_CPUTIME_ID);
         }
         frameMs.fill(0);
         fixedSteps = 0;
@@ -121,6 +134,10 @@ struct Recorder {
         inFrame = true;
         ++framesTotal;
         ++framesSinceLoad;
+        if (measuring() && processCpuStart < 0) {  // this frame is the first one measured
+            processCpuStart = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+            threadCpuStart = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+        }
         if (uncapped) Application::setTargetFrameRate(0);
         if (forcedLevel >= 0) QualitySettings::setLevel(forcedLevel);
     }
@@ -134,6 +151,7 @@ struct Recorder {
         visible += s.visibleRenderers;
         culled += s.culledRenderers;
         rendererMs += s.renderCpuMs;
+        lights += s.lights;
         ++renderFrames;
     }
 
@@ -162,13 +180,17 @@ struct Recorder {
         std::printf(
             "bench: game_work_ms_per_frame=%.4f (all phases but render and outside_frame)\n",
             game / measured);
+        if (processCpuStart >= 0)
+            std::printf("bench: cpu_ms_per_frame process=%.4f main_thread=%.4f\n",
+                        (processCpuEnd - processCpuStart) / measured,
+                        (threadCpuEnd - threadCpuStart) / measured);
         std::printf("bench: fixed_steps_per_frame=%.3f\n",
                     static_cast<double>(fixedStepsMeasured) / measured);
         if (renderFrames > 0)
             std::printf(
-                "bench: render draw_calls=%.1f triangles=%.0f visible=%.1f culled=%.1f renderer_cpu_ms=%.4f\n",
+                "bench: render draw_calls=%.1f triangles=%.0f visible=%.1f culled=%.1f lights=%.1f renderer_cpu_ms=%.4f\n",
                 drawCalls / renderFrames, triangles / renderFrames, visible / renderFrames,
-                culled / renderFrames, rendererMs / renderFrames);
+                culled / renderFrames, lights / renderFrames, rendererMs / renderFrames);
         else
             std::printf("bench: render none (no renderer service in this run)\n");
         std::fflush(stdout);

@@ -48,7 +48,7 @@ for level in $LEVELS; do
         # vblank_mode=0: Mesa does not wait for the (virtual) vertical blank on swap.
         vblank_mode=0 MC_BENCH_LEVEL=$level MC_BENCH_WARMUP=$WARMUP "${XVFB[@]}" \
             "$PROBE" --scene Freeroam --traffic on --window 1280x720 --max-frames $((WARMUP + FRAMES + 10)) \
-            --profile "$DB" --seed 1 --script "$WORK/drive.txt" >"$out" 2>&1 || true
+            --profile "$DB" --bench --seed 1 --script "$WORK/drive.txt" >"$out" 2>&1 || true
         if ! grep -q "^bench: render draw_calls" "$out"; then
             echo "[bench] level $level run $run: no GPU renderer output; log:" >&2
             tail -5 "$out" >&2
@@ -63,21 +63,22 @@ rm -f "$DB" "$DB-wal" "$DB-shm" "$DB-journal"
 echo
 echo "Windowed free-roam, 1280x720 under Xvfb, $FRAMES frames per run after $WARMUP warm-up, median of $RUNS runs"
 grep -h -m1 "^Render:" "$WORK"/l*-r1.log 2>/dev/null | head -1 | sed "s/^Render: /renderer: /" || true
-printf "%-8s %9s %9s %9s %7s %7s %10s %9s %9s %9s %9s\n" level "frame ms" median p95 fps draws triangles "render ms" "swap ms" "game ms" physics
+printf "%-8s %9s %9s %9s %7s %8s %7s %10s %9s %9s %9s %9s\n" level "frame ms" median p95 fps "CPU ms" draws triangles "render ms" "swap ms" "game ms" physics
 for level in $LEVELS; do
     pick=$(awk -v l="$level" '$1==l' "$WORK/rows" | sort -k2 -n | awk '{a[NR]=$3} END {if (NR) print a[int((NR+1)/2)]}')
     [[ -z "$pick" ]] && { printf "%-8s (no result)\n" "$level"; continue; }
     f="$WORK/l$level-r$pick.log"
     mean=$(field "$f" mean)
-    printf "%-8s %9.2f %9.2f %9.2f %7.1f %7.0f %10.0f %9.2f %9.2f %9.3f %9.3f\n" "$level" "$mean" \
+    printf "%-8s %9.2f %9.2f %9.2f %7.1f %8.1f %7.0f %10.0f %9.2f %9.2f %9.3f %9.3f\n" "$level" "$mean" \
         "$(field "$f" median)" "$(field "$f" p95)" "$(awk -v m="$mean" 'BEGIN{print 1000/m}')" \
+        "$(field "$f" process)" \
         "$(field "$f" draw_calls)" "$(field "$f" triangles)" \
         "$(sed -n 's/^bench: phase render ms_per_frame=\([0-9.]*\)/\1/p' "$f")" \
         "$(sed -n 's/^bench: phase outside_frame ms_per_frame=\([0-9.]*\)/\1/p' "$f")" \
         "$(sed -n 's/^bench: game_work_ms_per_frame=\([0-9.]*\).*/\1/p' "$f")" \
         "$(sed -n 's/^bench: phase physics ms_per_frame=\([0-9.]*\)/\1/p' "$f")"
 done
-echo "render ms: renderer CPU incl. GL calls; swap ms: driver time outside the frame (buffer swap, where"
+echo "CPU ms: CPU time of the whole process per frame (every rasteriser thread); render ms: renderer CPU incl. GL calls; swap ms: driver time outside the frame (buffer swap, where"
 echo "the software rasteriser finishes the frame); game ms: all frame-loop phases but render."
 
 if [[ "${RENDER_BENCH:-0}" == 1 ]]; then

@@ -11,6 +11,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/TweenHelpers.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
 #include "profile/TheManager.h"
@@ -79,6 +80,11 @@ std::string speedText(float kmh) {
 
 }  // namespace
 
+Node* EventOverlay::findDeep(const char* name) const {
+    if (Node* n = node()->findDeep(name)) return n;
+    return screens ? screens->findDeep(name) : nullptr;
+}
+
 std::string EventOverlay::clockText(float seconds) {
     seconds = std::max(0.0f, seconds);
     const int tenths = static_cast<int>(std::floor(seconds * 10.0f));
@@ -87,21 +93,45 @@ std::string EventOverlay::clockText(float seconds) {
     return buf;
 }
 
+void EventOverlay::liftScreens() {
+    if (screens) return;
+    // In drawing order: later screens draw above earlier ones.
+    static const char* const kScreens[] = {
+        "starterWaitParent", "AddCoinPanel", "speedCapturedParent", "tooSlowParent",
+        "nextLevelParent",   "eventTriggerParent", "finishedParent", "flashEvent", "flash"};
+    Node* root = Node::create("EventScreens");
+    auto* canvas = root->addComponent<Canvas>();
+    if (const Canvas* mine = node()->getComponent<Canvas>()) {
+        canvas->referenceResolution = mine->referenceResolution;
+        canvas->scaleMode = mine->scaleMode;
+        canvas->match = mine->match;
+        canvas->adaptOrientation = mine->adaptOrientation;
+        canvas->useSafeArea = mine->useSafeArea;
+        canvas->navigation = mine->navigation;
+    }
+    canvas->sortOrder = kScreensSortOrder;
+    for (const char* name : kScreens)
+        if (Node* n = node()->find(name)) n->setParent(root, false);
+    screens = root;
+}
+
 void EventOverlay::start() {
     if (!menuController) menuController = Node::findObjectOfType<MenuController>();
     if (MenuController* m = menuController.get()) addTweens(*m);
     if (LanguageManager::isChinese())
         for (const ZhText& t : kChinese)
-            if (Node* n = node()->findDeep(t.node)) {
+            if (Node* n = findDeep(t.node)) {
                 Label* l = n->getComponent<Label>();
                 if (!l)
                     if (Node* inner = n->find("Label")) l = inner->getComponent<Label>();
                 if (l) l->setText(t.zh);
             }
-    node()->visit(true, [this](const Node& n) {
-        if (auto* l = n.getComponent<Label>()) labels_[n.name()] = l;
-        return true;
-    });
+    for (Node* root : {node(), screens.get()})
+        if (root)
+            root->visit(true, [this](const Node& n) {
+                if (auto* l = n.getComponent<Label>()) labels_[n.name()] = l;
+                return true;
+            });
 }
 
 void EventOverlay::addTweens(MenuController& m) {

@@ -6,6 +6,7 @@
 #include "controls/DrivingControls.h"
 #include "controls/GameScene.h"
 #include "freeroam/DriveHud.h"
+#include "freeroam/DisableObjectButton.h"
 #include "freeroam/EventOverlay.h"
 #include "freeroam/MarketParent.h"
 #include "freeroam/SliderDecreaseValueOverTime.h"
@@ -127,9 +128,15 @@ void wireEvents(MenuController& m, Node* overlay, Node* hudCanvas, Node* pause) 
             s.tooSlowBackEffect, s.tooSlowCapturedPivot, s.tooSlowRequiredPivot, s.tooSlowText,
             s.nextLevelParent);
     // The car reset button of the HUD stands back while a parkour course offers its return.
-    if (hudCanvas) c.restartCarButton = wiring::named(hudCanvas, "resetButton");
+    if (hudCanvas) c.restartCarButton = wiring::named(hudCanvas, "restartCarButton");
+    // The add-currency panel's close button closes the whole panel, not just its window.
+    if (Node* close = overlay ? overlay->findDeep("closeAddCoinButton") : nullptr)
+        if (auto* b = close->getComponent<DisableObjectButton>()) b->objectToDisable = c.AddCoinPanel;
     if (overlay)
-        if (auto* eo = overlay->getComponent<EventOverlay>()) eo->menuController = &m;
+        if (auto* eo = overlay->getComponent<EventOverlay>()) {
+            eo->menuController = &m;
+            eo->liftScreens();
+        }
 }
 
 void buildFreeroamScene() {

@@ -7,6 +7,7 @@
 #include "garage/CheckPermission.h"
 #include "garage/CameraRotateButton.h"
 #include "garage/CarShopArrowsButton.h"
+#include "garage/PartSelector.h"
 #include "garage/ColorHuePicker.h"
 #include "garage/ColorPickerButton.h"
 #include "garage/GarageRoom.h"
@@ -175,6 +176,7 @@ void wireWidgets(MainGarageManager& g, Node* ui) {
         b->pivot = g.cameraRotateAroundObject;
     if (auto* sizes = ui->getComponentInChildren<MapParentSizeSetter>(true)) sizes->mgm = &g;
     for (auto* arrow : ui->getComponentsInChildren<CarShopArrowsButton>(true)) arrow->mg = &g;
+    for (auto* arrow : ui->getComponentsInChildren<PartSelector>(true)) arrow->mgm = &g;
     // The metal swatches: finish and price multiplier by swatch; the colour is the swatch's.
     struct Swatch {
         const char* name;
@@ -187,7 +189,9 @@ void wireWidgets(MainGarageManager& g, Node* ui) {
     for (auto* m : ui->getComponentsInChildren<MetallicButton>(true)) {
         m->mgm = &g;
         m->tcs = g.tuningColorSetter;
-        if (Button* b = m->node()->getComponent<Button>()) m->metallicColor = b->defaultColor();
+        // The swatch's own colour (its button has not woken yet while the swatches are hidden).
+        if (Button* b = m->node()->getComponent<Button>())
+            if (Widget* w = b->target()) m->metallicColor = w->color;
         for (const Swatch& s : kSwatches)
             if (m->node()->name() == s.name) {
                 m->metallic = s.metallic;
@@ -356,6 +360,15 @@ void registerMainGarageScene() {
     UiLayout::registerComponent<QuestionMarkButton>("QuestionMarkButton");
     UiLayout::registerComponent<AskPermissionButton>("AskPermissionButton");
     UiLayout::registerComponent<MetallicButton>("MetallicButton");
+    // The editors' list arrows: down steps to the next entry, up to the previous one.
+    for (bool next : {true, false})
+        UiLayout::registerComponentFactory(next ? "PartSelectorNext" : "PartSelectorPrevious",
+                                           [next](Node& n) -> Component* {
+                                               auto* s = n.addComponent<PartSelector>();
+                                               s->arrayUp = next;
+                                               s->arrayDown = !next;
+                                               return s;
+                                           });
     for (bool right : {true, false})
         UiLayout::registerComponentFactory(
             right ? "CarShopArrowsButtonRight" : "CarShopArrowsButtonLeft",

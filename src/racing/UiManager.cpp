@@ -222,6 +222,8 @@ void UiManager::update() {
     if (Input::getKeyDown(Key::F1)) show(flybyView, !(flybyView && flybyView->activeSelf()));
     if (Input::getKeyDown(Key::F2)) show(walkView, !(walkView && walkView->activeSelf()));
     if (!finished && (Input::getKeyDown(Key::C) || Input::padButtonDown(PadButton::Y))) NextCamera();
+    // Esc or the pad's B gives the race up and rides back into the city.
+    if (Input::getKeyDown(Key::Escape) || Input::padButtonDown(PadButton::B)) Quit();
 }
 
 void UiManager::declareOperations(Operations& ops) {

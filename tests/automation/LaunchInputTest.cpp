@@ -149,6 +149,35 @@ TEST(LaunchInput, SignalStopIsReported) {
     }
 }
 
+// A screenshot the run could not write fails the script instead of passing it.
+TEST(LaunchInput, ScreenshotThatIsNotWrittenFailsTheScript) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    Folder f;
+    fs::create_directory(f.file("folder"));
+    std::ofstream(f.file("plain")) << "a file\n";
+    const std::pair<std::string, int> cases[] = {
+        {f.file("shot.png"), 0},
+        {f.file("folder"), 1},
+        {f.file("plain") + "/shot.png", 1},  // its folder would be a file
+    };
+    for (const auto& [file, code] : cases) {
+        std::ofstream(f.file("shot.jsonl"))
+            << "{\"do\":\"wait\",\"frames\":2}\n{\"do\":\"screenshot\",\"file\":\"" << file
+            << "\"}\n";
+        EXPECT_EQ(runProgram("--scene CoreTest --script " + f.file("shot.jsonl") + " --profile " +
+                                 f.file("p.db"),
+                             f.file("err")),
+                  code)
+            << file << f.text("err");
+        if (code != 0) {
+            EXPECT_NE(f.text("err").find("expected screenshot " + file + " written"),
+                      std::string::npos)
+                << f.text("err");
+        }
+    }
+    EXPECT_TRUE(fs::is_regular_file(f.file("shot.png")));
+}
+
 TEST(LaunchInput, WindowIsNoLargerThanTheDisplay) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     Folder f;

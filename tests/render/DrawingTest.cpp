@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "platform/drivers/DesktopDriver.h"
 #include "platform/render/RenderService.h"
 #include "platform/render/RenderStats.h"
@@ -74,6 +75,28 @@ TEST(Drawing, RenderTestSceneShowsShapesAndText) {
     EXPECT_GT(bright, 300) << "no text pixels in the label";
     EXPECT_GT(dark, bright) << "the label panel is missing";
 
+    driver.reset();
+    Engine::resetAll();
+}
+
+// A benchmark run draws the same frames however slowly the machine draws them: every windowed
+// frame advances the game by the fixed frame time, not by the wall clock.
+TEST(Drawing, BenchRunAdvancesTheFixedFrameTime) {
+    test::XvfbDisplay display;
+    if (!display.available()) GTEST_SKIP() << display.why();
+    Engine::resetAll();
+    LaunchOptions o;
+    o.windowW = 320;
+    o.windowH = 180;
+    o.bench = true;
+    o.fixedDt = 0.25f;  // far longer than a frame takes here
+    o.maxFrames = 8;
+    auto driver = makeDesktopDriver(o);
+    ASSERT_NE(Engine::instance().service<RenderService>(), nullptr);
+    registerRenderTestScene();
+    SceneManager::load("RenderTest");
+    driver->run({});
+    EXPECT_NEAR(Time::timeExact(), 8 * 0.25, 1e-4);
     driver.reset();
     Engine::resetAll();
 }

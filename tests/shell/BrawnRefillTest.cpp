@@ -89,4 +89,20 @@ TEST_F(BrawnRefill, ReadsTheOlderLocalText) {
     EXPECT_EQ(w.Brawns(), 3);
 }
 
+TEST_F(BrawnRefill, ReadsSeeValuesWrittenPastTheWallet) {
+    BrawnManager& w = BrawnManager::instance();
+    w.setCoins(700);
+    w.setBrawns(10);
+    w.setLevels(4);
+    w.setGetBrawnsTime(ShellTime::formatIso(kNow));
+    Prefs::setInt("TarnvelCoins", 50);
+    Prefs::setInt("TarnvelBrawns", 5);
+    Prefs::setInt("TarnvelLevels", 2);
+    Prefs::setString("TarnvelBrawnsTime", ShellTime::formatIso(kNow - 960));
+    EXPECT_EQ(w.Coins(), 50);
+    EXPECT_EQ(w.Levels(), 2);
+    w.RefillByTime(kNow);
+    EXPECT_EQ(w.Brawns(), 8);
+}
+
 }  // namespace mc

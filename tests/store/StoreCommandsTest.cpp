@@ -172,8 +172,8 @@ TEST(StoreCommands, ProgramDumpChangesNothing) {
          1, "", "the game will restore its backup", path},
         {"text file", [&] { std::ofstream(path, std::ios::trunc) << "notes\n"; }, 2, "",
          "not a profile store", path},
-        {"no table beside its backup", noTable, 1, "", "has no profile table; the game will restore",
-         path},
+        {"no table beside its backup", noTable, 1, "",
+         "has no profile table; the game will restore", path},
         {"missing beside its backup", [&] { std::filesystem::remove(path); }, 1, "",
          "does not exist; the game will restore its backup", path},
         {"missing", [&] { std::filesystem::remove(path + ".bak"); }, 0, "{}\n", "no values yet",
@@ -187,8 +187,9 @@ TEST(StoreCommands, ProgramDumpChangesNothing) {
         SCOPED_TRACE(c.name);
         c.make();
         const auto before = t.fingerprint();
-        const std::string cmd = std::string(MC_MOTOCITY_EXE) + " --headless --profile-dump --profile '" +
-                                c.profile + "' > " + t.file("data.out") + " 2> " + t.file("data.err");
+        const std::string cmd = std::string(MC_MOTOCITY_EXE) +
+                                " --headless --profile-dump --profile '" + c.profile + "' > " +
+                                t.file("data.out") + " 2> " + t.file("data.err");
         const int status = std::system(cmd.c_str());
         std::ifstream in(t.file("data.out")), said(t.file("data.err"));
         const std::string printed((std::istreambuf_iterator<char>(in)),

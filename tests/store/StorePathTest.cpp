@@ -203,11 +203,42 @@ TEST(StorePath, ReadOnlyOpenSaysWhatTheGameWouldDo) {
 }
 
 TEST(StorePath, MissingFolderIsReportedAndNothingIsMade) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"no/such/folder/profile.db", "its folder"},
+        {"notes.txt/profile.db", "notes.txt is not a folder"},  // a file where the folder is
+    };
+    for (const auto& [path, said] : cases) {
+        SCOPED_TRACE(path);
+        StoreTempDir t;
+        std::ofstream(t.file("notes.txt")) << "notes\n";
+        const auto before = t.fingerprint();
+        ProfileStore s;
+        EXPECT_FALSE(s.open(t.file(path)));
+        EXPECT_EQ(s.outcome(), Outcome::NoFolder);
+        EXPECT_NE(s.message().find(said), std::string::npos) << s.message();
+        EXPECT_EQ(t.fingerprint(), before);
+    }
+}
+
+// A new store that cannot be made on a full disk (here: a file size limit) leaves nothing behind:
+// the path stays as it was, missing.
+TEST(StorePath, NewStoreOnAFullDiskLeavesNothingBehind) {
     StoreTempDir t;
-    ProfileStore s;
-    EXPECT_FALSE(s.open(t.file("no/such/folder/profile.db")));
-    EXPECT_EQ(s.outcome(), Outcome::NoFolder);
-    EXPECT_NE(s.message().find("does not exist"), std::string::npos) << s.message();
+    std::string failure = inChild(false, [&]() -> std::string {
+        signal(SIGXFSZ, SIG_IGN);
+        Log::setEcho(false);
+        rlimit none{};
+        getrlimit(RLIMIT_FSIZE, &none);
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+        ProfileStore s;
+        if (s.open(t.file("profile.db"))) return "opened for saving";
+        // A real full disk says so; the size limit shows as a write error.
+        if (s.outcome() != Outcome::NoSpace && s.outcome() != Outcome::CannotOpen)
+            return "outcome " + std::to_string(int(s.outcome()));
+        return s.message().find("will not save") == std::string::npos ? s.message() : "";
+    });
+    EXPECT_EQ(failure, "");
     EXPECT_TRUE(fs::is_empty(t.dir));
 }
 
@@ -396,6 +427,37 @@ TEST(StorePath, WhatIsNotABackupOfOursIsLeftAtTheBackupPath) {
             said = said || line.find("is not a backup of ours") != std::string::npos;
         EXPECT_TRUE(said);
     }
+}
+
+// A damaged backup is kept aside like a damaged store when a new backup takes its place: the
+// bytes that might still be rescued are never overwritten.
+TEST(StorePath, DamagedBackupIsKeptAsideNotOverwritten) {
+    StoreTempDir t;
+    const std::string path = t.file("profile.db");
+    makeStore(path, 300);
+    const std::string junk(5000, '\x05');
+    // The store's header (with its mark) stays; the pages behind it are lost.
+    {
+        std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(1024);
+        f << std::string(fs::file_size(path) - 1024, 'x');
+    }
+    std::ofstream(path + ".bak", std::ios::binary | std::ios::trunc) << junk;
+    {
+        ProfileStore s;
+        ASSERT_TRUE(s.open(path));
+        EXPECT_EQ(s.outcome(), Outcome::StartedNew) << s.message();
+    }
+    EXPECT_EQ(countAside(t), 2);
+    bool kept = false;
+    for (auto& e : fs::directory_iterator(t.dir)) {
+        if (e.path().filename().string().rfind("profile.db.bak.corrupt-", 0) != 0) continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        kept = std::string((std::istreambuf_iterator<char>(in)), {}) == junk;
+    }
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(backupKeys(path), 0u);  // the new backup is a good, empty store
+    EXPECT_TRUE(fs::exists(path + ".bak"));
 }
 
 // Without a private folder for copies the backup cannot be checked: it is never replaced, and

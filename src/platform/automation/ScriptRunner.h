@@ -30,6 +30,7 @@ private:
     void fail(const ScriptStep& s, const std::string& expected, const std::string& got);
     void finish(int code);
     bool checkStrict(const ScriptStep* s);
+    bool checkScreenshot();
     int fingerFor(const std::string& target, bool allocate);
 
     std::vector<ScriptStep> steps_;
@@ -42,6 +43,11 @@ private:
     size_t missingMark_ = 0;
     size_t logMark_ = 0;
     bool shotPending_ = false;  // a screenshot waits for the next drawn frame
+    // The screenshot asked for last, checked once its frame was drawn: the step that asked,
+    // its file and where the log stood.
+    size_t shotStep_ = 0;
+    bool shotToCheck_ = false;
+    size_t shotLogMark_ = 0;
     // State of the step that is letting frames pass.
     bool stepBegun_ = false;
     double stepStartReal_ = 0;

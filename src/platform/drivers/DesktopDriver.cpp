@@ -1,6 +1,9 @@
 // The desktop driver: an SDL2 window with an OpenGL 3.3 core context, the GL renderer, real
 // frame times limited to the target frame rate, and the window system's input. Without a
-// usable display it falls back to the headless driver (with the null renderer).
+// usable display it falls back to the headless driver (with the null renderer). A benchmark run
+// (--bench) advances the game by the fixed frame time (--fixed-dt, 1/60 s by default) per frame,
+// so every run of a scene draws the same frames however long they take and two builds can be
+// compared frame for frame.
 #include "platform/drivers/DesktopDriver.h"
 
 #include <SDL.h>
@@ -22,7 +25,7 @@ namespace {
 
 class SdlDesktopDriver final : public Driver {
 public:
-    explicit SdlDesktopDriver(const LaunchOptions& o) : maxFrames_(o.maxFrames) {}
+    explicit SdlDesktopDriver(const LaunchOptions& o) : maxFrames_(o.maxFrames), benchDt_(o.bench ? o.fixedDt : 0.0f) {}
     ~SdlDesktopDriver() override { close(); }
     const char* name() const override { return "desktop"; }
 
@@ -83,7 +86,8 @@ public:
             if (engine.quitRequested()) break;
             Uint64 now = SDL_GetPerformanceCounter();
             // Long stalls (window drag, breakpoints) count as one slow frame, not a jump.
-            float dt = static_cast<float>(std::min(0.1, (now - last) / freq));
+            float dt = benchDt_ > 0 ? benchDt_
+                                    : static_cast<float>(std::min(0.1, (now - last) / freq));
             last = now;
             engine.runFrame(dt);
             SDL_GL_SwapWindow(window_);
@@ -196,6 +200,7 @@ private:
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<SdlInput> input_;
     int maxFrames_ = 0;
+    float benchDt_ = 0;  // > 0: every frame advances the game by this much (--bench)
     bool sdlUp_ = false;
     bool vsync_ = false;
     float scaleX_ = 1, scaleY_ = 1;

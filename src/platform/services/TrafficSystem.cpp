@@ -82,7 +82,11 @@ void TrafficSystem::fixedUpdate() {
             continue;
         }
         if (c.free) {
-            if (distance(n->transform().position(), at) > settings.despawnDistance) {
+            const Rigidbody* rb = n->getComponent<Rigidbody>();
+            const bool still = !rb || rb->velocity().magnitude() < 0.5f;
+            c.resting = still ? c.resting + Time::fixedDeltaTime() : 0.0f;
+            if (c.resting >= kClearAfterRest ||
+                distance(n->transform().position(), at) > settings.despawnDistance) {
                 destroy(n);
                 cars_.erase(cars_.begin() + static_cast<std::ptrdiff_t>(i));
             }

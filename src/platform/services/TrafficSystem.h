@@ -1,7 +1,8 @@
 // TrafficSystem: the traffic manager's component. Each physics step it advances a
 // TrafficSimulation around the target (the player's car), mirrors its cars as nodes made from
 // the car templates below carTemplatesFolder (kinematic bodies moved along the lanes), frees a
-// car that the player hits (it becomes a dynamic body) and removes far cars.
+// car that the player hits (it becomes a dynamic body), clears a knocked car off the road once it
+// has come to rest (kClearAfterRest) so that the traffic behind it goes on, and removes far cars.
 #pragma once
 #include <memory>
 #include <string>
@@ -20,8 +21,9 @@ class TrafficSystem final : public Component {
 public:
     std::shared_ptr<const TrafficLaneGraph> roads;
     TrafficSettings settings;
-    std::string carTemplatesFolder;  // resource folder of the car templates
-    Handle<Node> target;             // the player's car; no traffic runs without one
+    std::string carTemplatesFolder;                 // resource folder of the car templates
+    Handle<Node> target;                            // the player's car; no traffic runs without one
+    static constexpr float kClearAfterRest = 3.0f;  // seconds
 
     MC_HANDLES(target)
     TrafficSystem() = default;
@@ -50,6 +52,7 @@ private:
         int id;
         Handle<Node> node;
         bool free;
+        float resting = 0;  // seconds a knocked car has stood still
     };
     void spawnNodes();
     Node* makeCar(const TrafficCarState& s);

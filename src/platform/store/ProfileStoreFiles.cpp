@@ -120,7 +120,16 @@ void ProfileStore::makeBackup() {
             Log::info("Profile store: " + backup + " is not a backup of ours; it is left alone");
             return;
         }
-        Log::info("Profile store: the backup " + backup + " was not usable and is replaced");
+        // A damaged backup is kept aside like a damaged store, never overwritten.
+        std::string aside, why;
+        if (StoreFileProbe::inspect(backup).kind != Kind::Empty &&
+            !keepAside(backup, aside, why)) {
+            Log::info("Profile store: the backup " + backup + " is not usable and could not be "
+                      "kept aside (" + why + "); it is left as it is");
+            return;
+        }
+        Log::info("Profile store: the backup " + backup + " was not usable" +
+                  (aside.empty() ? "" : "; it was kept as " + aside) + " and is replaced");
     }
     if (!replaceable(tmp)) {
         Log::info("Profile store: " + tmp + " is in the way; no backup was made");

@@ -1,6 +1,7 @@
 // ProfileStore: deciding what a path holds and what to do with it. Only a damaged store of
 // ours is recovered; everything else is left exactly as it is and named in the message.
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 #include "platform/core/Log.h"
 #include "platform/store/ProfileStore.h"
@@ -13,6 +14,11 @@ namespace {
 using Kind = StoreFileProbe::Kind;
 
 bool writable(const std::string& path) { return ::access(path.c_str(), W_OK) == 0; }
+
+bool emptyFile(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0;
+}
 
 std::string folderOf(const std::string& path) {
     fs::path parent = fs::path(path).parent_path();
@@ -59,7 +65,8 @@ bool ProfileStore::openReadOnly() {
             outcome_ = Outcome::Opened;  // an empty file holds no values
             return true;
         case Kind::NotAFile:
-            return runWithoutSaving(Outcome::NotOurs, "is " + probe.what + ", not a file", false);
+            return runWithoutSaving(Outcome::NotOurs, "is " + probe.what + ", not a profile store",
+                                    false);
         case Kind::Unreadable:
             return runWithoutSaving(Outcome::CannotOpen, "cannot be read (" + probe.what + ")",
                                     false);
@@ -69,12 +76,15 @@ bool ProfileStore::openReadOnly() {
                                         "is damaged (not a database); the game will restore its "
                                         "backup",
                                         false);
-            [[fallthrough]];
+            return runWithoutSaving(Outcome::NotOurs, "holds data that is not a profile store",
+                                    false);
         case Kind::Text:
-            return runWithoutSaving(Outcome::NotOurs, "is not a profile store", false);
+            return runWithoutSaving(Outcome::NotOurs, "is a text file, not a profile store",
+                                    false);
         case Kind::Database:
             if (probe.foreignDatabase())
-                return runWithoutSaving(Outcome::NotOurs, "is another program's SQLite database",
+                return runWithoutSaving(Outcome::NotOurs,
+                                        "is another program's SQLite database, not a profile store",
                                         false);
             break;
     }
@@ -114,11 +124,16 @@ bool ProfileStore::openFile() {
             return runWithoutSaving(Outcome::CannotOpen, "cannot be read (" + probe.what + ")",
                                     false);
         case Kind::Missing:
-            if (probe.folderMissing)
+            if (probe.folderMissing) {
+                std::error_code ec;
+                const std::string folder = folderOf(path_);
                 return runWithoutSaving(Outcome::NoFolder,
-                                        "cannot be made: its folder " + folderOf(path_) +
-                                            " does not exist",
+                                        fs::exists(folder, ec)
+                                            ? "cannot be made: " + folder + " is not a folder"
+                                            : "cannot be made: its folder " + folder +
+                                                  " does not exist",
                                         false);
+            }
             if (backupUsable(backup)) return recover("was missing");
             break;
         case Kind::Empty:
@@ -141,7 +156,10 @@ bool ProfileStore::openFile() {
     std::string why;
     if (probe.kind == Kind::Database && !probe.ours()) {
         // A database without our id in its header is checked on a private copy first: opening
-        // another program's file for writing would replay its write-ahead log into it.
+        // another program's file for writing would replay its write-ahead log into it. A copy
+        // of a file that another process is writing proves nothing.
+        if (StoreFileProbe::heldByAnotherProcess(path_))
+            return runWithoutSaving(Outcome::Busy, "is in use by another process", false);
         const OpenResult copied = loadCopy(path_, why);
         values_.clear();
         if (copied == OpenResult::NotOurs) return runWithoutSaving(Outcome::NotOurs, why, false);
@@ -153,6 +171,7 @@ bool ProfileStore::openFile() {
     }
     // With a good backup beside it, a store without our table is not given a new empty one.
     const OpenResult r = tryOpen(path_, why, !backupGood);
+    if (r != OpenResult::Ok && probe.kind == Kind::Missing) removeEmptyFilesMade();
     switch (r) {
         case OpenResult::Ok:
             if (!db_) return recover("has no profile table");
@@ -183,6 +202,12 @@ bool ProfileStore::openFile() {
                                     "cannot be opened (" + why + ")", true);
     }
     return false;
+}
+
+void ProfileStore::removeEmptyFilesMade() {
+    // The path was missing: what the failed open made there is taken away again.
+    for (const char* suffix : {"", "-wal", "-journal"})
+        if (emptyFile(path_ + suffix)) ::unlink((path_ + suffix).c_str());
 }
 
 bool ProfileStore::recover(const std::string& found) {

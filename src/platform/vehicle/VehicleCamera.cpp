@@ -124,8 +124,15 @@ Vec3 VehicleCamera::unobstructed(Vec3 from, Vec3 to, const VehicleController* ca
     std::vector<RaycastHit> hits;
     Physics::raycastAll(from, d, hits, len + kClearance, kDefaultRaycastLayers,
                         QueryTriggerInteraction::Ignore);
+    const Node* bike = car ? car->node() : nullptr;
+    while (bike && bike->parent()) bike = bike->parent();
+    auto onBike = [&](const Node* n) {
+        for (; n; n = n->parent())
+            if (n == bike) return true;
+        return false;
+    };
     for (const RaycastHit& h : hits) {
-        if (own && h.rigidbody() == own) continue;  // the bike itself
+        if ((own && h.rigidbody() == own) || onBike(h.node())) continue;  // the bike itself
         if (const Rigidbody* rb = h.rigidbody(); rb && !rb->isKinematic() && rb->mass() < 50)
             continue;  // small loose things (crate debris, cones) do not push the view in
         const float at = std::max(0.2f, h.distance - kClearance);

@@ -177,6 +177,7 @@ void VehicleController::physicsStep(float dt) {
     Transform& t = node()->transform();
     speed = rb->velocity().magnitude() * kMsToKmh;
     throttleInput = clamp01(throttleInput);
+    drivenThrottle_ = throttleInput;  // what the engine sound follows
     brakeInput = clamp01(brakeInput);
     handbrakeInput = clamp01(handbrakeInput);
     steerInput = clampf(steerInput, -1, 1);

@@ -203,6 +203,7 @@ public:
     void fixedUpdate() override;
 
 private:
+    float drivenThrottle_ = 0;  // the throttle of the last physics step
     void physicsStep(float dt);
     void updateEngine(float dt, float engineTorqueNow);
     void updateGearbox(float dt);
