@@ -109,7 +109,8 @@ struct RayWalk final : btBroadphaseRayCallback {
         toTr.setOrigin(b);
         btVector3 dir = (b - a).normalized();
         for (int i = 0; i < 3; ++i) {
-            m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+            m_rayDirectionInverse[i] =
+                dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
             m_signs[i] = m_rayDirectionInverse[i] < 0.0;
         }
         m_lambda_max = dir.dot(b - a);
@@ -122,7 +123,8 @@ struct RayWalk final : btBroadphaseRayCallback {
         if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
             const btTransform inv = o->getWorldTransform().inverse();
             const auto* box = static_cast<const btBoxShape*>(shape);
-            if (segmentMissesBox(inv * from, inv * to, box->getHalfExtentsWithMargin(), btScalar(0.01)))
+            if (segmentMissesBox(inv * from, inv * to, box->getHalfExtentsWithMargin(),
+                                 btScalar(0.01)))
                 return true;
         }
         world.rayTestSingle(fromTr, toTr, o, shape, o->getWorldTransform(), cb);
