@@ -5,6 +5,7 @@
 #include <string>
 #include "controls/DrivingControls.h"
 #include "controls/GameScene.h"
+#include "freeroam/ChineseTexts.h"
 #include "freeroam/DriveHud.h"
 #include "freeroam/DisableObjectButton.h"
 #include "freeroam/EventOverlay.h"
@@ -131,7 +132,8 @@ void wireEvents(MenuController& m, Node* overlay, Node* hudCanvas, Node* pause) 
     if (hudCanvas) c.restartCarButton = wiring::named(hudCanvas, "restartCarButton");
     // The add-currency panel's close button closes the whole panel, not just its window.
     if (Node* close = overlay ? overlay->findDeep("closeAddCoinButton") : nullptr)
-        if (auto* b = close->getComponent<DisableObjectButton>()) b->objectToDisable = c.AddCoinPanel;
+        if (auto* b = close->getComponent<DisableObjectButton>())
+            b->objectToDisable = c.AddCoinPanel;
     if (overlay)
         if (auto* eo = overlay->getComponent<EventOverlay>()) {
             eo->menuController = &m;
@@ -166,6 +168,8 @@ void buildFreeroamScene() {
     Node* hudCanvas = placeTemplate("UI/FreeroamHud");
     Node* pause = placeTemplate("UI/FreeroamPause");
     Node* faders = placeTemplate("UI/FreeroamFaders");
+    ChineseTexts::applyHud(hudCanvas);
+    ChineseTexts::applyPause(pause);
     auto* hud = (hudCanvas ? hudCanvas : controller)->addComponent<DriveHud>();
     if (hudCanvas) {
         auto* hint = hudCanvas->addComponent<RideHint>();

@@ -123,9 +123,6 @@ Coroutine PauseScreen::freezeFrame() {
         picture->node()->setActive(true);
     }
     show(renderTexturePanel, true);
-    // The first frame drawn into a fresh target can come out black: the camera draws into it
-    // for two frames before it stops.
-    co_await next_frame();
     co_await next_frame();
     if (Camera* c = TheManager::mainGamePlayCam.get()) c->setEnabled(false);
     freezeFrameCo = {};

@@ -57,6 +57,14 @@ TEST(ScriptRunner, ScriptsOnTheCoreTestScene) {
          "{\"do\":\"call\",\"target\":\"Panel\",\"op\":\"Reload\"}\n"
          "{\"do\":\"expect\",\"target\":\"Panel\",\"text\":\"clicks 0\"}\n",
          0, ""},
+        {"a scene that hands over as it starts has started",
+         "{\"do\":\"scene\",\"name\":\"CoreTestHandOver\"}\n"
+         "{\"do\":\"expect\",\"target\":\"Panel\",\"text\":\"clicks 0\"}\n"
+         "{\"do\":\"call\",\"target\":\"Panel\",\"op\":\"Reload\"}\n"
+         "{\"do\":\"wait_until\",\"scene\":\"CoreTest\",\"timeout\":1}\n"
+         "{\"do\":\"scene\",\"name\":\"CoreTestHandOver\",\"timeout\":1}\n"
+         "{\"do\":\"wait_until\",\"scene\":\"CoreTestHandOver\",\"timeout\":1}\n",
+         1, "step 6 (line 6): expected scene CoreTestHandOver started within 1 s"},
         {"game waits stand still at time scale 0, real waits go on",
          "{\"do\":\"scene\",\"name\":\"CoreTest\"}\n"
          "{\"do\":\"call\",\"target\":\"Panel\",\"op\":\"Pause\",\"args\":[true]}\n"

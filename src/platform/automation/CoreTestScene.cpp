@@ -47,7 +47,12 @@ void CoreTestProbe::reload() { SceneManager::load("CoreTest"); }
 
 void CoreTestProbe::pause(bool paused) { Time::setTimeScale(paused ? 0.0f : 1.0f); }
 
+void CoreTestHandOver::start() { SceneManager::load("CoreTest"); }
+
 void registerCoreTestScene() {
+    SceneManager::registerScene("CoreTestHandOver", [] {
+        Node::create("HandOver")->addComponent<CoreTestHandOver>();
+    });
     SceneManager::registerScene("CoreTest", [] {
         Node* panel = Node::create("Panel");
         panel->addComponent<CoreTestProbe>();

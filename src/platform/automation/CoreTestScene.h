@@ -36,6 +36,13 @@ private:
     bool pressedInside_ = false;
 };
 
+// "CoreTestHandOver": a scene that loads "CoreTest" as soon as it starts.
+class CoreTestHandOver final : public Component {
+    MC_COMPONENT(CoreTestHandOver)
+public:
+    void start() override;
+};
+
 void registerCoreTestScene();
 
 }  // namespace mc

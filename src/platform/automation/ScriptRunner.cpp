@@ -181,8 +181,10 @@ bool ScriptRunner::runWaitUntil(ScriptStep& s) {
     std::string expected, got;
     bool holds;
     if (!s.scene.empty()) {
-        holds = SceneManager::activeScene() == s.scene && SceneManager::sceneStarted() &&
-                !SceneManager::loadPending();
+        // The scene is running, or it started since the step began and already handed over.
+        holds = (SceneManager::activeScene() == s.scene && SceneManager::sceneStarted() &&
+                 !SceneManager::loadPending()) ||
+                SceneManager::startCount(s.scene) > sceneStartsAtStart_;
         expected = "scene " + s.scene + " started";
         got = "scene " + (SceneManager::activeScene().empty() ? std::string("(none)")
                                                               : SceneManager::activeScene());
@@ -280,12 +282,13 @@ bool ScriptRunner::runStep(ScriptStep& s) {
                 if (!SceneManager::isRegistered(s.name))
                     return fail(s, "scene " + s.name + " registered", "unknown scene"), false;
                 sceneLoadsAtStart_ = SceneManager::loadCount();
+                sceneStartsAtStart_ = SceneManager::startCount(s.name);
                 SceneManager::load(s.name);
                 return false;
             }
+            // Started: also a scene that handed over to the next one as it started ("MainMenu").
             if (SceneManager::loadCount() > sceneLoadsAtStart_ &&
-                SceneManager::activeScene() == s.name && SceneManager::sceneStarted() &&
-                !SceneManager::loadPending())
+                SceneManager::startCount(s.name) > sceneStartsAtStart_)
                 return true;
             if (Time::realTimeExact() - stepStartReal_ >= s.timeout)
                 fail(
@@ -311,6 +314,7 @@ bool ScriptRunner::runStep(ScriptStep& s) {
             return false;
 
         case K::WaitUntil:
+            if (first) sceneStartsAtStart_ = SceneManager::startCount(s.scene);
             return runWaitUntil(s);
 
         case K::Click:

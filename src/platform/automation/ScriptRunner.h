@@ -56,6 +56,7 @@ private:
     uint64_t stepFrame_ = 0;
     int stepPhase_ = 0;
     int sceneLoadsAtStart_ = 0;
+    int sceneStartsAtStart_ = 0;  // starts of the step's scene when a scene or wait step began
     int dragFinger_ = -1;
     Vec2 dragFrom_, dragTo_;
     std::map<std::string, int> held_;  // target -> finger id of a press still held
