@@ -37,6 +37,7 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Slider.h"
 #include "profile/TheManager.h"
+#include "shell/ShellTexts.h"
 
 namespace mc {
 
@@ -178,6 +179,8 @@ void buildFreeroamScene() {
     hud->menuController = menu;
     wireInterface(*menu, *hud, hudCanvas, pause, faders);
     wireEvents(*menu, placeTemplate("UI/EventOverlay"), hudCanvas, pause);
+    // The layouts are written in English; the captions follow the interface language.
+    for (Node* layout : {hudCanvas, pause}) ShellTexts::Localize(layout);
     // The run's diamond market (hidden; it outlives the scene, so the garage can open it too).
     MarketParent::ensure();
     Node* auxCameras = buildFreeroamAuxCameras(hudCanvas);
