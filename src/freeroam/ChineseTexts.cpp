@@ -8,7 +8,7 @@ namespace mc {
 namespace {
 
 const ChineseTexts::Entry kHud[] = {
-    {"gearCaption", "档位"},      {"nitroCaption", "氮气"},    {"coinsCaption", "金币"},
+    {"gearCaption", "挡位"},      {"nitroCaption", "氮气"},    {"coinsCaption", "金币"},
     {"cashCaption", "现金"},      {"diamondCaption", "钻石"},  {"lightsButton", "车灯"},
     {"restartCarButton", "复位"}, {"gearUpButton", "加档"},    {"gearDownButton", "减档"},
 };
