@@ -5,7 +5,6 @@
 #include <string>
 #include "controls/DrivingControls.h"
 #include "controls/GameScene.h"
-#include "freeroam/ChineseTexts.h"
 #include "freeroam/DriveHud.h"
 #include "freeroam/DisableObjectButton.h"
 #include "freeroam/EventOverlay.h"
@@ -169,8 +168,6 @@ void buildFreeroamScene() {
     Node* hudCanvas = placeTemplate("UI/FreeroamHud");
     Node* pause = placeTemplate("UI/FreeroamPause");
     Node* faders = placeTemplate("UI/FreeroamFaders");
-    ChineseTexts::applyHud(hudCanvas);
-    ChineseTexts::applyPause(pause);
     auto* hud = (hudCanvas ? hudCanvas : controller)->addComponent<DriveHud>();
     if (hudCanvas) {
         auto* hint = hudCanvas->addComponent<RideHint>();
