@@ -36,7 +36,7 @@ cat >"$WORK/race.txt" <<EOF
 {"do":"wait","frames":$((FRAMES - 1))}
 {"do":"expect","target":"finalMenu","active":true}
 EOF
-GAME_ARGS=(--headless --scene Race --max-frames $((FRAMES + 1)) --profile "$DB" --seed 1 --script "$WORK/race.txt")
+GAME_ARGS=(--headless --scene Race --max-frames $((FRAMES + 10)) --profile "$DB" --seed 1 --script "$WORK/race.txt")
 PEER_ARGS=(--no-graphics --profile-time="$PEER_TIME" --numkarts=4)
 
 run_all

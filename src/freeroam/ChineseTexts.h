@@ -15,9 +15,6 @@ public:
     };
     // Sets the Chinese text of every named label found below `root` (no-op for a missing node).
     static void apply(Node* root, std::span<const Entry> texts);
-    // The captions of the driving HUD and of the pause screen.
-    static void applyHud(Node* hud);
-    static void applyPause(Node* pause);
 };
 
 }  // namespace mc
