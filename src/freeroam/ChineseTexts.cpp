@@ -4,6 +4,7 @@
 
 namespace mc {
 
+
 void ChineseTexts::apply(Node* root, std::span<const Entry> texts) {
     if (!root) return;
     for (const Entry& t : texts)

@@ -113,10 +113,10 @@ bool BrawnManager::RefillByTime(int64_t nowSeconds) {
 }
 
 std::string BrawnManager::timerText() const {
-    int64_t left = BrawnsTime - (nextGetBrawnsTime < 0 ? 0 : nextGetBrawnsTime);
-    if (left < 0) left = 0;
-    const int64_t s = left % 60;
-    return std::to_string(left / 60) + (s < 10 ? ":0" : ":") + std::to_string(s);
+    // The time since the last refill as its minutes and seconds components, counting up and
+    // unpadded ("4:7").
+    const int64_t elapsed = nextGetBrawnsTime < 0 ? 0 : nextGetBrawnsTime;
+    return std::to_string((elapsed / 60) % 60) + ":" + std::to_string(elapsed % 60);
 }
 
 void BrawnManager::FirstRun() {

@@ -52,7 +52,7 @@ public:
     // seconds since the epoch (UTC). An unreadable or future timestamp restarts the timer at
     // now and credits nothing. Returns true when the stamina read-out must refresh.
     bool RefillByTime(int64_t now);
-    // The count-down label "m:ss" to the next stamina point from the last measured elapsed time.
+    // The refill timer label "m:s": minutes and seconds since the last refill, counting up.
     std::string timerText() const;
     // Spends one stamina point; false (nothing spent) when there is none.
     bool SpendBrawn();
