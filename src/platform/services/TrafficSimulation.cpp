@@ -14,6 +14,7 @@ constexpr float kFar = 1.0e4f;
 constexpr float kLineZone = 1.5f;    // metres before the stop line that count as "at the line"
 constexpr float kLineMargin = 0.3f;  // cars stop this far before the line
 constexpr float kStoppedSpeed = 0.5f;
+constexpr float kBikeAboveOrBelow = 3.0f;  // metres: a bike on a bridge or below one is not in the way
 
 Vec3 flat(Vec3 v) { return {v.x, 0, v.z}; }
 }  // namespace
@@ -202,7 +203,7 @@ float TrafficSimulation::gapAhead(const TrafficCarState& c, float& leaderSpeed) 
 // Bumper-to-bike distance when the bike is ahead of c within its path, else kFar.
 float TrafficSimulation::gapToObstacle(const TrafficCarState& c, float& obstacleSpeed) const {
     obstacleSpeed = 0;
-    if (!hasObstacle_) return kFar;
+    if (!hasObstacle_ || std::fabs(obstacle_.y - c.position.y) > kBikeAboveOrBelow) return kFar;
     Vec3 fwd = flat(c.forward).normalized();
     Vec3 to = flat(obstacle_ - c.position);
     float along = dot(to, fwd);
