@@ -13,6 +13,8 @@
 #include "platform/input/Input.h"
 #include "platform/vehicle/VehicleController.h"
 #include "profile/TheManager.h"
+#include "shell/PausePanel.h"
+#include "shell/UIManager.h"
 
 namespace mc {
 
@@ -91,8 +93,8 @@ void KeyboardDriveInput::menuKeys() {
     bool camera = Input::getKeyDown(Key::C) || padDown(PadButton::Y);
     bool lights = Input::getKeyDown(Key::L);
     bool reset = Input::getKeyDown(Key::R) || padDown(PadButton::Back);
-    bool gearUp = Input::getKeyDown(Key::E) || padDown(PadButton::RightShoulder);
-    bool gearDown = Input::getKeyDown(Key::Q) || padDown(PadButton::LeftShoulder);
+    bool gearUp = Input::getKeyDown(Key::X) || padDown(PadButton::RightShoulder);
+    bool gearDown = Input::getKeyDown(Key::Z) || padDown(PadButton::LeftShoulder);
     bool pause =
         Input::getKeyDown(Key::P) || Input::getKeyDown(Key::Escape) || padDown(PadButton::Start);
     bool back = padDown(PadButton::B);
@@ -100,6 +102,13 @@ void KeyboardDriveInput::menuKeys() {
     DriveMenu* menu = driveController();
     if (!menu) return;
     if (pause || back) {
+        // The menu shell's pause panel over the run takes the pause keys: they resume, as its
+        // resume button does, rather than opening the drive pause on top of it.
+        if (BasePanel* shellPause = UIManager::Instance().livePanel(PausePanel::kTypeName);
+            shellPause && shellPause->node()->activeInHierarchy()) {
+            static_cast<PausePanel*>(shellPause)->Resume();
+            return;
+        }
         // A message or a confirmation on screen closes first; then the pause opens or closes
         // (the back button only closes it).
         if (menu->driveBackOut()) return;

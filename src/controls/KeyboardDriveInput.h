@@ -4,7 +4,7 @@
 // arrows' ramps), Space / pad X is the handbrake and Shift / pad A the nitro, with the same rules
 // as their buttons. Throttle and steering are combined with the on-screen values by taking the
 // larger magnitude. C / pad Y changes the camera, L the head lights, R / pad Back resets the car,
-// E / right shoulder and Q / left shoulder shift up and down with manual gears, and P / Esc /
+// X / right shoulder and Z / left shoulder shift up and down with manual gears, and P / Esc /
 // Start pause or resume through the scene's drive menu (DriveMenu); Esc, Start and pad B first
 // close a message or confirmation on screen, and pad B resumes from the pause screen.
 #pragma once

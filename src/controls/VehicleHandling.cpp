@@ -2,6 +2,7 @@
 // group, chase view grounding), the physics-step rules (lean, rough ground, airborne steadying and
 // downforce, slow-drift torque, drift push), the nitro view and lights, the first-person roll.
 #include "controls/VehicleHandling.h"
+#include <algorithm>
 #include <cmath>
 #include "controls/DriveInput.h"
 #include "platform/core/GameMath.h"
@@ -192,21 +193,31 @@ void VehicleHandling::airborne(VehicleController& vc) {
 
 void VehicleHandling::vehicleNitroBurstStart(VehicleController& vc) {
     VehicleCamera* cam = cameraOf(vc);
-    if (!cam) return;
+    if (!cam || nitroFovOn_) return;
     captureChaseView();
-    cam->tpsMinimumFOV = defMinFOV + 7;
-    cam->tpsMaximumFOV = defMaxFOV + 9;
+    // The burst widens the view to the ride's default + 7 / + 9; what it adds is taken back
+    // when it ends, so a speed-boost volume's own widening in between stays as it is.
+    nitroMinDelta_ = std::max(0.0f, defMinFOV + 7 - cam->tpsMinimumFOV);
+    nitroMaxDelta_ = std::max(0.0f, defMaxFOV + 9 - cam->tpsMaximumFOV);
+    cam->tpsMinimumFOV += nitroMinDelta_;
+    cam->tpsMaximumFOV += nitroMaxDelta_;
+    nitroFovOn_ = true;
 }
 
 void VehicleHandling::vehicleNitroEffectsOff(VehicleController& vc, bool burstWasRunning) {
     if (TheManager::drv_controller.get() != &vc) return;
     if (Node* n = TheManager::nosLightEffectParent.get(); n && n->activeSelf()) n->setActive(false);
     VehicleCamera* cam = cameraOf(vc);
-    if (burstWasRunning && cam) captureChaseView();
-    if (burstWasRunning && cam && defMaxFOV > 0) {
-        cam->tpsMinimumFOV = defMinFOV;
-        cam->tpsMaximumFOV = defMaxFOV;
-    }
+    if (!burstWasRunning || !cam || !nitroFovOn_) return;
+    cam->tpsMinimumFOV -= nitroMinDelta_;
+    cam->tpsMaximumFOV -= nitroMaxDelta_;
+    // Back on the ride's default when nothing else widened it (no float residue).
+    auto snap = [](float& v, float def) {
+        if (std::fabs(v - def) < 1e-3f) v = def;
+    };
+    snap(cam->tpsMinimumFOV, defMinFOV);
+    snap(cam->tpsMaximumFOV, defMaxFOV);
+    nitroFovOn_ = false;
 }
 
 // ---- camera ----

@@ -39,6 +39,8 @@ public:
     float cameraWantedRot = 0;  // the first-person camera's own counter-roll
     // Chase view limits before any nitro widened them (captured from the car's camera).
     float defMinFOV = 0, defMaxFOV = 0;
+    bool nitroFovOn_ = false;                      // the burst's widening is applied
+    float nitroMinDelta_ = 0, nitroMaxDelta_ = 0;  // what the burst added to the view
     // The ride controller's chase field-of-view limits, captured when its scene was created.
     static inline float rideMinFOV = 0, rideMaxFOV = 0;
     // Physics surface that marks dirt roads (the scene's dirt-road material; the drive

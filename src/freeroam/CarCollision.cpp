@@ -1,7 +1,9 @@
 // CarCollision: installation on the car, the grounded state and take-off every physics step, and
 // the mid-air contact rule.
 #include "freeroam/CarCollision.h"
+#include <algorithm>
 #include "freeroam/MenuController.h"
+#include "freeroam/propcollision.h"
 #include "platform/core/Node.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
@@ -28,6 +30,8 @@ CarCollision* CarCollision::install(Node* car) {
         bodyNode = rb->node();
     CarCollision* handler = bodyNode->getComponent<CarCollision>();
     if (!handler) handler = bodyNode->addComponent<CarCollision>();
+    // Barriers and signs the bike runs into are freed to fall over.
+    if (!bodyNode->getComponent<propcollision>()) bodyNode->addComponent<propcollision>();
     TheManager::carCollision = handler;
     return handler;
 }
@@ -92,6 +96,11 @@ bool CarCollision::jumping() const {
 void CarCollision::contactStarted(Node* other) {
     if (!other) return;
     if (!other->compareTag("destructibleProp")) sinceContact_ = 0;
+    // A hard knock against a wall, a car or a barrier is heard.
+    if (VehicleController* vc = vehicle(); vc && vc->speed > kCrashSoundSpeed && !TheManager::menu)
+        if (MenuController* mc = menuController.get(); mc && !other->compareTag("destructibleProp"))
+            mc->pickups.playEffect(mc->pickups.crashClip, "Audios/Crash",
+                                   std::min(1.0f, vc->speed / 80.0f));
     if (!TheManager::menu && !other->compareTag("destructibleProp") && !grounded) touched = true;
     // Hitting a traffic car wipes the drift in progress.
     if (other->compareTag("trafficCar"))

@@ -41,6 +41,11 @@ public:
     Handle<Node> g;                              // the last object the handler spawned
 
     static constexpr float kBoostFov = 7;
+    static constexpr float kTntSpeedChange = 7;       // m/s given by a TNT blast
+    static constexpr float kBigTntSpeedChange = 11;   // m/s given by a big TNT blast
+    static constexpr float kCrashSoundSpeed = 25;     // km/h: slower knocks are not heard
+    static constexpr float kBoxSpeedLoss = 1.5f;      // m/s a shattered box takes off the bike
+    static constexpr float kDebrisSpeedShare = 0.8f;  // of the bike's velocity, given to debris
     static constexpr float kRestartSearchStart = 1000000;
 
     // Adds the handler to the node of the car's rigid body (once) and publishes it as
@@ -77,13 +82,14 @@ private:
     VehicleController* vehicle();
     Rigidbody* body();
     void removeVolume(Node* volume);
-    void explosion(Node* volume, float force);
+    void explosion(Node* volume, float speedChange);
     void shatteredBox(Node* box, std::shared_ptr<Template>& cache, const char* path);
     void speedBoostEntered();
     void speedBoostExited();
     void restartZone(Node* volume);
     void cashPickup(Node* volume);
     void destructibleProp(Node* prop);
+    void looseDebris(Node* pieces);
     void speedCamera(Node* volume);
     void changeChaseFov(float delta);
     float sinceContact_ = 1e9f;                  // seconds since the body's last contact started

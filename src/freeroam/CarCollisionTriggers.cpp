@@ -19,6 +19,7 @@
 #include "platform/core/Node.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Template.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/store/Prefs.h"
@@ -99,9 +100,9 @@ void CarCollision::volumeEntered(Node* volume) {
     } else if (tag == "speedBoost") {
         speedBoostEntered();
     } else if (tag == "tnt") {
-        explosion(volume, 1000000);
+        explosion(volume, kTntSpeedChange);
     } else if (tag == "bigTnt") {
-        explosion(volume, 3000000);
+        explosion(volume, kBigTntSpeedChange);
     } else if (tag == "restartZone") {
         if (mc && !mc->scoring.restartingCar) restartZone(volume);
     } else if (tag == "cash") {
@@ -159,9 +160,12 @@ void CarCollision::removeVolume(Node* volume) {
     destroy(volume);
 }
 
-void CarCollision::explosion(Node* volume, float force) {
+void CarCollision::explosion(Node* volume, float speedChange) {
     const Vec3 at = volume->transform().position();
-    if (Rigidbody* rb = body()) rb->addExplosionForce(force, at, 100, 0);
+    // The blast gives the bike a speed change (about `speedChange` m/s, less further away) in one
+    // physics step, whatever it weighs: it is thrown, and lands ridable.
+    if (Rigidbody* rb = body())
+        rb->addExplosionForce(speedChange * rb->mass() / Time::kFixedDeltaTime, at, 100, 1);
     thrown = true;  // the flight that follows is no jump
     if (const Node* fx = Resources::loadTemplate("Misc/TntEffect"))
         g = instantiate(fx, at, Quat::identity());
@@ -182,13 +186,27 @@ void CarCollision::shatteredBox(Node* box, std::shared_ptr<Template>& cache, con
                 ps->startSpeed = (vc ? vc->speed : 0.0f) / 2.5f;
             }
         pieces->transform().setLocalScale(box->transform().localScale());
+        looseDebris(pieces);
     }
     removeVolume(box);
-    if (Rigidbody* rb = body()) rb->addRelativeForce({0, 0, -100000});
-    MenuController* mc = menuController.get();
-    if (AudioSource* src = mc ? mc->pickups.effectAudioSource.get() : nullptr;
-        src && mc->pickups.boxImpactClip)
-        src->playOneShot(mc->pickups.boxImpactClip);
+    // The box takes a little speed off the bike, whatever the bike weighs.
+    if (Rigidbody* rb = body())
+        rb->addRelativeForce({0, 0, -kBoxSpeedLoss * rb->mass() / Time::kFixedDeltaTime});
+    if (MenuController* mc = menuController.get())
+        mc->pickups.playEffect(mc->pickups.boxImpactClip, "Audios/BoxImpact");
+}
+
+void CarCollision::looseDebris(Node* pieces) {
+    // Debris flies on with the bike and never stops it: the wheels and the chase camera look
+    // through it, and it starts at the bike's speed instead of being run into.
+    Rigidbody* own = body();
+    const Vec3 v = own ? own->velocity() : Vec3{};
+    pieces->visit(true, [&](const Node& n) {
+        Node& piece = const_cast<Node&>(n);
+        piece.setLayer(kIgnoreRaycastLayer);
+        if (auto* rb = piece.getComponent<Rigidbody>()) rb->setVelocity(v * kDebrisSpeedShare);
+        return true;
+    });
 }
 
 void CarCollision::destructibleProp(Node* prop) {
@@ -198,9 +216,12 @@ void CarCollision::destructibleProp(Node* prop) {
         const Transform& t = prop->transform();
         Node* broken = instantiate(data->objectToInstantiate->root(), t.position(), t.rotation());
         broken->transform().setLocalScale(t.localScale());
+        looseDebris(broken);
         g = broken;
     }
     removeVolume(prop);
+    if (MenuController* mc = menuController.get())
+        mc->pickups.playEffect(mc->pickups.boxImpactClip, "Audios/BoxImpact");
 }
 
 void CarCollision::changeChaseFov(float delta) {
@@ -235,6 +256,7 @@ void CarCollision::speedBoostEntered() {
     auto* push = booster->getComponent<SpeedBooster>();
     if (!push) push = booster->addComponent<SpeedBooster>();
     push->rb = body();
+    if (VehicleController* vc = vehicle()) push->topSpeedKmh = vc->maxSpeed;
     boosterObject = booster;
     changeChaseFov(kBoostFov);
 }

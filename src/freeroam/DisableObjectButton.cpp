@@ -13,6 +13,7 @@ void DisableObjectButton::declareOperations(Operations& ops) {
 }
 
 void DisableObjectButton::start() {
+    if (!objectToDisable) objectToDisable = node()->parent();
     if (auto* b = node()->getComponent<Button>()) b->addClickListener([this] { Pressed(); });
 }
 

@@ -1,4 +1,5 @@
-// DisableObjectButton: hides objectToDisable when its button is pressed.
+// DisableObjectButton: hides objectToDisable when its button is pressed. A button given no object
+// closes the panel it sits on (its parent), the usual place of a close button.
 #pragma once
 #include "platform/core/Component.h"
 

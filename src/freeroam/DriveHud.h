@@ -1,5 +1,6 @@
-// DriveHud: the driving read-outs of the free-roam HUD: speed in the chosen unit, gear, nitro
-// tank, shell coins, cash and diamonds, and the current camera mode on the camera button.
+// DriveHud: the driving read-outs of the free-roam HUD: speed along the ground in the chosen
+// unit, gear (with the shift buttons while shifting by hand), nitro tank, shell coins, cash and
+// diamonds, and the current camera mode on the camera button.
 // Labels are only rewritten when their value changed.
 #pragma once
 #include <string>
@@ -23,6 +24,8 @@ public:
     Handle<Label> cashLabel;
     Handle<Label> diamondLabel;
     Handle<Label> cameraModeLabel;
+    Handle<Node> gearUpButton;  // shown with manual shifting only
+    Handle<Node> gearDownButton;
     // The wallet bar shown over the pause screen.
     Handle<Label> topBarCoinsLabel;
     Handle<Label> topBarCashLabel;
@@ -33,13 +36,14 @@ public:
 
     MC_HANDLES(menuController, speedLabel, speedUnitLabel, gearLabel, nitroBar, coinsLabel,
                cashLabel, diamondLabel, cameraModeLabel, topBarCoinsLabel, topBarCashLabel,
-               topBarDiamondLabel)
+               topBarDiamondLabel, gearUpButton, gearDownButton)
     void update() override;
 
 private:
     int shownSpeed_ = -1, shownGear_ = -100, shownDirection_ = 0;
     int shownCoins_ = -1, shownCash_ = -1, shownDiamonds_ = -1;
     float shownUnit_ = -1;
+    int shownManual_ = -1;
     std::string shownCamera_;
 };
 

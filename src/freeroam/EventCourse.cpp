@@ -413,8 +413,6 @@ Coroutine EventCourse::doubleDrift() {
 }
 
 void EventCourse::OpenMarket() { screen::fadeIn(AddCoinPanel); }
-void EventCourse::CloseAddCoinPanel() { show(AddCoinPanel, false); }
-
 // ---- operation table ---------------------------------------------------------------------------
 
 void EventCourse::declare(Operations& ops) {
@@ -443,7 +441,6 @@ void EventCourse::declare(Operations& ops) {
     fwd("ExtraTimeSmash", &Self::ExtraTimeSmash);
     fwd("DoubleDrift", &Self::DoubleDrift);
     fwd("OpenMarket", &Self::OpenMarket);
-    fwd("CloseAddCoinPanel", &Self::CloseAddCoinPanel);
     fwd("DisableExtraTimeParent", &Self::DisableExtraTimeParent);
 }
 

@@ -73,7 +73,6 @@ public:
     void ExtraTimeSmash();
     void DoubleDrift();
     void OpenMarket();
-    void CloseAddCoinPanel();
     void DisableExtraTimeParent();
     // The wrong-way step of the per-frame update.
     void WrongWayStep();

@@ -43,8 +43,9 @@ std::string EventIconKeeper::purposeText(const EventProperties& ep, float requir
 }
 
 std::string EventIconKeeper::cashText(const EventProperties& ep) {
-    const int cash = ep.eventType == "SpeedCamera" ? ep.cashReward : ep.winCash;
-    return "$" + formatN0(cash);
+    // A camera's label is its bare reward; the events' labels read as prize money.
+    if (ep.eventType == "SpeedCamera") return formatN0(ep.cashReward);
+    return "$" + formatN0(ep.winCash);
 }
 
 void EventIconKeeper::start() {

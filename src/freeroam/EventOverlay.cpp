@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include "freeroam/ChineseTexts.h"
 #include "freeroam/EventIconKeeper.h"
 #include "freeroam/EventProperties.h"
 #include "freeroam/MenuController.h"
@@ -11,6 +12,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/TweenHelpers.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
 #include "profile/TheManager.h"
@@ -44,11 +46,7 @@ void tweenOn(Node* n, const TweenSetup& s) {
 }
 
 // The fixed texts of the overlay in Chinese, by node (a button's text is its child "Label").
-struct ZhText {
-    const char* node;
-    const char* zh;
-};
-const ZhText kChinese[] = {
+const ChineseTexts::Entry kChinese[] = {
     {"offerButton", "开始挑战"},        {"betTitle", "接受挑战？"},
     {"betStakeTitle", "押金"},          {"betWinTitle", "奖金"},
     {"acceptBetButton", "接受"},        {"declineBetButton", "拒绝"},
@@ -79,6 +77,11 @@ std::string speedText(float kmh) {
 
 }  // namespace
 
+Node* EventOverlay::findDeep(const char* name) const {
+    if (Node* n = node()->findDeep(name)) return n;
+    return screens ? screens->findDeep(name) : nullptr;
+}
+
 std::string EventOverlay::clockText(float seconds) {
     seconds = std::max(0.0f, seconds);
     const int tenths = static_cast<int>(std::floor(seconds * 10.0f));
@@ -87,21 +90,40 @@ std::string EventOverlay::clockText(float seconds) {
     return buf;
 }
 
+void EventOverlay::liftScreens() {
+    if (screens) return;
+    // In drawing order: later screens draw above earlier ones.
+    static const char* const kScreens[] = {
+        "starterWaitParent", "AddCoinPanel",    "speedCapturedParent",
+        "tooSlowParent",     "nextLevelParent", "eventTriggerParent",
+        "finishedParent",    "flashEvent",      "flash"};
+    Node* root = Node::create("EventScreens");
+    auto* canvas = root->addComponent<Canvas>();
+    if (const Canvas* mine = node()->getComponent<Canvas>()) {
+        canvas->referenceResolution = mine->referenceResolution;
+        canvas->scaleMode = mine->scaleMode;
+        canvas->match = mine->match;
+        canvas->adaptOrientation = mine->adaptOrientation;
+        canvas->useSafeArea = mine->useSafeArea;
+        canvas->navigation = mine->navigation;
+    }
+    canvas->sortOrder = kScreensSortOrder;
+    for (const char* name : kScreens)
+        if (Node* n = node()->find(name)) n->setParent(root, false);
+    screens = root;
+}
+
 void EventOverlay::start() {
     if (!menuController) menuController = Node::findObjectOfType<MenuController>();
     if (MenuController* m = menuController.get()) addTweens(*m);
     if (LanguageManager::isChinese())
-        for (const ZhText& t : kChinese)
-            if (Node* n = node()->findDeep(t.node)) {
-                Label* l = n->getComponent<Label>();
-                if (!l)
-                    if (Node* inner = n->find("Label")) l = inner->getComponent<Label>();
-                if (l) l->setText(t.zh);
-            }
-    node()->visit(true, [this](const Node& n) {
-        if (auto* l = n.getComponent<Label>()) labels_[n.name()] = l;
-        return true;
-    });
+        for (Node* root : {node(), screens.get()}) ChineseTexts::apply(root, kChinese);
+    for (Node* root : {node(), screens.get()})
+        if (root)
+            root->visit(true, [this](const Node& n) {
+                if (auto* l = n.getComponent<Label>()) labels_[n.name()] = l;
+                return true;
+            });
 }
 
 void EventOverlay::addTweens(MenuController& m) {
@@ -208,6 +230,12 @@ void EventOverlay::updateDashboards(MenuController& m) {
     setText("smashPointText", (c.tempSmashPoints >= 0 ? "+" : "") + formatN0(c.tempSmashPoints));
     setText("driftPointsText", formatN0(std::floor(m.scoring.currentDriftPoints + m.scoring.scoreToShow * (m.scoring.driftActivated ? 1 : 0))) +
                                    " / " + formatN0(target));
+    // A checkpoint drift has no timer to extend: its extra-time button stands back.
+    if (ep && ep->eventType == "DriftExtreme")
+        if (Node* b = c.driftExtremeDashboardParent
+                          ? c.driftExtremeDashboardParent->find("extraTimeDriftButton")
+                          : nullptr)
+            b->setActive(!ep->driftCheckpointMode);
 }
 
 void EventOverlay::updateResult(MenuController& m) {

@@ -14,8 +14,8 @@
 namespace mc {
 
 namespace {
-constexpr float kMapHeight = 150;     // metres above the bike
-constexpr float kMapHalfSize = 75;    // metres from the map's centre to its edge
+constexpr float kMapHeight = 150;   // metres above the bike
+constexpr float kMapHalfSize = 75;  // metres from the map's centre to its edge
 constexpr int kMapPixels = 256;
 constexpr int kMirrorWidth = 384, kMirrorHeight = 128;
 
@@ -102,7 +102,8 @@ Node* buildFreeroamAuxCameras(Node* hudCanvas) {
     mirror->setEnabled(false);
     mirrorNode->setActive(false);
     // A mirror shows the view behind turned left for right.
-    if (Image* glass = showThrough(hudCanvas, "rearViewGlass", mirrorMat)) glass->uvRect = {1, 0, -1, 1};
+    if (Image* glass = showThrough(hudCanvas, "rearViewGlass", mirrorMat))
+        glass->uvRect = {1, 0, -1, 1};
     return root;
 }
 

@@ -6,6 +6,7 @@
 #include "controls/DrivingControls.h"
 #include "controls/GameScene.h"
 #include "freeroam/DriveHud.h"
+#include "freeroam/DisableObjectButton.h"
 #include "freeroam/EventOverlay.h"
 #include "freeroam/MarketParent.h"
 #include "freeroam/SliderDecreaseValueOverTime.h"
@@ -13,6 +14,7 @@
 #include "freeroam/FreeroamAuxCameras.h"
 #include "freeroam/GamePlayManager.h"
 #include "freeroam/MenuController.h"
+#include "freeroam/RideHint.h"
 #include "freeroam/TopSpeedRecorder.h"
 #include "platform/core/NodeWiring.h"
 #include "platform/audio/AudioClip.h"
@@ -34,6 +36,7 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Slider.h"
 #include "profile/TheManager.h"
+#include "shell/ShellTexts.h"
 
 namespace mc {
 
@@ -97,7 +100,8 @@ void wireInterface(MenuController& m, DriveHud& hud, Node* hudCanvas, Node* paus
             m.pause.flashEventContinue, m.cameras.finishedEventCinematicFade);
 
     MC_WIRE(hudCanvas, hud.speedLabel, hud.speedUnitLabel, hud.gearLabel, hud.nitroBar,
-            hud.coinsLabel, hud.cashLabel, hud.diamondLabel, hud.cameraModeLabel);
+            hud.coinsLabel, hud.cashLabel, hud.diamondLabel, hud.cameraModeLabel, hud.gearUpButton,
+            hud.gearDownButton);
     MC_WIRE(pause, hud.topBarCoinsLabel, hud.topBarCashLabel, hud.topBarDiamondLabel);
 }
 
@@ -125,9 +129,16 @@ void wireEvents(MenuController& m, Node* overlay, Node* hudCanvas, Node* pause) 
             s.tooSlowBackEffect, s.tooSlowCapturedPivot, s.tooSlowRequiredPivot, s.tooSlowText,
             s.nextLevelParent);
     // The car reset button of the HUD stands back while a parkour course offers its return.
-    if (hudCanvas) c.restartCarButton = wiring::named(hudCanvas, "resetButton");
+    if (hudCanvas) c.restartCarButton = wiring::named(hudCanvas, "restartCarButton");
+    // The add-currency panel's close button closes the whole panel, not just its window.
+    if (Node* close = overlay ? overlay->findDeep("closeAddCoinButton") : nullptr)
+        if (auto* b = close->getComponent<DisableObjectButton>())
+            b->objectToDisable = c.AddCoinPanel;
     if (overlay)
-        if (auto* eo = overlay->getComponent<EventOverlay>()) eo->menuController = &m;
+        if (auto* eo = overlay->getComponent<EventOverlay>()) {
+            eo->menuController = &m;
+            eo->liftScreens();
+        }
 }
 
 void buildFreeroamScene() {
@@ -158,9 +169,15 @@ void buildFreeroamScene() {
     Node* pause = placeTemplate("UI/FreeroamPause");
     Node* faders = placeTemplate("UI/FreeroamFaders");
     auto* hud = (hudCanvas ? hudCanvas : controller)->addComponent<DriveHud>();
+    if (hudCanvas) {
+        auto* hint = hudCanvas->addComponent<RideHint>();
+        MC_WIRE(hudCanvas, hint->rideHint);
+    }
     hud->menuController = menu;
     wireInterface(*menu, *hud, hudCanvas, pause, faders);
     wireEvents(*menu, placeTemplate("UI/EventOverlay"), hudCanvas, pause);
+    // The layouts are written in English; the captions follow the interface language.
+    for (Node* layout : {hudCanvas, pause}) ShellTexts::Localize(layout);
     // The run's diamond market (hidden; it outlives the scene, so the garage can open it too).
     MarketParent::ensure();
     Node* auxCameras = buildFreeroamAuxCameras(hudCanvas);

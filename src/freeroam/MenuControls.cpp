@@ -2,6 +2,7 @@
 // drift/grip, neutral inputs and putting the car back on its wheels.
 #include "freeroam/MenuControls.h"
 #include <string>
+#include <vector>
 #include "controls/AccelerometerInputSetter.h"
 #include "controls/ArrowsControlButton.h"
 #include "controls/GasButton.h"
@@ -11,6 +12,8 @@
 #include "platform/core/GameMath.h"
 #include "platform/core/Node.h"
 #include "platform/physics/Joint.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/store/Prefs.h"
 #include "platform/vehicle/VehicleController.h"
@@ -221,6 +224,25 @@ void MenuControls::StopCarForVisual() {
     if (VehicleController* vc = owner().drvController.get()) vc->handbrakeInput = 1;
 }
 
+Vec3 MenuControls::freeSpotNear(Vec3 at, Quat facing, const Rigidbody* own) {
+    // Where the bike stands, else beside or behind it: the first spot with room for it (no
+    // traffic car, wall or prop in the way), lifted so that it drops onto its wheels.
+    const Vec3 right = facing * Vec3::right(), back = facing * -Vec3::forward();
+    const Vec3 offsets[] = {{},         right * 3, right * -3, back * 4,  right * 6,
+                            right * -6, back * 8,  right * 9,  right * -9};
+    std::vector<Collider*> found;
+    for (const Vec3& o : offsets) {
+        const Vec3 spot = at + o;
+        Physics::overlapSphere(spot + Vec3{0, kRoomHeight, 0}, kResetRoom, found, kAllLayers,
+                               QueryTriggerInteraction::Ignore);
+        bool free = true;
+        for (Collider* c : found)
+            if (!own || c->attachedRigidbody() != own) free = false;
+        if (free) return spot + Vec3{0, kResetLift, 0};
+    }
+    return at + Vec3{0, kResetLift, 0};
+}
+
 void MenuControls::ResetCar() {
     auto* collision = dynamic_cast<CarCollision*>(TheManager::carCollision.get());
     Node* carNode = TheManager::carObject.get();
@@ -228,7 +250,7 @@ void MenuControls::ResetCar() {
     owner().scoring.resetingCar = true;
     const Quat upright = Quat::euler(0, carNode->transform().eulerAngles().y, 0);
     const Vec3 from = carNode->transform().position();
-    const Vec3 raised = from + Vec3{0, 3, 0};
+    const Vec3 raised = freeSpotNear(from, upright, carNode->getComponent<Rigidbody>());
     if (Rigidbody* rb = carNode->getComponent<Rigidbody>()) {
         rb->setRotation(upright);
         rb->setPosition(raised);

@@ -4,11 +4,13 @@
 #pragma once
 #include "freeroam/MenuPart.h"
 #include "platform/core/Coroutine.h"
+#include "platform/core/Quat.h"
 #include "platform/core/Vec.h"
 
 namespace mc {
 
 class HandleVisitor;
+class Rigidbody;
 
 class MenuControls final : public MenuPart {
 public:
@@ -51,6 +53,12 @@ public:
     void ResetCarInputs();
     void StopCarForVisual();
     void ResetCar();
+
+    // Where a reset puts the bike: a spot with room for it at `at` or close by, lifted.
+    static Vec3 freeSpotNear(Vec3 at, Quat facing, const Rigidbody* own);
+    static constexpr float kResetLift = 3.0f;   // metres above the spot the bike drops from
+    static constexpr float kResetRoom = 1.1f;   // radius of the room the bike needs there,
+    static constexpr float kRoomHeight = 1.5f;  // around this height above the spot
 
 private:
     void showControlSet(int type, Vec3 nosPosition);

@@ -9,6 +9,12 @@
 
 namespace mc {
 
+void MenuPause::declareOperations(Operations& ops) {
+    ops.add("MenuOn", &MenuPause::MenuOn);
+    ops.add("MenuOff", &MenuPause::MenuOff);
+    ops.add("OnMenuStatusChange", &MenuPause::OnMenuStatusChange);
+}
+
 void MenuPause::awake() {
     menuToggle = node()->getComponent<Toggle>();
     if (Toggle* t = menuToggle.get()) t->addChangeListener([this](bool on) { OnMenuStatusChange(on); });

@@ -24,6 +24,7 @@ public:
     void OnMenuStatusChange(bool on);
 
     MC_HANDLES(menuToggle, image)
+    void declareOperations(Operations& ops) override;
     void awake() override;
     void start() override;
     void onDestroy() override;

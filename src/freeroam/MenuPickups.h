@@ -21,8 +21,9 @@ public:
     Handle<Node> gravitySoundObject;
     CoroutineHandle gravityCo;
     std::shared_ptr<AudioClip> gravityUpClip, gravityDownClip;
-    std::shared_ptr<AudioClip> boxImpactClip;   // scene content; no sound when unset
-    std::shared_ptr<AudioClip> smallCrashClip;  // scene content; no sound when unset
+    std::shared_ptr<AudioClip> boxImpactClip;   // "Audios/BoxImpact", loaded on first use
+    std::shared_ptr<AudioClip> smallCrashClip;  // "Audios/SmallCrash", loaded on first use
+    std::shared_ptr<AudioClip> crashClip;       // "Audios/Crash", loaded on first use
     Handle<AudioSource> effectAudioSource;      // one-shot effect sounds (box impact ...)
     Handle<Node> diamondCollectParent;
     Handle<Node> diamondCollectPivot;

@@ -171,7 +171,7 @@ void MenuScoring::CashBonusArea() {
 
 void MenuScoring::CollidedCar() {
     MenuPickups& p = owner().pickups;
-    if (p.smallCrashClip) p.playEffect(p.smallCrashClip, nullptr, 0.5f);
+    p.playEffect(p.smallCrashClip, "Audios/SmallCrash", 0.5f);
     owner().stopCoroutine(popupCo);
     popupCo = owner().startCoroutine(collisionWipe());
 }

@@ -34,6 +34,12 @@ namespace mc {
 namespace {
 constexpr float kMilesPerKilometre = 0.621371f;
 
+// The shell's in-game panel rides along in free roam; the pause screen goes over the whole view.
+void showShellGamePanel(bool shown) {
+    if (BasePanel* panel = UIManager::Instance().livePanel("GamePanel"))
+        panel->node()->setActive(shown);
+}
+
 void playAlpha(const Handle<Node>& n) {
     if (Node* node = n.get()) TheManager::AlphaTweener(node);
 }
@@ -77,6 +83,7 @@ void PauseScreen::PauseGame() {
         TheManager::AlphaTweener(bar);
     }
     paused = true;
+    showShellGamePanel(false);
     EnableCarSounds(false);
     show(gamePlayParent, false);
     show(pauseParent, true);
@@ -111,7 +118,10 @@ Coroutine PauseScreen::freezeFrame() {
     }
     Camera* cam = TheManager::mainGamePlayCam.get();
     if (cam) cam->targetTexture = gameplayRenderTexture;
-    if (Image* picture = renderedTextureObject.get()) picture->setTexture(gameplayRenderTexture);
+    if (Image* picture = renderedTextureObject.get()) {
+        picture->setTexture(gameplayRenderTexture);
+        picture->node()->setActive(true);
+    }
     show(renderTexturePanel, true);
     co_await next_frame();
     if (Camera* c = TheManager::mainGamePlayCam.get()) c->setEnabled(false);
@@ -133,18 +143,9 @@ void PauseScreen::PlayGame() {
     DisableBlur();
     paused = false;
     if (Node* carNode = TheManager::carObject.get()) carNode->setActive(true);
-    // Back to the chase view, or to the inside or hood view chosen on the settings tab.
-    MenuCameras& cams = m.cameras;
-    const int chosen = cams.currentCameraModeNumber;
-    cams.UseTPSCamera();
-    if (chosen == 1 || chosen == 2) {
-        if (chosen == 1)
-            cams.UseInsideCamera();
-        else
-            cams.UseHoodCamera();
-        cams.currentCameraModeNumber = chosen;
-    }
+    m.cameras.UseTPSCamera();
     show(quitConfirmParent, false);
+    showShellGamePanel(true);
     setMusicMuted(musicAudioSource, false);
 }
 

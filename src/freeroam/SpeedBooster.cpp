@@ -5,7 +5,11 @@
 namespace mc {
 
 void SpeedBooster::fixedUpdate() {
-    if (Rigidbody* body = rb.get()) body->addRelativeForce({0, 0, kPush});
+    Rigidbody* body = rb.get();
+    if (!body) return;
+    const float kmh = body->velocity().magnitude() * 3.6f;
+    if (topSpeedKmh > 0 && kmh >= topSpeedKmh * kTopSpeedShare) return;
+    body->addRelativeForce({0, 0, kAcceleration * body->mass()});
 }
 
 }  // namespace mc

@@ -28,10 +28,12 @@ void SpeedCameraCheck::SpeedCamera() {
     EventProperties* ep = owner().eventProperties.get();
     VehicleController* vc = owner().drvController.get();
     if (!ep || !vc || owner().events.eventRunning) return;
+    // The camera is reached: its information panel has served.
+    show(owner().pickups.fastEventInfoParent, false);
     currentSpeed = vc->speed;
     lastRequired = owner().requiredSpeed;
     lastReward = ep->winCash;
-    if (currentSpeed >= owner().requiredSpeed) {
+    if (currentSpeed + kSpeedTolerance >= owner().requiredSpeed) {
         owner().cameras.UseTPSCamera();
         VehicleCamera* rig = TheManager::drv_camera.get();
         if (rig) rig->stopShake();
@@ -67,7 +69,7 @@ void SpeedCameraCheck::SpeedCamera() {
         owner().eventProperties.reset();
         marker->setActive(false);
         destroy(marker);
-    } else if (currentSpeed >= kTooSlowFrom) {
+    } else if (currentSpeed + kSpeedTolerance >= kTooSlowFrom) {
         if (!speedCapturedClip) speedCapturedClip = Resources::load<AudioClip>("Audios/SpeedCaptured");
         screen::playOnce(owner().pickups.effectAudioSource, owner().node(), speedCapturedClip);
         screen::fadeIn(tooSlowParent);

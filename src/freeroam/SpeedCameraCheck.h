@@ -14,6 +14,9 @@ class MenuController;
 class SpeedCameraCheck final : public MenuPart {
 public:
     static constexpr float kTooSlowFrom = 30;  // km/h
+    // The speed comes from the body's velocity in m/s: a bike sent at exactly the required speed
+    // reads a few millionths below it, so speeds are compared to a hundredth of a km/h.
+    static constexpr float kSpeedTolerance = 0.005f;
     static constexpr int kTopLeague = 10;
     // The captured shot: the camera this far ahead of the bike and this high, looking down a little.
     static constexpr float kShotDistance = 7.5f;

@@ -21,6 +21,10 @@ void SpeedCameraKeeper::awake() {
     checkBikeInside();
 }
 
+void SpeedCameraKeeper::fixedUpdate() {
+    if (waitForExit) checkBikeInside();
+}
+
 }  // namespace mc
 
 namespace mc {

@@ -13,11 +13,13 @@ public:
     static constexpr float kLowerStep = 10;
     static constexpr float kBikeReach = 2.5f;  // metres from the bike's centre to its ends
     float requiredSpeed = 0;
-    // Made around the bike (the next level after a capture): it waits until the bike has left.
+    // Made around the bike (the next level after a capture): it waits until the bike has left,
+    // by the volume's exit or by the bike found outside it (a bike put elsewhere leaves no exit).
     bool waitForExit = false;
 
     static std::string loweringKey(const std::string& eventNo);
     void awake() override;
+    void fixedUpdate() override;
 
 private:
     void checkBikeInside();

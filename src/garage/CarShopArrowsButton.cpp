@@ -8,6 +8,10 @@ namespace mc {
 
 void CarShopArrowsButton::awake() { onButtonClick(this, &CarShopArrowsButton::OnClick); }
 
+void CarShopArrowsButton::declareOperations(Operations& ops) {
+    ops.add("OnClick", &CarShopArrowsButton::OnClick);
+}
+
 void CarShopArrowsButton::OnClick() {
     MainGarageManager* g = mg.get();
     if (!g) return;

@@ -16,6 +16,7 @@ public:
     MC_HANDLES(mg)
     void awake() override;
     void OnClick();
+    void declareOperations(Operations& ops) override;
 };
 
 }  // namespace mc

@@ -84,8 +84,12 @@ void GarageMapStrip::build() {
 }
 
 Coroutine GarageMapStrip::UiCenterMap() {
+    // The selection follows the strip every frame, so the card to centre on is taken now, before
+    // the frame in which the strip still stands on its first card.
+    const int target = currentMapArrayNo;
     co_await next_frame();
-    centerOn(currentMapArrayNo, false);
+    currentMapArrayNo = target;
+    centerOn(target, false);
     co_await real_seconds(0.1f);
     if (ScrollStrip* s = g_.mapScroll.get()) s->momentumAmount = 6;
 }

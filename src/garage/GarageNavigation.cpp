@@ -59,6 +59,18 @@ void GarageNavigation::slideY(Node* n, float y, float seconds) {
     Tween::moveTo(n, p, seconds, Ease::InOutCubic, false);
 }
 
+void GarageNavigation::coverFirstMenu() {
+    firstMenuCovered_ = g_.firstMenuParent && g_.firstMenuParent->activeSelf();
+    MainGarageManager::show(g_.firstMenuParent, false);
+}
+
+bool GarageNavigation::uncoverFirstMenu() {
+    const bool covered = firstMenuCovered_;
+    if (covered) MainGarageManager::show(g_.firstMenuParent, true);
+    firstMenuCovered_ = false;
+    return covered;
+}
+
 void GarageNavigation::storeShownCar() {
     // Only an owned bike becomes the one ridden; a bike on show that is not owned leaves the
     // stored choice as it is.
@@ -79,6 +91,7 @@ void GarageNavigation::OpenUpgrade() {
     moveCenter({-1, 0.8f, 0.1f});
     resetOrbit();
     MainGarageManager::popIn(g_.upgradeParent.get());
+    coverFirstMenu();
     MainGarageManager::show(g_.selectCarParent, false);
     MainGarageManager::show(g_.topLeftButtonsParent, false);
     MainGarageManager::show(g_.backButtonObject, true);
@@ -116,6 +129,7 @@ void GarageNavigation::OpenCars() {
     MainGarageManager::show(g_.driveParent, false);
     MainGarageManager::show(g_.carsMenuParent, true);
     MainGarageManager::show(g_.selectCarParent, true);
+    MainGarageManager::show(g_.performanceBarsParent, true);
     rotateCenter({0, -145, 0});
     moveCenter(kCarsCenter);
     resetOrbit();
@@ -155,6 +169,7 @@ void GarageNavigation::DriveButton() {
     MainGarageManager::show(g_.firstMenuParent, false);
     MainGarageManager::show(g_.carsMenuParent, false);
     MainGarageManager::show(g_.selectCarParent, false);
+    MainGarageManager::show(g_.performanceBarsParent, false);
     MainGarageManager::show(g_.driveParent, true);
     rotateCenter({0, 40, 0});
     moveCenter({0, g_.startedCameraCenterPos.y, 0.1f});
@@ -175,8 +190,10 @@ void GarageNavigation::OpenSettings() {
         b->setEnabled(true);
     }
     freezeCo = g_.startCoroutine(FreezeFrame());
+    coverFirstMenu();
     MainGarageManager::show(g_.carsMenuParent, false);
     MainGarageManager::show(g_.selectCarParent, false);
+    MainGarageManager::show(g_.performanceBarsParent, false);  // the live bars over a still frame
     MainGarageManager::show(g_.driveParent, false);
     MainGarageManager::show(g_.mapsMenuParent, false);
     if (Node* s = g_.settingsParent.get()) {
@@ -218,6 +235,7 @@ Coroutine GarageNavigation::OpenMaps() {
     MainGarageManager::show(g_.carsMenuParent, false);
     MainGarageManager::show(g_.selectCarParent, false);
     MainGarageManager::show(g_.firstMenuParent, false);
+    MainGarageManager::show(g_.performanceBarsParent, false);  // no bike stands behind the maps
     MainGarageManager::show(g_.mapsMenuParent, true);
     MainGarageManager::show(g_.carPosition, false);
     if (Camera* cam = g_.mainCamera.get()) cam->setEnabled(false);
@@ -234,6 +252,7 @@ Coroutine GarageNavigation::BackCars() {
     g_.mapStrip.SetActiveMapArrows();
     MainGarageManager::show(g_.carsMenuParent, true);
     MainGarageManager::show(g_.selectCarParent, true);
+    MainGarageManager::show(g_.performanceBarsParent, true);
     MainGarageManager::show(g_.mapsMenuParent, false);
     MainGarageManager::show(g_.carPosition, true);
     if (Camera* cam = g_.mainCamera.get()) cam->setEnabled(true);
@@ -268,7 +287,8 @@ void GarageNavigation::BackButton() {
         G::show(g_.settingsParent, false);
         if (g_.currentMenu == "Garage") {
             G::show(g_.selectCarParent, true);
-            G::show(g_.carsMenuParent, true);
+            if (!uncoverFirstMenu()) G::show(g_.carsMenuParent, true);
+            G::show(g_.performanceBarsParent, true);
         } else if (g_.currentMenu == "Maps") {
             G::show(g_.mapsMenuParent, true);
         } else if (g_.currentMenu == "Drive") {
@@ -285,6 +305,7 @@ void GarageNavigation::BackButton() {
     if (g_.currentMenu == "Upgrade") {
         g_.ChangeTitle(tr("车库", "GARAGE"));
         G::show(g_.upgradeParent, false);
+        uncoverFirstMenu();
         G::show(g_.selectCarParent, true);
         G::show(g_.topLeftButtonsParent, true);
         G::show(g_.backButtonObject, false);

@@ -48,6 +48,11 @@ private:
     void storeShownCar();
     void hideLineupExcept(const std::string& carID);
     MainGarageManager& g_;
+    // The first page (whose state is still "Garage") lies under the upgrade page or the settings
+    // overlay: hidden while covered, shown again on the way back instead of the bike page.
+    void coverFirstMenu();
+    bool uncoverFirstMenu();
+    bool firstMenuCovered_ = false;
 };
 
 }  // namespace mc

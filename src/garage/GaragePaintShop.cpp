@@ -411,7 +411,8 @@ void GaragePaintShop::ApplyChanges() {
     bool stored = false;
     bool installClip = false;
     const std::string id = TheManager::currentCarID;
-    if (g_.currentMenu == "Visual") {
+    // The parts page sells the same rims and stance as the customisation page.
+    if (g_.currentMenu == "Visual" || g_.currentMenu == "Parts") {
         for (const StoredEdit& e : kEdits)
             if (name == e.name) {
                 storeColorEdit(e.part, e.metal);

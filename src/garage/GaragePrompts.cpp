@@ -38,6 +38,7 @@ void GaragePrompts::LookButton() {
     fadeMainButtons(1, 0);
     G::show(g_.lookMenuParent, true);
     G::show(g_.selectCarParent, false);
+    G::show(g_.performanceBarsParent, false);
     G::show(g_.topLeftButtonsParent, false);
     if (Node* p = g_.cameraAnimPivot.get())
         Tween::moveTo(p, {0, 0.1f, -4.5f}, 1, Ease::InOutCubic, false);
@@ -52,6 +53,7 @@ void GaragePrompts::BackFromLook() {
     GarageNavigation::slideY(g_.mainButtonsPivot.get(), 0, 0.5f);
     fadeMainButtons(0, 1);
     G::show(g_.selectCarParent, true);
+    G::show(g_.performanceBarsParent, true);
     G::show(g_.carsMenuParent, true);
     G::show(g_.topLeftButtonsParent, true);
     if (Node* p = g_.cameraAnimPivot.get())

@@ -95,8 +95,10 @@ void GarageShowroom::prepareCar(Node* car) {
         keeper->ledProjector = led;
         g_.carLedProjector = led;
     }
-    TheManager::brakeLightMat =
-        Resources::load<Material>("BrakeLightMaterials/" + Prefs::getString("CurrentCarID"));
+    // The stored current bike's brake lights; a stored bike without a template keeps the last.
+    if (const std::string brakes = "BrakeLightMaterials/" + Prefs::getString("CurrentCarID");
+        Resources::exists(brakes))
+        TheManager::brakeLightMat = Resources::load<Material>(brakes);
     TheManager::SetBrakeMaterial(0.5f);
     if (LensFlaresArray* l = car->getComponent<LensFlaresArray>())
         if (Node* b = l->brakelights.get()) b->setActive(true);
@@ -331,10 +333,13 @@ void GarageShowroom::InstantiateCurrentRims(int carNumber, StockCarProperties& s
     Node* car = g_.cars[static_cast<size_t>(carNumber)].get();
     PartKeeperSimple* parts = car ? car->getComponent<PartKeeperSimple>() : nullptr;
     if (!parts) return;
+    // A bike with no stored wheels (granted with its owned flag only) keeps the stock ones.
+    const std::string rimPath = "Wheels/Rims/" + TheManager::currentRimID;
+    const std::string tirePath = "Wheels/Tires/Standard/" + TheManager::currentTireSizeID + "_Tire";
+    if (!Resources::exists(rimPath) || !Resources::exists(tirePath)) return;
     removePlacedWheels(s);
-    const Node* rim = Resources::loadTemplate("Wheels/Rims/" + TheManager::currentRimID);
-    const Node* tire =
-        Resources::loadTemplate("Wheels/Tires/Standard/" + TheManager::currentTireSizeID + "_Tire");
+    const Node* rim = Resources::loadTemplate(rimPath);
+    const Node* tire = Resources::loadTemplate(tirePath);
     const float scale = TheManager::CurrentRimSize(TheManager::currentTireSizeID);
     for (int k = 0; k < 4 && k < static_cast<int>(parts->wheelPositions.size()); ++k) {
         Node* anchor = parts->wheelPositions[static_cast<size_t>(k)].get();

@@ -33,11 +33,27 @@
 #include "profile/SceneLoaderManager.h"
 #include "profile/StockCarProperties.h"
 #include "profile/TheManager.h"
+#include "shell/BasePanel.h"
 #include "shell/LanguageManager.h"
+#include "shell/MainPanel.h"
+#include "shell/UIManager.h"
 
 namespace mc {
 
 namespace {
+
+// The garage's screen is its own: panels of the main menu still up on the shell's persistent
+// canvas (the menu itself, its pack offer) step aside when the garage opens.
+void hideShellPanels() {
+    UIManager& ui = UIManager::Instance();
+    const BasePanel* menu = ui.livePanel(MainPanel::kTypeName);
+    Node* shellCanvas = menu ? menu->node()->parent() : nullptr;
+    if (!shellCanvas) return;
+    std::vector<std::string> shown;
+    for (Node* panel : shellCanvas->children())
+        if (panel->activeSelf() && ui.livePanel(panel->name())) shown.push_back(panel->name());
+    for (const std::string& type : shown) ui.hidePanel(type);
+}
 
 const std::string& tr(const std::string& zh, const std::string& en) {
     return LanguageManager::pick(zh, en);
@@ -196,7 +212,6 @@ void MainGarageManager::awake() {
     if (Prefs::getInt("GameStatus") == 0) {
         TheManager::PrepareGarageFirstRun();
         currentCarID = "010";
-        show(newCareerCreatedParent, true);
     }
     // The shared materials (after the first run, whose bike names the brake-light material).
     TheManager::GetMaterials();
@@ -248,6 +263,7 @@ void MainGarageManager::onDestroy() {
 }
 
 void MainGarageManager::start() {
+    hideShellPanels();
     startCoroutine(PlayLoop());
     show(renderedTextureObject, false);
     startCoroutine(StabilizeFirstCar());

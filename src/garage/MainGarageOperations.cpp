@@ -2,6 +2,7 @@
 // scripts call.
 #include "garage/MainGarageManager.h"
 #include "garage/TuningColorSetter.h"
+#include "platform/ui/Slider.h"
 #include "profile/TheManager.h"
 
 namespace mc {
@@ -9,6 +10,13 @@ namespace mc {
 namespace {
 
 float arg(const Args& a, size_t i) { return i < a.size() ? a[i].asFloat() : 0.0f; }
+
+// A slider handler called by name without a value takes the slider's own.
+float sliderArg(const Args& a, const Handle<Slider>& slider) {
+    if (!a.empty()) return a[0].asFloat();
+    const Slider* s = slider.get();
+    return s ? s->value() : 0.0f;
+}
 
 }  // namespace
 
@@ -59,6 +67,7 @@ void MainGarageManager::declareOperations(Operations& ops) {
     ops.add("ClosePurchased", &MainGarageManager::ClosePurchased);
     ops.add("UpdateMainLabels", &MainGarageManager::UpdateMainLabels);
     MC_OP("UpdateShowingCar", g.showroom.UpdateShowingCar())
+    MC_OP("SetCarPrefs", g.showroom.SetCarPrefs())
     // Showroom.
     MC_OP("BuyCar", g.showroom.BuyCar())
     MC_OP("CarBuy", g.showroom.CarBuy())
@@ -77,6 +86,7 @@ void MainGarageManager::declareOperations(Operations& ops) {
     MC_OP("UpgradeChassis", g.upgrades.buy(GarageUpgrades::Chassis))
     MC_OP("UpgradeSuspension", g.upgrades.buy(GarageUpgrades::Suspension))
     MC_OP("DisableUpgradeVisual", g.upgrades.DisableUpgradeVisual())
+    MC_OP("CloseQuestion", MainGarageManager::show(g.questionParent, false))
     // Paint, metal, vinyls, LEDs, tint.
     MC_OP("OpenPaint", g.paintShop.OpenPaint())
     MC_OP("OpenMetal", g.paintShop.OpenMetal())
@@ -131,12 +141,15 @@ void MainGarageManager::declareOperations(Operations& ops) {
     MC_OP("LargerRimButton", g.wheelShop.LargerRimButton())
     MC_OP("SetRimSize", g.wheelShop.SetRimSize(a.empty() ? std::string() : a[0].asString()))
     MC_OP("SetActiveRimSizeButtons", g.wheelShop.SetActiveRimSizeButtons())
+    MC_OP("SetRimSizeSlider", g.wheelShop.SetRimSizeSlider())
     MC_OP("UpdateShowingRim", g.wheelShop.UpdateShowingRim())
     MC_OP("SmallerRimButton", g.wheelShop.SmallerRimButton())
     // Maps.
     MC_OP("ClickedMapArrowLeft", g.mapStrip.ClickedMapArrowLeft())
     MC_OP("ClickedMapArrowRight", g.mapStrip.ClickedMapArrowRight())
     MC_OP("UnlockMap", g.mapStrip.UnlockMap())
+    MC_OP("UnlockMapYes", g.mapStrip.UnlockMapYes())
+    MC_OP("UiCenterMap", g.startCoroutine(g.mapStrip.UiCenterMap()))
     MC_OP("SetActiveMapArrows", g.mapStrip.SetActiveMapArrows())
     MC_OP("SelectMap", g.mapStrip.SelectMap())
     MC_OP("CloseMapUnlocked", MainGarageManager::show(g.mapUnlockedParent, false))
@@ -150,8 +163,9 @@ void MainGarageManager::declareOperations(Operations& ops) {
     MC_OP("SetGraphicsQuality", g.settings.SetGraphicsQuality())
     MC_OP("MediumGraphics", g.settings.MediumGraphics())
     MC_OP("HighGraphics", g.settings.HighGraphics())
-    MC_OP("SetCameraViewDistance", g.settings.SetCameraViewDistance(arg(a, 0)))
-    MC_OP("SetAudioVolume", g.settings.SetAudioVolume(arg(a, 0)))
+    MC_OP("SetCameraViewDistance",
+          g.settings.SetCameraViewDistance(sliderArg(a, g.cameraViewDistanceSlider)))
+    MC_OP("SetAudioVolume", g.settings.SetAudioVolume(sliderArg(a, g.audioVolumeSlider)))
     // Messages, prompts, permission.
     MC_OP("OpenMessage", g.prompts.OpenMessage(a.empty() ? std::string() : a[0].asString()))
     MC_OP("MainWarning", g.prompts.MainWarning(a.empty() ? std::string() : a[0].asString()))

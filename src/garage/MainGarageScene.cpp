@@ -7,6 +7,7 @@
 #include "garage/CheckPermission.h"
 #include "garage/CameraRotateButton.h"
 #include "garage/CarShopArrowsButton.h"
+#include "garage/PartSelector.h"
 #include "garage/ColorHuePicker.h"
 #include "garage/ColorPickerButton.h"
 #include "garage/GarageRoom.h"
@@ -14,6 +15,7 @@
 #include "garage/MapButton.h"
 #include "garage/MapKeeper.h"
 #include "garage/MetallicButton.h"
+#include "garage/QuestionMarkButton.h"
 #include "garage/MapParentSizeSetter.h"
 #include "garage/TuningColorSetter.h"
 #include "garage/TuningStanceSetter.h"
@@ -174,6 +176,7 @@ void wireWidgets(MainGarageManager& g, Node* ui) {
         b->pivot = g.cameraRotateAroundObject;
     if (auto* sizes = ui->getComponentInChildren<MapParentSizeSetter>(true)) sizes->mgm = &g;
     for (auto* arrow : ui->getComponentsInChildren<CarShopArrowsButton>(true)) arrow->mg = &g;
+    for (auto* arrow : ui->getComponentsInChildren<PartSelector>(true)) arrow->mgm = &g;
     // The metal swatches: finish and price multiplier by swatch; the colour is the swatch's.
     struct Swatch {
         const char* name;
@@ -186,7 +189,9 @@ void wireWidgets(MainGarageManager& g, Node* ui) {
     for (auto* m : ui->getComponentsInChildren<MetallicButton>(true)) {
         m->mgm = &g;
         m->tcs = g.tuningColorSetter;
-        if (Button* b = m->node()->getComponent<Button>()) m->metallicColor = b->defaultColor();
+        // The swatch's own colour (its button has not woken yet while the swatches are hidden).
+        if (Button* b = m->node()->getComponent<Button>())
+            if (Widget* w = b->target()) m->metallicColor = w->color;
         for (const Swatch& s : kSwatches)
             if (m->node()->name() == s.name) {
                 m->metallic = s.metallic;
@@ -194,6 +199,23 @@ void wireWidgets(MainGarageManager& g, Node* ui) {
             }
     }
     for (auto* card : ui->getComponentsInChildren<MapButton>(true)) card->mgm = &g;
+    // What each upgrade does, behind its row's "?".
+    static const std::pair<const char*, const char*> kExplanations[] = {
+        {"engineQuestionMark", "Engine: more pulling power at every speed."},
+        {"turboQuestionMark", "Turbo: a higher top speed and a stronger push."},
+        {"tiresQuestionMark", "Tyres: more grip in the turns and on rough ground."},
+        {"transmissionQuestionMark", "Gearbox: quicker gear changes."},
+        {"chassisQuestionMark", "Chassis: steadier handling at speed."},
+        {"suspensionQuestionMark", "Suspension: better handling on rough ground."}};
+    Node* questionParent = g.questionParent.get();
+    Node* questionLabel = ui->findDeep("questionLabel");
+    for (auto* q : ui->getComponentsInChildren<QuestionMarkButton>(true)) {
+        q->questionParent = questionParent;
+        q->questionLabel = questionLabel ? questionLabel->getComponent<Label>() : nullptr;
+        for (const auto& [name, text] : kExplanations)
+            if (q->node()->name() == name) q->explanation = text;
+    }
+    fadeIn(questionParent);
     for (auto* ask : ui->getComponentsInChildren<AskPermissionButton>(true)) {
         ask->mgm = &g;
         ask->askTime = ask->node()->name() == "askPermissionAgainButton" ? 0 : 1;
@@ -288,7 +310,17 @@ void chineseCaptions(Node* ui) {
         {"exitNoButton", "留下"},
         {"messageOkButton", "确定"},
         {"newCareerOkButton", "确定"},
-        {"lookBackButton", "返回"}};
+        {"lookBackButton", "返回"},
+        {"engineButton", "升级"},
+        {"turboButton", "升级"},
+        {"tiresButton", "升级"},
+        {"transmissionButton", "升级"},
+        {"chassisButton", "升级"},
+        {"suspensionButton", "升级"},
+        {"questionCloseButton", "确定"},
+        {"addCoinCashButton", "+10,000 现金"},
+        {"addCoinGemsButton", "+100 钻石"},
+        {"rewardOkButton", "确定"}};
     for (const auto& [name, text] : kCaptions)
         if (Node* n = ui->findDeep(name)) {
             Node* label = n->find("Label");
@@ -302,7 +334,21 @@ void chineseCaptions(Node* ui) {
         {"purchasedTitle", "新车！"},     {"mapUnlockedTitle", "地图已解锁！"},
         {"newCareerTitle", "欢迎！"},     {"newCareerText", "已为你创建新的存档。"},
         {"lookHint", "拖动以环顾摩托车"}, {"exitQuestion", "退出游戏？"},
-        {"addCoinTitle", "充值"}};
+        {"addCoinTitle", "充值"},
+        {"torqueBarPivotCaption", "动力"},  {"handlingBarPivotCaption", "操控"},
+        {"offroadBarPivotCaption", "越野"}, {"totalDriveCaption", "里程"},
+        {"topSpeedCaption", "最高速度"},    {"bestJumpCaption", "最远跳跃"},
+        {"engineTitle", "引擎"},            {"turboTitle", "涡轮"},
+        {"tiresTitle", "轮胎"},             {"transmissionTitle", "变速箱"},
+        {"chassisTitle", "车架"},           {"suspensionTitle", "悬挂"},
+        {"hueCaption", "色相"},             {"softnessCaption", "光泽"},
+        {"tintCaption", "色调"},            {"rimSizeCaption", "轮毂尺寸"},
+        {"camberCaption", "外倾角"},        {"heightCaption", "离地高度"},
+        {"lockedCaption", "未解锁"},        {"bestScoreCaption", "最佳"},
+        {"buyPriceCaption", "价格"},        {"buyBankCaption", "你的现金"},
+        {"diamondPriceCaption", "钻石"},    {"diamondBankCaption", "你拥有"},
+        {"addCoinText", "钱包余额不足。"},  {"purchasedText", "这辆摩托归你了：骑行、改装、喷漆。"},
+        {"rewardText", "已获得奖励！"}};
     for (const auto& [name, text] : kHeadings)
         if (Node* n = ui->findDeep(name))
             if (Label* l = n->getComponent<Label>()) l->setText(text);
@@ -335,8 +381,18 @@ void registerMainGarageScene() {
     UiLayout::registerComponent<CameraRotateButton>("CameraRotateButton");
     UiLayout::registerComponent<MapKeeper>("MapKeeper");
     UiLayout::registerComponent<MapButton>("MapButton");
+    UiLayout::registerComponent<QuestionMarkButton>("QuestionMarkButton");
     UiLayout::registerComponent<AskPermissionButton>("AskPermissionButton");
     UiLayout::registerComponent<MetallicButton>("MetallicButton");
+    // The editors' list arrows: down steps to the next entry, up to the previous one.
+    for (bool next : {true, false})
+        UiLayout::registerComponentFactory(next ? "PartSelectorNext" : "PartSelectorPrevious",
+                                           [next](Node& n) -> Component* {
+                                               auto* s = n.addComponent<PartSelector>();
+                                               s->arrayUp = next;
+                                               s->arrayDown = !next;
+                                               return s;
+                                           });
     for (bool right : {true, false})
         UiLayout::registerComponentFactory(
             right ? "CarShopArrowsButtonRight" : "CarShopArrowsButtonLeft",

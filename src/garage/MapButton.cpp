@@ -9,6 +9,8 @@ namespace mc {
 
 void MapButton::awake() { onButtonClick(this, &MapButton::OnClick); }
 
+void MapButton::declareOperations(Operations& ops) { ops.add("OnClick", &MapButton::OnClick); }
+
 void MapButton::OnClick() {
     MainGarageManager* g = mgm.get();
     const MapKeeper* mine = node()->getComponent<MapKeeper>();

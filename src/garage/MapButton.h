@@ -13,6 +13,7 @@ public:
     MC_HANDLES(mgm)
     void awake() override;
     void OnClick();
+    void declareOperations(Operations& ops) override;
 };
 
 }  // namespace mc

@@ -19,6 +19,7 @@ public:
     MC_HANDLES(tcs, mgm)
     void awake() override;
     void OnClick();
+    void declareOperations(Operations& ops) override;
 };
 
 }  // namespace mc

@@ -102,6 +102,7 @@ void TuningColorSetter::declareOperations(Operations& ops) {
     ops.add("SetHue", &TuningColorSetter::SetHue);
     ops.add("SetSaturationBrightness", &TuningColorSetter::SetSaturationBrightness);
     ops.add("ApplyColor", &TuningColorSetter::ApplyColor);
+    ops.add("SetThumpPositions", &TuningColorSetter::SetThumpPositions);
 }
 
 }  // namespace mc

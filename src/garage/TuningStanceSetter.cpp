@@ -36,4 +36,8 @@ void TuningStanceSetter::update() {
     }
 }
 
+void TuningStanceSetter::declareOperations(Operations& ops) {
+    ops.add("UpdateSliders", &TuningStanceSetter::UpdateSliders);
+}
+
 }  // namespace mc

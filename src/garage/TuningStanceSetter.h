@@ -22,6 +22,7 @@ public:
     // Sliders from the shown bike's front wheel.
     void UpdateSliders();
     void update() override;
+    void declareOperations(Operations& ops) override;
 };
 
 }  // namespace mc

@@ -36,11 +36,12 @@ void TheManager::GetMaterials() {
     sideBackWindowMat = sharedMaterial("CarMaterials/carpaint_windows_sideback");
     rimMat = sharedMaterial("CarMaterials/rim");
     tireSideMat = sharedMaterial("CarMaterials/tire_side");
-    // The brake-light material follows the stored current car, not currentCarID.
-    const std::string storedCar = storedName("CurrentCarID");
-    brakeLightMat =
-        storedCar.empty() ? nullptr : sharedMaterial("BrakeLightMaterials/" + storedCar);
-    if (storedCar.empty()) Log::missing("brake-light material (no stored current car)");
+    // The brake-light material follows the stored current car, not currentCarID; a stored car
+    // without one (none stored, or one that no longer exists) falls back to "010" as the car does.
+    std::string brakeCar = storedName("CurrentCarID");
+    if (brakeCar.empty() || !Resources::exists("BrakeLightMaterials/" + brakeCar)) brakeCar = "010";
+    brakeLightMat = sharedMaterial("BrakeLightMaterials/" + brakeCar);
+    if (!brakeLightMat) Log::missing("brake-light material BrakeLightMaterials/" + brakeCar);
     diskMat = sharedMaterial("CarMaterials/disk");
     diskMatDiffuse = sharedMaterial("CarMaterials/diskDiffuse");
     wheelsLOD = sharedMaterial("CarMaterials/WheelsLOD");

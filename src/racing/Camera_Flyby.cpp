@@ -16,11 +16,9 @@ void Camera_Flyby::start() {
 
 void Camera_Flyby::update() {
     const float dt = Time::deltaTime();
-    for (const Touch& t : Input::touches()) {
-        if (t.fingerId != 0 || t.capturedByUi) continue;
-        rotationX += t.deltaPosition.x / kPixelsPerAxisUnit * cameraSensitivity * dt;
-        rotationY -= t.deltaPosition.y / kPixelsPerAxisUnit * cameraSensitivity * dt;
-    }
+    // The pointer's movement, with or without a button held (axis units, up positive).
+    rotationX += Input::axis(InputAxis::MouseX) * cameraSensitivity * dt;
+    rotationY += Input::axis(InputAxis::MouseY) * cameraSensitivity * dt;
     rotationY = std::clamp(rotationY, -90.0f, 90.0f);
     transform().setRotation(Quat::euler(-rotationY, rotationX, 0));
     float factor = 1;

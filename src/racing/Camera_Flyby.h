@@ -1,4 +1,4 @@
-// Camera_Flyby: a free-flying development view. Dragging the pointer turns it (pitch held within
+// Camera_Flyby: a free-flying development view. Moving the pointer turns it (pitch held within
 // +-90 degrees), the "Vertical" and "Horizontal" axes move it along its forward and right axes,
 // faster with Shift, slower with Ctrl; E climbs and Q descends.
 #pragma once
@@ -16,8 +16,6 @@ public:
     float fastMoveFactor = 4;
     float rotationX = 0;  // yaw, degrees
     float rotationY = 0;  // pitch, degrees (up positive)
-    // Pointer travel in pixels that counts as one unit of the pointer axis.
-    static constexpr float kPixelsPerAxisUnit = 20.0f;
 
     void start() override;
     void update() override;

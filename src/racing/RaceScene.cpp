@@ -16,9 +16,11 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/Label.h"
 #include "racing/AiControl.h"
+#include "racing/Camera_Flyby.h"
 #include "racing/CarControl.h"
 #include "racing/CarEngine.h"
 #include "racing/DriverCam.h"
+#include "racing/PlayerControl.h"
 #include "racing/StartingGridDollyCam.h"
 #include "racing/StaticCam.h"
 #include "racing/TrackManager.h"
@@ -50,6 +52,11 @@ CarEngine* gridCar(int index, Node* world, WaypointManager* route) {
     const Quat rot = slot ? slot->transform().rotation() : Quat::identity();
     Node* carNode = instantiate(t, pos + Vec3{0, 0.05f, 0}, rot);
     carNode->setName(index == 0 ? "PlayerCar" : "RaceCar" + std::to_string(index));
+    // Only the player's cabin is the race display's interior: the others' keep plain names.
+    if (index != 0)
+        for (const char* part : {"Low", "Hi"})
+            if (Node* cabin = carNode->findDeep(std::string("interior") + part))
+                cabin->setName(std::string("cabin") + part);
     auto* engine = carNode->getComponent<CarEngine>();
     // The display unit follows the player's distance unit.
     if (engine && Prefs::getString("DistanceUnit") == "Mile") engine->speedType = SpeedType::MPH;
@@ -125,6 +132,14 @@ Node* dollyCamera(CarEngine* player, UiManager* ui) {
     return n;
 }
 
+// The keyboard development views (F1 flies, F2 walks), drawn over the race cameras while on.
+Node* devView(const char* name, Node* world, const char* mount, Vec3 offset, CarEngine* player) {
+    Node* n = raceCamera(name, 5);
+    if (Node* m = world ? world->findDeep(mount) : nullptr) n->transform().setPosition(m->transform().position() + offset);
+    if (player) n->transform().lookAt(player->node()->transform().position());
+    return n;
+}
+
 // ---- the scene ----
 void buildRaceScene() {
     Node* world = place("World/Race");
@@ -155,6 +170,12 @@ void buildRaceScene() {
     finalCam->getComponent<Camera>()->fieldOfView = 45;
     ui->finalCam = finalCam;
     ui->dollyCam = dollyCamera(player, ui);
+    Node* flyby = devView("Camera_Flyby", world, "GrandstandCameraMount", {0, 6, 0}, player);
+    flyby->addComponent<Camera_Flyby>();
+    ui->flybyView = flyby;
+    Node* walker = devView("PlayerControl", world, "GrandstandCameraMount", {0, -7, 0}, player);
+    walker->addComponent<PlayerControl>();
+    ui->walkView = walker;
 
     if (world) {
         MC_WIRE(world, ui->rendStartLight);
@@ -172,12 +193,14 @@ void buildRaceScene() {
         finish->setActive(false);
     }
 
-    Node* music = Node::create("raceAudioSource");
-    auto* source = music->addComponent<AudioSource>();
+    // The player's engine, its pitch following the revs (the race display sets it).
+    Node* engineNode = Node::create("engineSound", playerNode);
+    auto* source = engineNode->addComponent<AudioSource>();
     source->clip = Resources::load<AudioClip>("Audios/EngineSport");
     source->loop = true;
-    source->volume = 0.25f;
+    source->volume = 0.3f;
     source->playOnAwake = true;
+    ui->engineSound = source;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "racing/UiManager.h"
 #include <cmath>
 #include "platform/core/NodeWiring.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameMath.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Resources.h"
@@ -34,7 +36,7 @@ void setText(const Handle<Label>& h, const std::string& t) {
 void UiManager::visitHandles(HandleVisitor& v) {
     v.all(car, carControl, instMenuUi, cameras, finalCam, finalMenu, startLights, rendStartLight,
           interiorHi, interiorLow, speedometer, btoCams, dashboardDisplay, dollyCam, drivingControls,
-          txtCamName,
+          flybyView, walkView, engineSound, txtCamName,
           txtSpeed, txtKm, txtSpeedPainel, txtRPMPainel, txtLap, txtFinal, pos1, txtTotalLaps,
           imgGear, rpmSlider);
 }
@@ -139,6 +141,9 @@ void UiManager::AutoDrive() {
     CarEngine* player = car.empty() ? nullptr : car[0].get();
     if (!player) return;
     Node* n = player->node();
+    // The computer driver steers the car the way it steers the others: the speed-dependent
+    // steering limit is the human driver's aid.
+    player->_isPlayer = false;
     if (auto* cc = n->getComponent<CarControl>()) cc->setEnabled(false);
     auto* ai = n->getComponent<AiControl>();
     if (!ai) ai = n->addComponent<AiControl>();
@@ -171,6 +176,7 @@ void UiManager::updateSpeed(CarEngine& player) {
         img->setSprite(sptGear[gear]);
     const float rpm = player.GetCurrentRPM();
     if (Slider* s = rpmSlider.get()) s->setValue(rpm, false);
+    if (AudioSource* engine = engineSound.get()) engine->pitch = clampf(0.55f + rpm / 5000.0f, 0.55f, 1.9f);
     setText(txtRPMPainel, std::to_string(static_cast<long>(std::trunc(rpm))));
 }
 
@@ -213,7 +219,11 @@ void UiManager::update() {
         }
         applyFinish();
     }
+    if (Input::getKeyDown(Key::F1)) show(flybyView, !(flybyView && flybyView->activeSelf()));
+    if (Input::getKeyDown(Key::F2)) show(walkView, !(walkView && walkView->activeSelf()));
     if (!finished && (Input::getKeyDown(Key::C) || Input::padButtonDown(PadButton::Y))) NextCamera();
+    // Esc or the pad's B gives the race up and rides back into the city.
+    if (Input::getKeyDown(Key::Escape) || Input::padButtonDown(PadButton::B)) Quit();
 }
 
 void UiManager::declareOperations(Operations& ops) {

@@ -1,7 +1,8 @@
 // UiManager: runs the circuit race. Holds the four cars (the player's first) still until the
 // start-light countdown ends, shows speed, gear, rpm, lap and the player's position while the
-// race runs, switches the race cameras (button or C key / pad Y), and shows the finish screen
-// once the player's lap passes the race length. (Not the shell's panel manager UIManager.)
+// race runs, switches the race cameras (button or C key / pad Y; F1 and F2 toggle the flying and
+// walking development views), and shows the finish screen once the player's lap passes the race
+// length. (Not the shell's panel manager UIManager.)
 #pragma once
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 
 namespace mc {
 
+class AudioSource;
 class CarEngine;
 class Image;
 class Label;
@@ -34,6 +36,8 @@ public:
     Handle<Node> dashboardDisplay;  // the dashboard read-outs, shown with the driver's view
     Handle<Node> dollyCam;          // the fly-in camera, put away when it reaches the grid
     Handle<Node> drivingControls;   // the on-screen pedals and arrows, put away at the finish
+    Handle<Node> flybyView, walkView;  // keyboard development views, toggled by F1 and F2
+    Handle<AudioSource> engineSound;  // the player's engine, pitched by the revs
     Handle<Label> txtCamName, txtSpeed, txtKm, txtSpeedPainel, txtRPMPainel, txtLap, txtFinal, pos1;
     Handle<Label> txtTotalLaps;  // "/3" beside the lap
     Handle<Image> imgGear;

@@ -1,5 +1,6 @@
 // BKMusic: music player and temporary one-shot sound objects.
 #include "shell/BKMusic.h"
+#include "shell/SoundServiceOperations.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
@@ -19,6 +20,7 @@ AudioSource* BKMusic::bgmSource() {
         Node* n = Node::create("BKMusic");
         n->setPersistent(true);
         node_ = n;
+        n->addComponent<SoundServiceOperations>();
         auto* src = n->addComponent<AudioSource>();
         src->loop = true;
         src->ignorePause = true;

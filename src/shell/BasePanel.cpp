@@ -1,5 +1,7 @@
 // BasePanel: pop-in, slide-out, safe-area inset and button pop-ins of shell panels.
 #include "shell/BasePanel.h"
+#include "platform/core/Operations.h"
+#include "shell/UIManager.h"
 #include "platform/core/Node.h"
 #include "platform/core/Tween.h"
 #include "platform/services/ChannelService.h"
@@ -164,5 +166,14 @@ void BasePanel::ButtonsAnime() {
 }
 
 void BasePanel::PlayButtonSound() { BKMusic::instance().PlaySound("Sounds/Button"); }
+
+void BasePanel::Hide() { UIManager::Instance().hidePanel(typeName()); }
+
+void BasePanel::declareOperations(Operations& ops) {
+    ops.addRaw("ShowPanel", [](Component& c, const Args&) {
+        UIManager::Instance().showPanel(c.typeName());
+    });
+    ops.add("HidePanel", &BasePanel::Hide);
+}
 
 }  // namespace mc

@@ -44,6 +44,10 @@ public:
     void ShowActivated();
     void PanelFadeOut();
     void ButtonsAnime();
+    // Hides the panel through the panel manager (slide-out, then destroyed and forgotten).
+    void Hide();
+    // Operations of every panel: "ShowPanel" and "HidePanel" (through the panel manager).
+    void declareOperations(Operations& ops) override;
 
     // Plays "Sounds/Button" through the shell's sound service (every shell button press).
     static void PlayButtonSound();

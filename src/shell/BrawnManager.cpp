@@ -20,8 +20,10 @@ void storeInt(const std::string& key, int v) {
 }
 }  // namespace
 
+// The store's reads come from memory, so every read takes the stored value: a value written
+// past the manager (a script, a tool, the other front end) is never hidden by a stale cache.
 int BrawnManager::Coins() {
-    if (coins == 0) coins = Prefs::getInt(CoinsPPName);
+    coins = Prefs::getInt(CoinsPPName);
     return coins;
 }
 void BrawnManager::setCoins(int v) {
@@ -34,7 +36,7 @@ void BrawnManager::DelCoins(int coinsNum) {
 }
 
 int BrawnManager::Brawns() {
-    if (brawns == -1) brawns = Prefs::getInt(BrawnsPPName);
+    brawns = Prefs::getInt(BrawnsPPName);
     return brawns;
 }
 void BrawnManager::setBrawns(int v) {
@@ -55,7 +57,7 @@ bool BrawnManager::SpendBrawn() {
 }
 
 const std::string& BrawnManager::GetBrawnsTime() {
-    if (getBrawnsTime.empty()) getBrawnsTime = Prefs::getString(BrawnsTimePPName);
+    getBrawnsTime = Prefs::getString(BrawnsTimePPName);
     return getBrawnsTime;
 }
 void BrawnManager::setGetBrawnsTime(const std::string& v) {
@@ -65,7 +67,7 @@ void BrawnManager::setGetBrawnsTime(const std::string& v) {
 }
 
 int BrawnManager::Levels() {
-    if (levels == 1) levels = Prefs::getInt(levelSaveName);
+    levels = Prefs::getInt(levelSaveName);
     return levels;
 }
 void BrawnManager::setLevels(int v) {
@@ -111,10 +113,10 @@ bool BrawnManager::RefillByTime(int64_t nowSeconds) {
 }
 
 std::string BrawnManager::timerText() const {
-    int64_t left = BrawnsTime - (nextGetBrawnsTime < 0 ? 0 : nextGetBrawnsTime);
-    if (left < 0) left = 0;
-    const int64_t s = left % 60;
-    return std::to_string(left / 60) + (s < 10 ? ":0" : ":") + std::to_string(s);
+    // The time since the last refill as its minutes and seconds components, counting up and
+    // unpadded ("4:7").
+    const int64_t elapsed = nextGetBrawnsTime < 0 ? 0 : nextGetBrawnsTime;
+    return std::to_string((elapsed / 60) % 60) + ":" + std::to_string(elapsed % 60);
 }
 
 void BrawnManager::FirstRun() {

@@ -11,18 +11,18 @@ class BrawnManager {
 public:
     static BrawnManager& instance();
 
-    int coins = 0;  // 0 also means "not loaded yet"
+    int coins = 0;  // the balance last read or written (reads always take the stored value)
     std::string CoinsPPName = "TarnvelCoins";
-    int brawns = -1;  // -1 means "not loaded yet"
+    int brawns = -1;  // the stamina last read or written; -1 before the first
     std::string BrawnsPPName = "TarnvelBrawns";
     int BrawnsMax = 10;
     int BrawnsTime = 300;           // seconds per stamina point of time refill
     int64_t nextGetBrawnsTime = 0;  // seconds elapsed since the last refill, as last measured
-    std::string getBrawnsTime;      // empty means "not loaded yet"
+    std::string getBrawnsTime;      // the refill time last read or written
     std::string BrawnsTimePPName = "TarnvelBrawnsTime";
     int tempLevelId = 1;
     std::string levelSaveName = "TarnvelLevels";
-    int levels = 1;  // 1 also means "not loaded yet"
+    int levels = 1;  // the level counter last read or written
     float musicValue = 1.0f;
     std::string MusicPPName = "GameMusicValue";
     float soundValue = 1.0f;
@@ -52,7 +52,7 @@ public:
     // seconds since the epoch (UTC). An unreadable or future timestamp restarts the timer at
     // now and credits nothing. Returns true when the stamina read-out must refresh.
     bool RefillByTime(int64_t now);
-    // The count-down label "m:ss" to the next stamina point from the last measured elapsed time.
+    // The refill timer label "m:s": minutes and seconds since the last refill, counting up.
     std::string timerText() const;
     // Spends one stamina point; false (nothing spent) when there is none.
     bool SpendBrawn();

@@ -1,4 +1,5 @@
 // BrawnPanel: stamina video.
+#include "platform/core/Operations.h"
 #include "shell/BrawnPanel.h"
 #include "platform/core/NodeWiring.h"
 #include "shell/BrawnManager.h"
@@ -38,6 +39,11 @@ void BrawnPanel::GetBrawn() {
             ShellAds::Notice("恭喜成功领取10体力!", "Congratulations on successfully get 10 brawns!");
         },
         [] { ShellAds::Notice("领取体力失败!", "Failed to collect brawns!"); });
+}
+
+void BrawnPanel::declareOperations(Operations& ops) {
+    BasePanel::declareOperations(ops);
+    ops.add("GetBrawn", &BrawnPanel::GetBrawn);
 }
 
 }  // namespace mc

@@ -14,6 +14,7 @@ public:
     }
     void awake() override;
     void Init() override;
+    void declareOperations(Operations& ops) override;
     void GetBrawn();
     void Close();
     // Spends one stamina point for a run; with none left opens this panel and returns false.

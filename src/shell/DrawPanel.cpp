@@ -8,7 +8,6 @@
 #include "shell/MenuScene.h"
 #include "shell/ShellAds.h"
 #include "shell/ShellRewards.h"
-#include "shell/ShellTexts.h"
 #include "shell/UIManager.h"
 #include "shell/goLuckyDraw.h"
 
@@ -23,6 +22,8 @@ void DrawPanel::awake() {
 }
 
 void DrawPanel::declareOperations(Operations& ops) {
+    BasePanel::declareOperations(ops);
+    ops.add("InitDrawCount", &DrawPanel::InitDrawCount);
     ops.add("AddDrawCount", &DrawPanel::AddDrawCount);
     ops.add("Draw", &DrawPanel::Draw);
 }
@@ -79,8 +80,8 @@ void DrawPanel::GetRewardDraw(int id) {
     case 5: R::PayTyped(R::kBrawns, 40); break;
     case 6: R::PayTyped(R::kCoins, 2000); break;
     case 7: R::PayTyped(R::kBrawns, 60); break;
-    case 8: R::GrantCar("050", ShellTexts::Tr("Azure"), "UI/Icons/Bike"); break;
-    case 9: R::GrantCar("060", ShellTexts::Tr("Hornet"), "UI/Icons/Bike"); break;
+    case 8: R::GrantCar("050", "碧蓝摩托", "UI/Icons/Bike"); break;
+    case 9: R::GrantCar("060", "黄蜂摩托", "UI/Icons/Bike"); break;
     default: break;
     }
 }

@@ -1,4 +1,5 @@
 // GetCoinsPanel: coin video.
+#include "platform/core/Operations.h"
 #include "shell/GetCoinsPanel.h"
 #include "platform/core/NodeWiring.h"
 #include "shell/BrawnManager.h"
@@ -36,6 +37,11 @@ void GetCoinsPanel::GetCoins() {
                              "Congratulations on successfully get 5000 coins!");
         },
         [] { ShellAds::Notice("领取金币失败!", "Failed to collect coins!"); });
+}
+
+void GetCoinsPanel::declareOperations(Operations& ops) {
+    BasePanel::declareOperations(ops);
+    ops.add("GetCoins", &GetCoinsPanel::GetCoins);
 }
 
 }  // namespace mc

@@ -15,6 +15,7 @@ public:
     }
     void awake() override;
     void Init() override;
+    void declareOperations(Operations& ops) override;
     void GetCoins();
     void Close();
 };

@@ -42,6 +42,8 @@ void GirdPanel::awake() {
 }
 
 void GirdPanel::declareOperations(Operations& ops) {
+    BasePanel::declareOperations(ops);
+    ops.add("OnDraw", &GirdPanel::OnDraw);
     ops.add("DrawBox", &GirdPanel::DrawBox);
     ops.add("AdDrawBox", &GirdPanel::AdDrawBox);
 }

@@ -32,6 +32,9 @@ void LevelPanel::awake() {
 }
 
 void LevelPanel::declareOperations(Operations& ops) {
+    BasePanel::declareOperations(ops);
+    ops.add("LockLevels", &LevelPanel::LockLevels);
+    ops.add("SetUnLockingStatus", &LevelPanel::SetUnLockingStatus);
     ops.add("GetClickLevelID", &LevelPanel::GetClickLevelID);
     ops.add("UnLocked", &LevelPanel::UnLocked);
     ops.add("PagePrev", &LevelPanel::PagePrev);

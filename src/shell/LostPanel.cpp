@@ -1,4 +1,5 @@
 // LostPanel: restart and home.
+#include "platform/core/Operations.h"
 #include "shell/LostPanel.h"
 #include "platform/core/NodeWiring.h"
 #include "shell/BKMusic.h"
@@ -20,6 +21,12 @@ void LostPanel::ShowPanel() {
     PanelFadeIn();
     BKMusic::instance().PlaySound("Sounds/Lost");
     ShellAds::Moment("104");
+}
+
+void LostPanel::declareOperations(Operations& ops) {
+    BasePanel::declareOperations(ops);
+    ops.add("Restart", &ResultPanel::Restart);
+    ops.add("GoHome", &ResultPanel::GoHome);
 }
 
 }  // namespace mc

@@ -9,6 +9,7 @@ class LostPanel final : public ResultPanel {
 public:
     void awake() override;
     void Init() override;
+    void declareOperations(Operations& ops) override;
     void ShowPanel() override;
 };
 

@@ -29,6 +29,8 @@ void MainPanel::awake() {
 }
 
 void MainPanel::declareOperations(Operations& ops) {
+    BasePanel::declareOperations(ops);
+    ops.add("GetBrawn", &MainPanel::GetBrawn);
     ops.add("ChangeCoins", &MainPanel::ChangeCoins);
     ops.add("ChangeBrawn", &MainPanel::ChangeBrawn);
     ops.add("ChangePrice", &MainPanel::ChangePrice);
@@ -78,14 +80,21 @@ void MainPanel::HidePanel(std::function<void()> cellBack) {
     BasePanel::HidePanel(std::move(cellBack));
 }
 
-void MainPanel::update() { GetBrawn(); }
+void MainPanel::update() {
+    GetBrawn();
+    BrawnManager& w = BrawnManager::instance();
+    if (w.Coins() != shownCoins_) ChangeCoins();
+    if (w.Brawns() != shownBrawns_) ChangeBrawn();
+}
 
 void MainPanel::ChangeCoins() {
-    if (Label* l = coins.get()) l->setText(std::to_string(BrawnManager::instance().Coins()));
+    shownCoins_ = BrawnManager::instance().Coins();
+    if (Label* l = coins.get()) l->setText(std::to_string(shownCoins_));
 }
 
 void MainPanel::ChangeBrawn() {
     BrawnManager& w = BrawnManager::instance();
+    shownBrawns_ = w.Brawns();
     if (Label* l = brawns.get())
         l->setText(std::to_string(w.Brawns()) + "/" + std::to_string(w.BrawnsMax));
     if (Label* t = brawnsTime.get()) t->node()->setActive(w.Brawns() < w.BrawnsMax);

@@ -57,6 +57,11 @@ public:
     void OnShop() {}
     void OpenSkinShop();
     void OnDebug() {}
+
+private:
+    // The balances the read-outs show, so a change made past the panel is shown next frame.
+    int shownCoins_ = -1;
+    int shownBrawns_ = -1;
 };
 
 }  // namespace mc

@@ -28,6 +28,8 @@ constexpr float kPaintMetallic = 0.35f;
 }
 
 void MenuScene::declareOperations(Operations& ops) {
+    ops.add("UpdateMaterials", &MenuScene::UpdateMaterials);
+    ops.add("UpdateCarLeds", &MenuScene::UpdateCarLeds);
     ops.add("UpdateShowingCar", &MenuScene::UpdateShowingCar);
     ops.add("buyCar", &MenuScene::buyCar);
     ops.add("ShowAd", &MenuScene::ShowAd);

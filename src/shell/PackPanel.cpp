@@ -1,4 +1,5 @@
 // PackPanel: starter pack video and reward.
+#include "platform/core/Operations.h"
 #include "shell/PackPanel.h"
 #include "platform/core/NodeWiring.h"
 #include "platform/core/Log.h"
@@ -8,7 +9,6 @@
 #include "shell/MenuScene.h"
 #include "shell/ShellAds.h"
 #include "shell/ShellRewards.h"
-#include "shell/ShellTexts.h"
 #include "shell/TipsPanel.h"
 #include "shell/UIManager.h"
 
@@ -68,8 +68,14 @@ void PackPanel::PayPack(const std::string& stateKey, const std::string& icon) {
     Prefs::flush();
     MainPanel::RefreshWallet();
     if (TipsPanel* tips = UIManager::Instance().ShowPanel<TipsPanel>())
-        tips->UpdateContext(ShellTexts::Tr("Motorbike Pack"), icon);
+        tips->UpdateContext("摩托大礼包", icon);
     ShellRewards::RefreshShowroom();
+}
+
+void PackPanel::declareOperations(Operations& ops) {
+    BasePanel::declareOperations(ops);
+    ops.add("GetPackReward", &PackPanel::GetPackReward);
+    ops.add("GetAllReward", &PackPanel::GetAllReward);
 }
 
 }  // namespace mc

@@ -22,6 +22,7 @@ public:
     }
     void awake() override;
     void Init() override;
+    void declareOperations(Operations& ops) override;
     void ShowPanel() override;
     void GetPackReward();
     // Pays the pack (once: a pack already taken pays nothing).

@@ -1,4 +1,5 @@
 // PausePanel: stops the clock; resume, restart, home.
+#include "platform/core/Operations.h"
 #include "shell/PausePanel.h"
 #include "platform/core/NodeWiring.h"
 #include "platform/core/SceneManager.h"
@@ -46,6 +47,13 @@ void PausePanel::GoHome() {
     Time::setTimeScale(1);
     SceneManager::load("LoadHomeScene");
     ShellAds::Moment("106");
+}
+
+void PausePanel::declareOperations(Operations& ops) {
+    BasePanel::declareOperations(ops);
+    ops.add("Restart", &PausePanel::Restart);
+    ops.add("GoHome", &PausePanel::GoHome);
+    ops.add("Resume", &PausePanel::Resume);
 }
 
 }  // namespace mc

@@ -15,6 +15,7 @@ public:
     }
     void awake() override;
     void Init() override;
+    void declareOperations(Operations& ops) override;
     void ShowPanel() override;
     void HidePanel(std::function<void()> cellBack) override;
     void Restart();

@@ -33,6 +33,12 @@ const std::map<std::string, std::string>& chinese() {
 
 bool ShellTexts::Known(const std::string& english) { return chinese().count(english) > 0; }
 
+std::string ShellTexts::EnglishOf(const std::string& zh) {
+    for (const auto& [english, text] : chinese())
+        if (text == zh) return english;
+    return {};
+}
+
 std::string ShellTexts::Tr(const std::string& english) {
     if (!LanguageManager::isChinese()) return english;
     auto it = chinese().find(english);

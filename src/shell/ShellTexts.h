@@ -14,6 +14,8 @@ public:
     // Puts every known caption under root into the interface language; labels keep their
     // English caption (LocalizedLabel) so a later language switch can redo it.
     static void Localize(Node* root);
+    // The English caption whose Chinese text is `chinese` ("" when the dictionary has none).
+    static std::string EnglishOf(const std::string& chinese);
     // Whether the dictionary has the English caption.
     static bool Known(const std::string& english);
 };

@@ -7,7 +7,6 @@
 #include "shell/MenuScene.h"
 #include "shell/ShellAds.h"
 #include "shell/ShellRewards.h"
-#include "shell/ShellTexts.h"
 #include "shell/ShellTime.h"
 #include "shell/UIManager.h"
 
@@ -29,6 +28,8 @@ void SignPanel::awake() {
 }
 
 void SignPanel::declareOperations(Operations& ops) {
+    BasePanel::declareOperations(ops);
+    ops.add("GetReward", &SignPanel::GetReward);
     ops.add("Sign", &SignPanel::Sign);
     ops.add("BuSign", &SignPanel::BuSign);
 }
@@ -155,7 +156,7 @@ void SignPanel::PayDay(int day) {
     case 3: ShellRewards::PayTyped(ShellRewards::kCoins, 8000); break;
     case 4: ShellRewards::PayTyped(ShellRewards::kBrawns, 50); break;
     case 5: ShellRewards::PayTyped(ShellRewards::kCoins, 10000); break;
-    case 6: ShellRewards::GrantCar("040", ShellTexts::Tr("Black Horse"), "UI/Icons/Bike"); break;
+    case 6: ShellRewards::GrantCar("040", "黑马摩托", "UI/Icons/Bike"); break;
     default: break;
     }
 }

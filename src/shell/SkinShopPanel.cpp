@@ -30,6 +30,9 @@ void SkinShopPanel::awake() {
 }
 
 void SkinShopPanel::declareOperations(Operations& ops) {
+    BasePanel::declareOperations(ops);
+    ops.add("RefItem", &SkinShopPanel::RefItem);
+    ops.add("ChangeCoins", &SkinShopPanel::ChangeCoins);
     ops.add("Buy", &SkinShopPanel::Buy);
     ops.add("Use", &SkinShopPanel::Use);
 }

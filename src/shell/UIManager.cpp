@@ -1,5 +1,6 @@
 // UIManager: panel creation, show, get and hide.
 #include "shell/UIManager.h"
+#include "shell/PanelManagerOperations.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Resources.h"
@@ -18,6 +19,7 @@ Node* UIManager::canvas() {
         Node* c = instantiate(t);
         c->setName("Canvas");
         c->setPersistent(true);
+        c->addComponent<PanelManagerOperations>();
         canvasTrans = c;
     }
     return canvasTrans.get();

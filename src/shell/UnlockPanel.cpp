@@ -1,4 +1,5 @@
 // UnlockPanel: one more level for a video.
+#include "platform/core/Operations.h"
 #include "shell/UnlockPanel.h"
 #include "platform/core/NodeWiring.h"
 #include "shell/BrawnManager.h"
@@ -34,6 +35,11 @@ void UnlockPanel::UnLockLevel() {
                              "Congratulations on successfully unlocking the next level!");
         },
         [] { ShellAds::Notice("解锁关卡失败!", "Unlock level failed!"); });
+}
+
+void UnlockPanel::declareOperations(Operations& ops) {
+    BasePanel::declareOperations(ops);
+    ops.add("UnLockLevel", &UnlockPanel::UnLockLevel);
 }
 
 }  // namespace mc

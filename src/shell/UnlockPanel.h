@@ -14,6 +14,7 @@ public:
     }
     void awake() override;
     void Init() override;
+    void declareOperations(Operations& ops) override;
     void UnLockLevel();
     void Close();
 };

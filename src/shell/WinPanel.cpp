@@ -1,4 +1,5 @@
 // WinPanel: next raises the level counter and starts that level.
+#include "platform/core/Operations.h"
 #include "shell/WinPanel.h"
 #include "platform/core/NodeWiring.h"
 #include "platform/core/SceneManager.h"
@@ -41,6 +42,13 @@ void WinPanel::Next() {
     w.tempLevelId = w.Levels() > 9 ? 1 : w.Levels();
     SceneManager::load("LoadScene");
     closeSelf();
+}
+
+void WinPanel::declareOperations(Operations& ops) {
+    BasePanel::declareOperations(ops);
+    ops.add("Next", &WinPanel::Next);
+    ops.add("Restart", &ResultPanel::Restart);
+    ops.add("GoHome", &ResultPanel::GoHome);
 }
 
 }  // namespace mc

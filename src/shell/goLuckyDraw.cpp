@@ -1,4 +1,5 @@
 // goLuckyDraw: weighted draw and the running frame.
+#include "platform/core/Operations.h"
 #include "shell/goLuckyDraw.h"
 #include <sstream>
 #include "platform/core/Log.h"
@@ -84,6 +85,10 @@ void goLuckyDraw::onDestroy() {
     if (!isRotate) return;
     isRotate = false;
     DrawPanel::GetRewardDraw(chooseBox);
+}
+
+void goLuckyDraw::declareOperations(Operations& ops) {
+    ops.add("StartLuckyDraw", &goLuckyDraw::StartLuckyDraw);
 }
 
 }  // namespace mc

@@ -31,6 +31,8 @@ public:
     void onApplicationQuit() override { onDestroy(); }
 
     void StartLuckyDraw();
+    // Operation "StartLuckyDraw", as the draw button runs it.
+    void declareOperations(Operations& ops) override;
     static int RandomNum(const std::vector<int>& rate, int total);
     // The box index drawn for roll r (1..total) over the weights.
     static int Pick(const std::vector<int>& rate, int r);

@@ -2,6 +2,7 @@
 // store stops the run, signals and failed saves are what the run reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -38,6 +39,7 @@ struct Folder {
 TEST(LaunchInput, RejectedCommandLineTouchesNoFile) {
     Folder f;
     fs::create_directory(f.file("empty-assets"));
+    std::ofstream(f.file("comments.jsonl")) << "# nothing to do\n";
     struct Case {
         std::string args;
         const char* said;
@@ -50,6 +52,9 @@ TEST(LaunchInput, RejectedCommandLineTouchesNoFile) {
         {"--headless --no-such-option", "unknown option --no-such-option"},
         {"--headless --window 0x0", "--window needs WxH"},
         {"--headless --profile-dump --cartest 010", "only one of"},
+        {"--headless --scene NoSuchScene", "unknown scene \"NoSuchScene\""},
+        {"--headless --script " + f.file("empty-assets"), "cannot be read (a directory)"},
+        {"--headless --script " + f.file("comments.jsonl"), "has no steps"},
     };
     setenv("XDG_DATA_HOME", f.file("data").c_str(), 1);
     for (const Case& c : cases) {
@@ -67,11 +72,19 @@ TEST(LaunchInput, ProfilePathThatIsNotAStoreStopsTheRunUnlessNoSave) {
     std::ofstream(f.file("notes.txt")) << "not a profile\n";
     fs::create_directory(f.file("folder"));
     const std::string run = "--headless --scene CoreTest --max-frames 3 --profile ";
+    setenv("XDG_DATA_HOME", f.file("data").c_str(), 1);
     for (const std::string& path : {f.file("notes.txt"), f.file("folder")}) {
         EXPECT_EQ(runProgram(run + path, f.file("err")), 2) << path;
-        EXPECT_NE(f.text("err").find("not a profile store"), std::string::npos) << f.text("err");
+        const std::string err = f.text("err");
+        EXPECT_NE(err.find("not a profile store"), std::string::npos) << err;
+        // Said once, and not as if the run went on; stopped before the data folder is made.
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(err.find("will not save"), std::string::npos) << err;
+        EXPECT_FALSE(fs::exists(f.file("data")));
         EXPECT_EQ(runProgram(run + path + " --no-save", f.file("err")), 0) << f.text("err");
+        fs::remove_all(f.file("data"));
     }
+    unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(f.text("notes.txt"), "not a profile\n");
     EXPECT_TRUE(fs::is_empty(f.file("folder")));
     EXPECT_EQ(std::distance(fs::directory_iterator(f.dir), fs::directory_iterator()), 3);
@@ -99,35 +112,70 @@ TEST(LaunchInput, FailedSaveShowsInTheExitCode) {
     EXPECT_NE(f.text("err").find("could not save"), std::string::npos) << f.text("err");
 }
 
-// SIGTERM stops a script run (windowed when a display is there) and the run says so.
+// A stop signal ends a script run (windowed when a display is there) and the run says which.
 TEST(LaunchInput, SignalStopIsReported) {
-    Folder f;
-    std::ofstream(f.file("long.jsonl")) << "{\"do\":\"wait\",\"real\":86400}\n";
-    const std::string err = f.file("err");
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        int fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(fd, 2);
-        int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        const std::string script = f.file("long.jsonl"), profile = f.file("p.db");
-        execl(MC_MOTOCITY_EXE, MC_MOTOCITY_EXE, "--scene", "CoreTest", "--script", script.c_str(),
-              "--profile", profile.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
+    const std::pair<int, const char*> signals[] = {
+        {SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
+    for (const auto& [signal, name] : signals) {
+        SCOPED_TRACE(name);
+        Folder f;
+        std::ofstream(f.file("long.jsonl")) << "{\"do\":\"wait\",\"real\":86400}\n";
+        const std::string err = f.file("err");
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            int fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(fd, 2);
+            int null = open("/dev/null", O_WRONLY);
+            dup2(null, 1);
+            const std::string script = f.file("long.jsonl"), profile = f.file("p.db");
+            execl(MC_MOTOCITY_EXE, MC_MOTOCITY_EXE, "--scene", "CoreTest", "--script",
+                  script.c_str(), "--profile", profile.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        // Started once the profile exists (the services are up).
+        for (int i = 0; i < 200 && !fs::exists(f.file("p.db")); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        kill(pid, signal);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << "killed by the signal";
+        EXPECT_EQ(WEXITSTATUS(status), 0);  // ended as asked
+        EXPECT_NE(f.text("err").find(std::string("stopped by ") + name + " before its last step"),
+                  std::string::npos)
+            << f.text("err");
+        EXPECT_EQ(f.text("err").find("--max-frames"), std::string::npos) << f.text("err");
     }
-    // Started once the profile exists (the services are up).
-    for (int i = 0; i < 200 && !fs::exists(f.file("p.db")); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    kill(pid, SIGTERM);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status)) << "killed by the signal";
-    EXPECT_EQ(WEXITSTATUS(status), 0);  // ended as asked
-    EXPECT_NE(f.text("err").find("stopped by SIGTERM before its last step"), std::string::npos)
-        << f.text("err");
-    EXPECT_EQ(f.text("err").find("--max-frames"), std::string::npos) << f.text("err");
+}
+
+// A screenshot the run could not write fails the script instead of passing it.
+TEST(LaunchInput, ScreenshotThatIsNotWrittenFailsTheScript) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    Folder f;
+    fs::create_directory(f.file("folder"));
+    std::ofstream(f.file("plain")) << "a file\n";
+    const std::pair<std::string, int> cases[] = {
+        {f.file("shot.png"), 0},
+        {f.file("folder"), 1},
+        {f.file("plain") + "/shot.png", 1},  // its folder would be a file
+    };
+    for (const auto& [file, code] : cases) {
+        std::ofstream(f.file("shot.jsonl"))
+            << "{\"do\":\"wait\",\"frames\":2}\n{\"do\":\"screenshot\",\"file\":\"" << file
+            << "\"}\n";
+        EXPECT_EQ(runProgram("--scene CoreTest --script " + f.file("shot.jsonl") + " --profile " +
+                                 f.file("p.db"),
+                             f.file("err")),
+                  code)
+            << file << f.text("err");
+        if (code != 0) {
+            EXPECT_NE(f.text("err").find("expected screenshot " + file + " written"),
+                      std::string::npos)
+                << f.text("err");
+        }
+    }
+    EXPECT_TRUE(fs::is_regular_file(f.file("shot.png")));
 }
 
 TEST(LaunchInput, WindowIsNoLargerThanTheDisplay) {

@@ -41,6 +41,30 @@ TEST(ScriptRunner, ScriptsOnTheCoreTestScene) {
          "{\"do\":\"call\",\"target\":\"Panel\",\"op\":\"MoveMover\",\"args\":[4]}\n"
          "{\"do\":\"wait_until\",\"target\":\"Mover\",\"position\":[4,0,0],\"tol\":0.001,\"timeout\":2}\n",
          0, ""},
+        {"a path may skip the groups between its names",
+         "{\"do\":\"scene\",\"name\":\"CoreTest\"}\n"
+         "{\"do\":\"expect\",\"target\":\"Panel/Lid\",\"active\":true}\n"
+         "{\"do\":\"call\",\"target\":\"Panel\",\"op\":\"ToggleBox\"}\n"
+         "{\"do\":\"expect\",\"target\":\"Panel/Box/Lid\",\"active\":false}\n",
+         0, ""},
+        {"a path keeps the order of its names",
+         "{\"do\":\"scene\",\"name\":\"CoreTest\"}\n"
+         "{\"do\":\"expect\",\"target\":\"Box/Panel/Lid\",\"active\":true}\n",
+         1, "expected target Box/Panel/Lid present, got missing"},
+        {"steps on nodes wait until a loading scene has started",
+         "{\"do\":\"scene\",\"name\":\"CoreTest\"}\n"
+         "{\"do\":\"click\",\"target\":\"Panel\"}\n"
+         "{\"do\":\"call\",\"target\":\"Panel\",\"op\":\"Reload\"}\n"
+         "{\"do\":\"expect\",\"target\":\"Panel\",\"text\":\"clicks 0\"}\n",
+         0, ""},
+        {"a scene that hands over as it starts has started",
+         "{\"do\":\"scene\",\"name\":\"CoreTestHandOver\"}\n"
+         "{\"do\":\"expect\",\"target\":\"Panel\",\"text\":\"clicks 0\"}\n"
+         "{\"do\":\"call\",\"target\":\"Panel\",\"op\":\"Reload\"}\n"
+         "{\"do\":\"wait_until\",\"scene\":\"CoreTest\",\"timeout\":1}\n"
+         "{\"do\":\"scene\",\"name\":\"CoreTestHandOver\",\"timeout\":1}\n"
+         "{\"do\":\"wait_until\",\"scene\":\"CoreTestHandOver\",\"timeout\":1}\n",
+         1, "step 6 (line 6): expected scene CoreTestHandOver started within 1 s"},
         {"game waits stand still at time scale 0, real waits go on",
          "{\"do\":\"scene\",\"name\":\"CoreTest\"}\n"
          "{\"do\":\"call\",\"target\":\"Panel\",\"op\":\"Pause\",\"args\":[true]}\n"
@@ -60,6 +84,11 @@ TEST(ScriptRunner, ScriptsOnTheCoreTestScene) {
          "{\"do\":\"scene\",\"name\":\"CoreTest\"}\n"
          "{\"do\":\"wait_until\",\"target\":\"Box\",\"active\":false,\"timeout\":0.5}\n",
          1, "step 2 (line 2)"},
+        {"a missing node is not shown",
+         "{\"do\":\"scene\",\"name\":\"CoreTest\"}\n"
+         "{\"do\":\"expect\",\"target\":\"Nowhere\",\"active\":false}\n"
+         "{\"do\":\"expect\",\"target\":\"Nowhere\",\"active\":false,\"text\":\"x\"}\n",
+         1, "step 3 (line 3): expected target Nowhere present, got missing"},
         {"missing target",
          "{\"do\":\"scene\",\"name\":\"CoreTest\"}\n{\"do\":\"click\",\"target\":\"Nowhere\"}\n", 1,
          "expected target Nowhere present, got missing"},
@@ -141,20 +170,21 @@ TEST(ScriptRunner, StrictFailsOnAMissingLine) {
 class PictureTaker final : public EngineService {
 public:
     const char* serviceName() const override { return "PictureTaker"; }
-    bool screenshot(const std::string&) override {
-        requested_ = true;
+    bool screenshot(const std::string& path) override {
+        requested_ = path;
         return true;
     }
     void render() override {
-        if (!requested_) return;
-        requested_ = false;
+        if (requested_.empty()) return;
+        std::ofstream(requested_) << "picture";
+        requested_.clear();
         Node* box = Node::findByName("Box");
         boxShownInPictures.push_back(box && box->activeInHierarchy());
     }
     static inline std::vector<bool> boxShownInPictures;
 
 private:
-    bool requested_ = false;
+    std::string requested_;
 };
 
 TEST(ScriptRunner, AScreenshotShowsTheStateBeforeTheNextStep) {
@@ -163,12 +193,14 @@ TEST(ScriptRunner, AScreenshotShowsTheStateBeforeTheNextStep) {
     registerCoreTestScene();
     PictureTaker::boxShownInPictures.clear();
     Engine::instance().addService(std::make_unique<PictureTaker>());
+    const std::string shown = std::string(MC_TEST_BINARY_DIR) + "/shown.png",
+                      hidden = std::string(MC_TEST_BINARY_DIR) + "/hidden.png";
     ScriptRunner runner;
     ASSERT_TRUE(
         runner.loadText("{\"do\":\"scene\",\"name\":\"CoreTest\"}\n"
-                        "{\"do\":\"screenshot\",\"file\":\"shown.png\"}\n"
+                        "{\"do\":\"screenshot\",\"file\":\"" + shown + "\"}\n"
                         "{\"do\":\"call\",\"target\":\"Panel\",\"op\":\"ToggleBox\"}\n"
-                        "{\"do\":\"screenshot\",\"file\":\"hidden.png\"}\n"
+                        "{\"do\":\"screenshot\",\"file\":\"" + hidden + "\"}\n"
                         "{\"do\":\"call\",\"target\":\"Panel\",\"op\":\"ToggleBox\"}\n"));
     LaunchOptions o;
     o.maxFrames = 1000;

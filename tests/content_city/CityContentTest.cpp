@@ -68,6 +68,22 @@ TEST_F(CityContentTest, DiamondNumbersAreUniqueAcrossZones) {
     EXPECT_GE(count, 10);
 }
 
+TEST_F(CityContentTest, EveryPlacedCrateIsBuiltInItsZone) {
+    const Node* w = Resources::loadTemplate("World/Freeroam");
+    ASSERT_NE(w, nullptr);
+    int crates = 0, inPort = 0;
+    std::vector<const Node*> nodes;
+    collect(w, nodes);
+    for (const Node* n : nodes)
+        if (n->tag() == "destructibleProp" && n->name().rfind("Crate_", 0) == 0) {
+            ++crates;
+            for (const Node* p = n->parent(); p; p = p->parent())
+                if (p->name() == "portParent") ++inPort;
+        }
+    EXPECT_EQ(crates, static_cast<int>(CityParams::load().crates.size()));
+    EXPECT_GE(inPort, 2);
+}
+
 TEST_F(CityContentTest, ZonesConnectionsAndBoundaryVolumes) {
     const Node* w = Resources::loadTemplate("World/Freeroam");
     ASSERT_NE(w, nullptr);

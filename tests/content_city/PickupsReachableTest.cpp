@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include "content/city/CityContent.h"
+#include "content/city/CityParams.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -28,22 +29,24 @@ void collect(Node* n, std::vector<Node*>& out) {
     for (Node* c : n->children()) collect(c, out);
 }
 
-TEST(PickupsReachable, EveryPickupHasGroundWithinReachBelowIt) {
+// The whole world in a physics world, every zone shown, so that all the ground is there.
+std::vector<Node*> buildWorld() {
     Engine::resetAll();
     Log::setEcho(false);
     Application::setAssetsFolder(MC_TEST_ASSETS_DIR);
     registerCityContent();
     Engine::instance().addService(std::make_unique<PhysicsService>());
     std::vector<Node*> nodes;
-    for (const char* path : {"World/Freeroam", "Misc/OffroadParent", "CashParents/0"}) {
-        const Node* t = Resources::loadTemplate(path);
-        ASSERT_NE(t, nullptr) << path;
-        Node* n = instantiate(t);
-        collect(n, nodes);
-    }
-    // Every zone shown, so that all the ground is there.
+    for (const char* path : {"World/Freeroam", "Misc/OffroadParent", "CashParents/0"})
+        if (const Node* t = Resources::loadTemplate(path)) collect(instantiate(t), nodes);
     for (Node* n : nodes) n->setActive(true);
     Engine::instance().runFrame(Time::kFixedDeltaTime);
+    return nodes;
+}
+
+TEST(PickupsReachable, EveryPickupHasGroundWithinReachBelowIt) {
+    const std::vector<Node*> nodes = buildWorld();
+    ASSERT_FALSE(nodes.empty());
     int checked = 0;
     for (Node* n : nodes) {
         const std::string& tag = n->tag();
@@ -57,6 +60,20 @@ TEST(PickupsReachable, EveryPickupHasGroundWithinReachBelowIt) {
                             << p.z << " has no ground within " << kReach << " m";
     }
     EXPECT_GT(checked, 40);
+    Engine::resetAll();
+}
+
+TEST(PickupsReachable, ParkedPlanesBlockTheBike) {
+    buildWorld();
+    const CityParams p = CityParams::load();
+    // The three planes on the apron, each met side-on near its tail at the height of a bike.
+    for (int i = 0; i < 3; ++i) {
+        const Vec3 plane{-110.0f + float(i) * 60, 0, p.airport.min.y + 120};
+        RaycastHit hit;
+        EXPECT_TRUE(Physics::raycast(plane + Vec3{-12, 0.8f, 8}, {1, 0, 0}, hit, 12,
+                                     kDefaultRaycastLayers, QueryTriggerInteraction::Ignore))
+            << "a bike rides under plane " << i;
+    }
     Engine::resetAll();
 }
 

@@ -2,6 +2,8 @@
 // moves the heading a little (a lane change), a held key makes a turn that keeps its speed, and
 // the brake stops it in the same distance whatever the frame rate.
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include "GameModules.h"
@@ -17,6 +19,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsMaterial.h"
 #include "platform/physics/PhysicsService.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/vehicle/VehicleController.h"
 #include "profile/TheManager.h"
@@ -67,7 +70,8 @@ protected:
             frame();
             for (int w = 0; w < 4; ++w) grounded = grounded && vc->wheelColliders[w]->isGrounded();
         }
-        return -deltaAngle(yaw0, bike->transform().eulerAngles().y);
+        const float turn = -deltaAngle(yaw0, bike->transform().eulerAngles().y);
+        return turn;
     }
     Node* bike = nullptr;
     VehicleController* vc = nullptr;
@@ -79,6 +83,51 @@ TEST_F(KeyboardRideTest, TapChangesLane) {
     float turn = steerLeft(0.3f);
     EXPECT_GT(turn, 2);
     EXPECT_LT(turn, 15);
+    EXPECT_TRUE(grounded);
+}
+
+TEST_F(KeyboardRideTest, TapsSteerInProportionToTheirLength) {
+    // At a steady 65 km/h, taps of growing length: the heading change grows with the tap, a
+    // single frame barely moves it, and a held key reaches full lock at the limit for the speed.
+    Input::injectKey(Key::Up, false);
+    auto cruise = [&] { vc->throttleInput = std::clamp((65 - vc->speed) * 0.2f + 0.3f, 0.0f, 1.0f); };
+    auto ride = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            cruise();
+            frame();
+            for (int w = 0; w < 4; ++w) grounded = grounded && vc->wheelColliders[w]->isGrounded();
+        }
+    };
+    for (int i = 0; i < 600 && vc->speed > 66; ++i) frame();
+    ride(120);
+    struct Tap {
+        float seconds;
+        float minTurn, maxTurn;  // degrees
+    };
+    const Tap taps[] = {{1 / 60.0f, 0.03f, 1.0f}, {0.05f, 0.2f, 2.5f}, {0.1f, 0.6f, 5.0f},
+                        {0.2f, 2.0f, 10.0f},      {0.35f, 5.0f, 22.0f}};
+    float previous = 0;
+    for (const Tap& tap : taps) {
+        ride(60);
+        const float yaw0 = bike->transform().eulerAngles().y;
+        Input::injectKey(Key::Left, true);
+        ride(std::max(1, int(std::lround(tap.seconds * 60))));
+        Input::injectKey(Key::Left, false);
+        ride(90);
+        const float turn = -deltaAngle(yaw0, bike->transform().eulerAngles().y);
+        EXPECT_NEAR(vc->speed, 65, 6);
+        EXPECT_GT(turn, previous) << tap.seconds << " s tap";
+        EXPECT_GE(turn, tap.minTurn) << tap.seconds << " s tap";
+        EXPECT_LE(turn, tap.maxTurn) << tap.seconds << " s tap";
+        previous = turn;
+    }
+    Input::injectKey(Key::Left, true);
+    ride(45);
+    const float f = std::clamp(vc->speed / vc->highspeedsteerAngleAtspeed, 0.0f, 1.0f);
+    const float limit = vc->steerAngle + (vc->highspeedsteerAngle - vc->steerAngle) * f;
+    EXPECT_FLOAT_EQ(vc->steerInput, -1.0f) << "a held key reaches full lock";
+    EXPECT_NEAR(std::fabs(vc->wheelColliders[0]->steerAngle), limit, 0.5f);
+    Input::injectKey(Key::Left, false);
     EXPECT_TRUE(grounded);
 }
 
@@ -108,6 +157,47 @@ TEST_F(KeyboardRideTest, BrakingDistanceDoesNotDependOnTheFrameRate) {
     const float at100 = stoppingDistance(100);
     EXPECT_GT(at30, 10.0f);
     EXPECT_NEAR(at30, at100, at100 * 0.03f) << "30 fps " << at30 << " m, 100 fps " << at100 << " m";
+}
+
+TEST_F(KeyboardRideTest, AKerbIsClimbedFromAStandstill) {
+    // Stopped with the front wheel a little before a 15 cm kerb, then the throttle.
+    Input::injectKey(Key::Up, false);
+    Input::injectKey(Key::Down, true);
+    for (int i = 0; i < 60 * 20 && vc->speed > 0.5f; ++i) frame();
+    Input::injectKey(Key::Down, false);
+    for (int i = 0; i < 30; ++i) frame();
+    const Vec3 at = bike->transform().position();
+    auto* kerb = Node::create("Kerb")->addComponent<BoxCollider>();
+    kerb->node()->transform().setPosition(at + Vec3{0, 0.075f, 102});
+    kerb->size = {20, 0.15f, 200};
+    Input::injectKey(Key::Up, true);
+    for (int i = 0; i < 60 * 4; ++i) frame();
+    EXPECT_GT(bike->transform().position().z, at.z + 8) << "the bike did not get over the kerb";
+    EXPECT_GT(bike->transform().position().y, at.y + 0.1f) << "not up on the kerb";
+}
+
+TEST_F(KeyboardRideTest, AJunctionAtSixtyFiveIsRiddenWithoutASlide) {
+    // Down to 65 km/h, then the left key held through a right-angle turn at a steady throttle.
+    Input::injectKey(Key::Up, false);
+    for (int i = 0; i < 600 && vc->speed > 65; ++i) frame();
+    const float yaw0 = bike->transform().eulerAngles().y;
+    float maxSlide = 0;
+    bool drifted = false;
+    Input::injectKey(Key::Left, true);
+    for (int i = 0; i < 240 && std::fabs(deltaAngle(yaw0, bike->transform().eulerAngles().y)) < 90;
+         ++i) {
+        vc->throttleInput = 0.4f;
+        frame();
+        const Vec3 v = vc->rigidbody()->velocity(), f = bike->transform().forward();
+        const float a = std::fabs(
+            deltaAngle(std::atan2(f.x, f.z) * 57.29578f, std::atan2(v.x, v.z) * 57.29578f));
+        if (v.magnitude() > 3) maxSlide = std::max(maxSlide, a);
+        drifted = drifted || vc->driftingNow;
+    }
+    Input::injectKey(Key::Left, false);
+    EXPECT_NEAR(std::fabs(deltaAngle(yaw0, bike->transform().eulerAngles().y)), 90, 5);
+    EXPECT_LT(maxSlide, 10.0f) << "the bike slid through the turn";
+    EXPECT_FALSE(drifted) << "a lean turn with grip scored as a drift";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <memory>
 #include "FreeroamFixture.h"
 #include "freeroam/CarCollision.h"
+#include <cmath>
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsService.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/core/Time.h"
@@ -150,6 +152,28 @@ TEST_F(DriveControllerTest, PauseFreezesTheWorldCameraAndResumeTurnsItBackOn) {
     for (int i = 0; i < 3; ++i) Engine::instance().runFrame(1.0f / 60.0f);
     EXPECT_TRUE(cam->enabled());
     EXPECT_EQ(cam->targetTexture, nullptr);
+}
+
+TEST_F(DriveControllerTest, ResetPutsTheBikeBesideACarStandingOnItsSpot) {
+    Engine::instance().addService(std::make_unique<PhysicsService>());
+    startController();
+    Node* car = Node::create("Car");
+    car->transform().setPosition({5, 0.5f, 7});
+    car->addComponent<Rigidbody>()->setUseGravity(false);
+    car->addComponent<BoxCollider>()->size = {0.4f, 1, 2};
+    auto* collision = car->addComponent<CarCollision>();
+    collision->touched = true;
+    TheManager::carObject = car;
+    TheManager::carCollision = collision;
+    Node* traffic = Node::create("TrafficCar");
+    traffic->transform().setPosition({5, 1, 7});
+    traffic->addComponent<BoxCollider>()->size = {2, 1.6f, 4.5f};
+    Engine::instance().runFrame(1.0f / 60.0f);  // both in the physics world
+    const Vec3 before = car->transform().position();
+    menu->controls.ResetCar();
+    const Vec3 p = car->transform().position();
+    EXPECT_GT(std::fabs(p.x - before.x) + std::fabs(p.z - before.z), 2.5f) << "reset into the car";
+    EXPECT_FLOAT_EQ(p.y, before.y + MenuControls::kResetLift);
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // Pickups and world volumes: diamonds, items, the speed booster, no-gravity zones, interactive
 // volumes and cash.
 #include "TriggersFixture.h"
+#include <string>
+#include "controls/VehicleHandling.h"
 #include "freeroam/DiamondProperties.h"
 #include "freeroam/InteractiveTrigger.h"
 #include "freeroam/ItemProperties.h"
 #include "freeroam/PlacedDiamond.h"
 #include "freeroam/PlacedItem.h"
 #include "freeroam/SpeedBooster.h"
+#include "freeroam/propcollision.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Label.h"
@@ -172,6 +175,89 @@ TEST_F(TriggersTest, CashPaysFiveHundredCoinsOnceFlushedWithTheNotice) {
         EXPECT_EQ(panel->message->text, c.text);
     }
     LanguageManager::setLanguage(Language::English);
+}
+
+// 14 m/s² for half a second from a boost strip, then about 7 m/s from a TNT blast next to the
+// bike, whatever the bike weighs.
+class BoostAndTntTest : public TriggersTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(BoostAndTntTest, ActAlikeOnLightAndHeavyBikes) {
+    const float mass = GetParam();
+    body->setUseGravity(false);
+    body->setMass(mass);
+    vehicle->maxSpeed = 100;
+    Node* boost = volume("SpeedBoost_0", "speedBoost", {0, 5, 0}, {4, 4, 1000});
+    handler->volumeEntered(boost);
+    run(0.5f);
+    EXPECT_NEAR(body->velocity().z, 7.0f, 0.5f);
+    handler->volumeExited(boost);
+    run(0.02f);
+    body->setVelocity({0, 0, 0});
+    handler->volumeEntered(volume("Tnt_0", "tnt", body->position() - Vec3{0, 0, 2}));
+    run(0.04f);
+    EXPECT_NEAR(body->velocity().magnitude(), CarCollision::kTntSpeedChange, 1.0f);
+}
+
+TEST_P(BoostAndTntTest, ABoxTakesOnlyALittleSpeedOff) {
+    body->setUseGravity(false);
+    body->setMass(GetParam());
+    run(0.02f);  // the body takes its new mass in the next step
+    body->setVelocity({0, 0, 20});
+    handler->volumeEntered(volume("PointBox_0", "pointbox", body->position()));
+    run(0.04f);
+    EXPECT_NEAR(body->velocity().z, 20 - CarCollision::kBoxSpeedLoss, 0.3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Masses, BoostAndTntTest, ::testing::Values(150.0f, 400.0f));
+
+TEST_F(TriggersTest, TheBikeFreesTheBarriersItRunsInto) {
+    EXPECT_NE(car->getComponent<propcollision>(), nullptr);
+}
+
+TEST_F(TriggersTest, BoostStopsPushingAtAThirdOverTheTopSpeed) {
+    body->setUseGravity(false);
+    vehicle->maxSpeed = 60;
+    // A long boost strip: the bike stays inside it.
+    handler->volumeEntered(volume("SpeedBoost_0", "speedBoost", {0, 5, 0}, {4, 4, 1000}));
+    run(3.0f);
+    const float kmh = body->velocity().magnitude() * 3.6f;
+    EXPECT_GT(kmh, 60 * 1.2f);
+    EXPECT_LT(kmh, 60 * SpeedBooster::kTopSpeedShare + 2);
+}
+
+TEST_F(TriggersTest, NitroEndingOnABoostPadLeavesTheBoostsViewAndLeavingRestoresTheDefault) {
+    camera->tpsMinimumFOV = 55;
+    camera->tpsMaximumFOV = 70;
+    camera->playerCar = vehicle;
+    VehicleHandling* handling = VehicleHandling::attachTo(*vehicle);
+    VehicleHandling::rideMinFOV = 55;  // the ride's default view
+    VehicleHandling::rideMaxFOV = 70;
+    Node* pad = volume("SpeedBoost_0", "speedBoost");
+    // Each order of: nitro on (N), nitro off (n), pad entered (P), pad left (p).
+    for (const char* order : {"NPnp", "NPpn", "PNnp", "PNpn"}) {
+        for (const char* step = order; *step; ++step) {
+            switch (*step) {
+                case 'N':
+                    handling->vehicleNitroBurstStart(*vehicle);
+                    break;
+                case 'n':
+                    handling->vehicleNitroEffectsOff(*vehicle, true);
+                    break;
+                case 'P':
+                    handler->volumeEntered(pad);
+                    break;
+                case 'p':
+                    handler->volumeExited(pad);
+                    break;
+            }
+            if (std::string(order).substr(0, size_t(step - order) + 1) == "PNn") {
+                EXPECT_FLOAT_EQ(camera->tpsMinimumFOV, 55 + CarCollision::kBoostFov) << order;
+            }
+        }
+        EXPECT_FLOAT_EQ(camera->tpsMinimumFOV, 55) << order;
+        EXPECT_FLOAT_EQ(camera->tpsMaximumFOV, 70) << order;
+    }
+    VehicleHandling::rideMinFOV = VehicleHandling::rideMaxFOV = 0;
 }
 
 }  // namespace mc

@@ -126,9 +126,17 @@ TEST_F(AssemblyTest, VinylDecidesTheBodyColour) {
 TEST_F(AssemblyTest, SharedMaterialsSurviveUnloading) {
     TheManager::GetMaterials();
     TheManager::SetPartColors();
-    Material* before = TheManager::carMainMaterial.get();
+    const Color painted = TheManager::carMainMaterial->color();
+    const Material* before = TheManager::carMainMaterial.get();
+    // Nothing but the cache holds the paint now (as between two scenes): the pin keeps it.
+    TheManager::carMainMaterial.reset();
+    TheManager::hoodMat.reset();
+    TheManager::roofMat.reset();
+    TheManager::spoilerMat.reset();
     Resources::unloadUnused();
-    EXPECT_EQ(Resources::load<Material>("CarMaterials/carpaint_main").get(), before);
+    auto after = Resources::load<Material>("CarMaterials/carpaint_main");
+    EXPECT_EQ(after.get(), before);
+    EXPECT_EQ(after->color(), painted);
 }
 
 TEST_F(AssemblyTest, BrakeLightMaterialFollowsStoredCar) {
@@ -139,9 +147,19 @@ TEST_F(AssemblyTest, BrakeLightMaterialFollowsStoredCar) {
     EXPECT_FLOAT_EQ(TheManager::brakeLightMat->getFloat("_Intensity"), 1.0f);
 }
 
+TEST_F(AssemblyTest, BrakeLightMaterialFallsBackToTheFirstBikeWithTheCar) {
+    for (const char* stored : {"777", ""}) {
+        Prefs::setString("CurrentCarID", stored);
+        TheManager::GetMaterials();
+        EXPECT_EQ(TheManager::brakeLightMat, Resources::load<Material>("BrakeLightMaterials/010"))
+            << "stored \"" << stored << "\"";
+    }
+}
+
 TEST_F(AssemblyTest, BrakeAndReversingLightsFollowDirection) {
     TheManager::CreateCarForGamePlay(placement());
     VehicleController* c = TheManager::drv_controller.get();
+    TheManager::brakeLensFlares->setActive(true);  // braking forward first
     c->direction = -1;
     TheManager::SetActiveLensFlares(true);
     EXPECT_TRUE(TheManager::reverseLensFlares->activeSelf());

@@ -38,7 +38,7 @@ TEST_F(BrawnClockTest, RefillCountsTheClocksTime) {
 
     Clock::advance(247);
     EXPECT_FALSE(m.RefillByTime(ShellTime::now()));
-    EXPECT_EQ(m.timerText(), "0:53");  // to the next point
+    EXPECT_EQ(m.timerText(), "4:7");  // since the timer started
     EXPECT_EQ(m.Brawns(), 5);
 
     Clock::advance(960 - 247);

@@ -66,16 +66,16 @@ TEST_F(BrawnRefill, UntrustedTimestampsCreditNothing) {
         EXPECT_FALSE(w.RefillByTime(kNow)) << stored;
         EXPECT_EQ(w.Brawns(), 3) << stored;
         EXPECT_EQ(Prefs::getString("TarnvelBrawnsTime"), ShellTime::formatIso(kNow)) << stored;
-        EXPECT_EQ(w.timerText(), "5:00");
+        EXPECT_EQ(w.timerText(), "0:0");
     }
 }
 
-TEST_F(BrawnRefill, CountsDownToTheNextPoint) {
+TEST_F(BrawnRefill, TimerCountsUpSinceTheLastRefill) {
     BrawnManager& w = BrawnManager::instance();
     w.setBrawns(3);
     w.setGetBrawnsTime(ShellTime::formatIso(kNow - 53));
     w.RefillByTime(kNow);
-    EXPECT_EQ(w.timerText(), "4:07");
+    EXPECT_EQ(w.timerText(), "0:53");
 }
 
 TEST_F(BrawnRefill, ReadsTheOlderLocalText) {
@@ -87,6 +87,22 @@ TEST_F(BrawnRefill, ReadsTheOlderLocalText) {
     ASSERT_TRUE(ShellTime::parse("2026-12-24 09:00:00", then));
     w.RefillByTime(then + 650);
     EXPECT_EQ(w.Brawns(), 3);
+}
+
+TEST_F(BrawnRefill, ReadsSeeValuesWrittenPastTheWallet) {
+    BrawnManager& w = BrawnManager::instance();
+    w.setCoins(700);
+    w.setBrawns(10);
+    w.setLevels(4);
+    w.setGetBrawnsTime(ShellTime::formatIso(kNow));
+    Prefs::setInt("TarnvelCoins", 50);
+    Prefs::setInt("TarnvelBrawns", 5);
+    Prefs::setInt("TarnvelLevels", 2);
+    Prefs::setString("TarnvelBrawnsTime", ShellTime::formatIso(kNow - 960));
+    EXPECT_EQ(w.Coins(), 50);
+    EXPECT_EQ(w.Levels(), 2);
+    w.RefillByTime(kNow);
+    EXPECT_EQ(w.Brawns(), 8);
 }
 
 }  // namespace mc

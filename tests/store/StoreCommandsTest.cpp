@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -133,7 +136,8 @@ TEST(StoreCommands, DumpSaysWhenARunningGameHoldsTheStore) {
     endGame(pid);
 }
 
-// The program's --profile-dump: what it prints and that the profile's folder stays as it was.
+// The program's --profile-dump: what it prints, and that it makes nothing (not even the data
+// folder) and changes nothing, whatever the path holds.
 TEST(StoreCommands, ProgramDumpChangesNothing) {
     StoreTempDir t;
     const std::string path = t.file("profile.db");
@@ -142,40 +146,66 @@ TEST(StoreCommands, ProgramDumpChangesNothing) {
         ASSERT_TRUE(s.open(path));
         s.set("Cash", {PrefKind::Int, 9, 0, {}});
     }
+    ASSERT_TRUE(std::filesystem::exists(path + ".bak"));
+    const auto noTable = [&] {
+        std::filesystem::remove(path);
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        sqlite3_exec(db, "PRAGMA application_id=1296257094; CREATE TABLE other(x)", nullptr,
+                     nullptr, nullptr);
+        sqlite3_close(db);
+    };
     struct Case {
         const char* name;
         std::function<void()> make;
         int code;
         const char* printed;
+        const char* said;
+        std::string profile;
     };
     const Case cases[] = {
-        {"good store", [] {}, 0, "{\"Cash\":9}\n"},
+        {"good store", [] {}, 0, "{\"Cash\":9}\n", "", path},
         {"damaged beside its backup",
          [&] {
              std::ofstream(path, std::ios::binary | std::ios::trunc) << std::string(3000, '\x02');
          },
-         1, ""},
-        {"text file", [&] { std::ofstream(path, std::ios::trunc) << "notes\n"; }, 2, ""},
-        {"missing", [&] { std::filesystem::remove(path); }, 0, "{}\n"},
+         1, "", "the game will restore its backup", path},
+        {"text file", [&] { std::ofstream(path, std::ios::trunc) << "notes\n"; }, 2, "",
+         "not a profile store", path},
+        {"no table beside its backup", noTable, 1, "",
+         "has no profile table; the game will restore", path},
+        {"missing beside its backup", [&] { std::filesystem::remove(path); }, 1, "",
+         "does not exist; the game will restore its backup", path},
+        {"missing", [&] { std::filesystem::remove(path + ".bak"); }, 0, "{}\n", "no values yet",
+         path},
+        {"folder", [&] { std::filesystem::create_directory(path); }, 2, "", "is a folder", path},
+        {"SQLite's memory name", [] {}, 2, "", "SQLite special name", ":memory:"},
+        {"SQLite URI", [] {}, 2, "", "SQLite special name", "file:" + path},
     };
     setenv("XDG_DATA_HOME", t.file("data").c_str(), 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.make();
-        std::filesystem::remove_all(t.file("data"));
         const auto before = t.fingerprint();
-        const std::string cmd = std::string(MC_MOTOCITY_EXE) + " --headless --profile-dump --profile " +
-                                path + " > " + t.file("data.out") + " 2> /dev/null";
+        const std::string cmd = std::string(MC_MOTOCITY_EXE) +
+                                " --headless --profile-dump --profile '" + c.profile + "' > " +
+                                t.file("data.out") + " 2> " + t.file("data.err");
         const int status = std::system(cmd.c_str());
-        std::ifstream in(t.file("data.out"));
+        std::ifstream in(t.file("data.out")), said(t.file("data.err"));
         const std::string printed((std::istreambuf_iterator<char>(in)),
                                   std::istreambuf_iterator<char>());
+        const std::string err((std::istreambuf_iterator<char>(said)),
+                              std::istreambuf_iterator<char>());
         std::filesystem::remove(t.file("data.out"));
-        std::filesystem::remove_all(t.file("data"));
+        std::filesystem::remove(t.file("data.err"));
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), c.code);
         EXPECT_EQ(printed, c.printed);
+        EXPECT_NE(err.find(c.said), std::string::npos) << err;
+        // One message, and no device opened for it.
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), *c.said ? 1 : 0) << err;
         EXPECT_EQ(t.fingerprint(), before);
+        EXPECT_FALSE(std::filesystem::exists(t.file("data")));
     }
     unsetenv("XDG_DATA_HOME");
 }

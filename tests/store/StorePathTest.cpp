@@ -36,6 +36,26 @@ void sql(const std::string& path, const char* statements) {
     sqlite3_close(db);
 }
 
+// A full disk for the child process it is made in: a file size limit of zero, past which a write
+// fails (SIGXFSZ is ignored) instead of ending the process. The log stays quiet meanwhile.
+class FullDisk {
+public:
+    FullDisk() {
+        signal(SIGXFSZ, SIG_IGN);
+        Log::setEcho(false);
+        getrlimit(RLIMIT_FSIZE, &saved_);
+    }
+    void fill() const {
+        rlimit none = saved_;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    void free() const { setrlimit(RLIMIT_FSIZE, &saved_); }
+
+private:
+    rlimit saved_{};
+};
+
 int countAside(const StoreTempDir& t) {
     int n = 0;
     for (auto& e : fs::directory_iterator(t.dir))
@@ -66,6 +86,22 @@ TEST(StorePath, WhatIsNotAStoreIsNeverTouched) {
          "another program"},
         {"database of another program (its tables)",
          [](auto& t) { sql(t.file("profile.db"), "CREATE TABLE accounts(id, balance);"); },
+         "another program"},
+        {"database of another program with its write-ahead log",
+         [](auto& t) {
+             // Its program died with the changes still in the log (and the id only there).
+             inChild(false, [&]() -> std::string {
+                 sqlite3* db = nullptr;
+                 sqlite3_open(t.file("profile.db").c_str(), &db);
+                 sqlite3_exec(db,
+                              "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                              "CREATE TABLE accounts(id, balance); PRAGMA application_id=77;"
+                              "INSERT INTO accounts VALUES(1, 2);",
+                              nullptr, nullptr, nullptr);
+                 _exit(0);
+             });
+             ASSERT_TRUE(fs::exists(t.file("profile.db-wal")));
+         },
          "another program"},
         {"another table named prefs",
          [](auto& t) { sql(t.file("profile.db"), "CREATE TABLE prefs(a, b);"); },
@@ -141,12 +177,84 @@ TEST(StorePath, UnwritableStoreIsReportedAndLeftAsItIs) {
     }
 }
 
+// A run that only reads (--no-save, the dump) makes nothing, and says when the game itself
+// would restore the backup; a store that is not there yet is simply empty, not a failure.
+TEST(StorePath, ReadOnlyOpenSaysWhatTheGameWouldDo) {
+    struct Case {
+        const char* name;
+        std::function<void(const StoreTempDir&)> make;
+        bool opens;
+        const char* said;  // "" for no message
+    };
+    const Case cases[] = {
+        {"no store yet", [](auto&) {}, true, ""},
+        {"missing beside a good backup",
+         [](auto& t) {
+             makeStore(t.file("profile.db"), 3);
+             fs::remove(t.file("profile.db"));
+         },
+         false, "does not exist; the game will restore its backup"},
+        {"no table beside a good backup",
+         [](auto& t) {
+             makeStore(t.file("profile.db"), 3);
+             fs::remove(t.file("profile.db"));
+             sql(t.file("profile.db"), "PRAGMA application_id=1296257094; CREATE TABLE x(y);");
+         },
+         false, "has no profile table; the game will restore its backup"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreTempDir t;
+        c.make(t);
+        const auto before = t.fingerprint();
+        ProfileStore s;
+        ProfileStore::Options o;
+        o.readOnly = true;
+        o.makeBackup = false;
+        EXPECT_EQ(s.open(t.file("profile.db"), o), c.opens) << s.message();
+        EXPECT_EQ(s.outcome(), c.opens ? Outcome::Opened : Outcome::CannotOpen);
+        EXPECT_TRUE(s.keys().empty());
+        if (*c.said)
+            EXPECT_NE(s.message().find(c.said), std::string::npos) << s.message();
+        else
+            EXPECT_EQ(s.message(), "");
+        EXPECT_EQ(t.fingerprint(), before);
+    }
+}
+
 TEST(StorePath, MissingFolderIsReportedAndNothingIsMade) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"no/such/folder/profile.db", "its folder"},
+        {"notes.txt/profile.db", "notes.txt is not a folder"},  // a file where the folder is
+    };
+    for (const auto& [path, said] : cases) {
+        SCOPED_TRACE(path);
+        StoreTempDir t;
+        std::ofstream(t.file("notes.txt")) << "notes\n";
+        const auto before = t.fingerprint();
+        ProfileStore s;
+        EXPECT_FALSE(s.open(t.file(path)));
+        EXPECT_EQ(s.outcome(), Outcome::NoFolder);
+        EXPECT_NE(s.message().find(said), std::string::npos) << s.message();
+        EXPECT_EQ(t.fingerprint(), before);
+    }
+}
+
+// A new store that cannot be made on a full disk (here: a file size limit) leaves nothing behind:
+// the path stays as it was, missing.
+TEST(StorePath, NewStoreOnAFullDiskLeavesNothingBehind) {
     StoreTempDir t;
-    ProfileStore s;
-    EXPECT_FALSE(s.open(t.file("no/such/folder/profile.db")));
-    EXPECT_EQ(s.outcome(), Outcome::NoFolder);
-    EXPECT_NE(s.message().find("does not exist"), std::string::npos) << s.message();
+    std::string failure = inChild(false, [&]() -> std::string {
+        FullDisk disk;
+        disk.fill();
+        ProfileStore s;
+        if (s.open(t.file("profile.db"))) return "opened for saving";
+        // A real full disk says so; the size limit shows as a write error.
+        if (s.outcome() != Outcome::NoSpace && s.outcome() != Outcome::CannotOpen)
+            return "outcome " + std::to_string(int(s.outcome()));
+        return s.message().find("will not save") == std::string::npos ? s.message() : "";
+    });
+    EXPECT_EQ(failure, "");
     EXPECT_TRUE(fs::is_empty(t.dir));
 }
 
@@ -157,15 +265,10 @@ TEST(StorePath, FailedWriteIsRetriedAndReportedOnce) {
     const std::string path = t.file("profile.db");
     makeStore(path, 2);
     std::string failure = inChild(false, [&]() -> std::string {
-        signal(SIGXFSZ, SIG_IGN);
-        Log::setEcho(false);
+        FullDisk disk;
         ProfileStore s;
         if (!s.open(path)) return "not opened: " + s.message();
-        rlimit saved{};
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit none = saved;
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &none);
+        disk.fill();
         s.set("Cash", {PrefKind::Int, 700, 0, {std::string(20000, 'x')}});
         s.set("Big", {PrefKind::String, 0, 0, std::string(200000, 'y')});
         for (int frame = 0; frame < 5; ++frame)
@@ -175,7 +278,7 @@ TEST(StorePath, FailedWriteIsRetriedAndReportedOnce) {
         for (const std::string& line : Log::lines())
             reports += line.find("could not save") != std::string::npos;
         if (reports != 1) return "reported " + std::to_string(reports) + " times";
-        setrlimit(RLIMIT_FSIZE, &saved);
+        disk.free();
         if (!s.commit()) return "not saved when space came back";
         s.close();
         return ProfileStore::writesLost() ? "writes lost" : "";
@@ -195,26 +298,21 @@ TEST(StorePath, ServiceShowsAFailingSaveOnce) {
     const std::string path = t.file("profile.db");
     makeStore(path, 1);
     std::string failure = inChild(false, [&]() -> std::string {
-        signal(SIGXFSZ, SIG_IGN);
-        Log::setEcho(false);
+        FullDisk disk;
         int shown = 0;
         StoreService::saveFailedPresenter = [&] { ++shown; };
         StoreService service(path);
-        rlimit saved{};
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit none = saved;
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &none);
+        disk.fill();
         Prefs::setString("Big", std::string(200000, 'y'));
         for (int frame = 0; frame < 5; ++frame) service.endOfFrame();
         if (shown != 1) return "shown " + std::to_string(shown) + " times";
-        setrlimit(RLIMIT_FSIZE, &saved);
+        disk.free();
         service.endOfFrame();
         if (service.store().hasPending()) return "not saved at the next frame";
-        setrlimit(RLIMIT_FSIZE, &none);
+        disk.fill();
         Prefs::setString("Big", std::string(200000, 'z'));
         service.endOfFrame();
-        setrlimit(RLIMIT_FSIZE, &saved);
+        disk.free();
         StoreService::saveFailedPresenter = nullptr;
         return shown == 2 ? "" : "a new failure not shown";
     });
@@ -226,12 +324,10 @@ TEST(StorePath, WritesThatNeverSavedMarkTheRun) {
     const std::string path = t.file("profile.db");
     makeStore(path, 1);
     std::string failure = inChild(false, [&]() -> std::string {
-        signal(SIGXFSZ, SIG_IGN);
-        Log::setEcho(false);
+        FullDisk disk;
         ProfileStore s;
         if (!s.open(path)) return "not opened";
-        rlimit none{0, RLIM_INFINITY};
-        setrlimit(RLIMIT_FSIZE, &none);
+        disk.fill();
         s.set("Big", {PrefKind::String, 0, 0, std::string(200000, 'y')});
         s.close();
         return ProfileStore::writesLost() ? "" : "lost writes not marked";
@@ -313,6 +409,59 @@ TEST(StorePath, BackupIsNotReplacedByAnEmptierStoreWithoutAReset) {
         ASSERT_TRUE(s.open(path));
     }
     EXPECT_EQ(backupKeys(path), 1u);
+}
+
+// What stands at the backup's path and is not a store of ours is never replaced by a backup.
+TEST(StorePath, WhatIsNotABackupOfOursIsLeftAtTheBackupPath) {
+    const std::pair<const char*, const char*> others[] = {
+        {"database of another program (no id)", "CREATE TABLE accounts(id, balance);"},
+        {"database of another program (its id)", "PRAGMA application_id=77; CREATE TABLE n(x);"},
+    };
+    for (const auto& [name, statements] : others) {
+        SCOPED_TRACE(name);
+        StoreTempDir t;
+        const std::string path = t.file("profile.db");
+        sql(path + ".bak", statements);
+        const std::string before = t.fingerprint().at("profile.db.bak");
+        Log::clear();
+        makeStore(path, 2);
+        EXPECT_EQ(t.fingerprint().at("profile.db.bak"), before);
+        bool said = false;
+        for (const std::string& line : Log::lines())
+            said = said || line.find("is not a backup of ours") != std::string::npos;
+        EXPECT_TRUE(said);
+    }
+}
+
+// A damaged backup is kept aside like a damaged store when a new backup takes its place: the
+// bytes that might still be rescued are never overwritten.
+TEST(StorePath, DamagedBackupIsKeptAsideNotOverwritten) {
+    StoreTempDir t;
+    const std::string path = t.file("profile.db");
+    makeStore(path, 300);
+    const std::string junk(5000, '\x05');
+    // The store's header (with its mark) stays; the pages behind it are lost.
+    {
+        std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(1024);
+        f << std::string(fs::file_size(path) - 1024, 'x');
+    }
+    std::ofstream(path + ".bak", std::ios::binary | std::ios::trunc) << junk;
+    {
+        ProfileStore s;
+        ASSERT_TRUE(s.open(path));
+        EXPECT_EQ(s.outcome(), Outcome::StartedNew) << s.message();
+    }
+    EXPECT_EQ(countAside(t), 2);
+    bool kept = false;
+    for (auto& e : fs::directory_iterator(t.dir)) {
+        if (e.path().filename().string().rfind("profile.db.bak.corrupt-", 0) != 0) continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        kept = std::string((std::istreambuf_iterator<char>(in)), {}) == junk;
+    }
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(backupKeys(path), 0u);  // the new backup is a good, empty store
+    EXPECT_TRUE(fs::exists(path + ".bak"));
 }
 
 // Without a private folder for copies the backup cannot be checked: it is never replaced, and

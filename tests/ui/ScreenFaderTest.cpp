@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Node.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ScreenFader.h"
 
 namespace mc {
@@ -59,6 +60,20 @@ TEST_F(ScreenFaderTest, ANewFadeReplacesTheRunningOneWithoutItsCallback) {
     ASSERT_TRUE(f->node()->call("FadeIn", {Value(0.2)}));
     frames(3);
     EXPECT_NEAR(f->opacity(), 1.0f, 1e-6f);
+}
+
+TEST_F(ScreenFaderTest, TheCoverTakesThePointerUntilItFadesOut) {
+    ScreenFader* f = ScreenFader::create("Fader", Color::black(), 900);
+    Image* cover = f->node()->find("FaderCover")->getComponent<Image>();
+    f->fadeIn(0.2f);
+    frames(3);
+    EXPECT_TRUE(cover->raycastTarget);
+    f->fadeOut(0.4f);
+    frames(1);
+    EXPECT_TRUE(f->node()->activeSelf());
+    EXPECT_FALSE(cover->raycastTarget);  // still visible, no longer in the way
+    f->fadeIn(0.2f);
+    EXPECT_TRUE(cover->raycastTarget);
 }
 
 }  // namespace

@@ -98,6 +98,18 @@ TEST_F(LayoutFileTest, BuildsNamedWidgetsWithBindingsThatWorkInAnInstance) {
     ASSERT_TRUE(slider->node()->getComponent<Widget>()->screenRect(r));
     click({r.x + r.w * 0.75f, r.center().y});
     EXPECT_NEAR(logic->volume, 0.75f, 0.01f);
+    // The knob is grabbed anywhere, also on its half past the track's end.
+    slider->setValue(0, false);
+    Rect knob;
+    ASSERT_TRUE(slider->thumb->screenRect(knob));
+    ASSERT_LT(knob.x, r.x);  // half of it stands left of the track
+    logic->volume = -1;
+    const Vec2 grab{(knob.x + r.x) * 0.5f, knob.center().y};
+    const Vec2 to{r.x + r.w * 0.5f, knob.center().y};
+    frame({{PointerEvent::Down, 0, grab}});
+    frame({{PointerEvent::Move, 0, to}});
+    frame({{PointerEvent::Up, 0, to}});
+    EXPECT_NEAR(logic->volume, 0.5f, 0.02f) << "the knob was not grabbed";
 
     ProgressBar* bar = panel->find("loadBar")->getComponent<ProgressBar>();
     ASSERT_TRUE(bar->fillImage());

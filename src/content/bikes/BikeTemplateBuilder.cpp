@@ -175,19 +175,29 @@ VehicleController* controller(Node* root, const BikeSpec& s, const Wheels& w, No
 
 // Drive and rear grip sized so that the bike holds its top speed against the body drag the game
 // gives every car (it grows with speed): in top gear near the red line the drive pushes more
-// than the drag at top speed (by kMargin), and the rear tyre can carry that push.
+// than the drag at top speed (by kMargin). The rear tyre can carry the push of the fully
+// upgraded bike (every level of engine, transmission, turbo and tyres raises the top speed), so
+// that each upgrade level is felt up to the last.
 void sizeDrive(VehicleController& vc, const BikeSpec& s, const BikeLayout& L, Wheels& w) {
     constexpr float kMargin = 1.6f, kCurveNearTop = 0.75f, kGravity = 9.81f;
+    constexpr float kMaxGrip = 4.0f;
     const float mass = s.weight + kRiderMass;
-    const float dragAtTop = TheManager::defaultRigidDrag * (vc.maxSpeed / 3.6f) * mass;
+    // Top speed of every upgrade row at its last level (engine 4, transmission, turbo and tyres
+    // 1 km/h per level).
+    const float upgradedTop = vc.maxSpeed + float(TheManager::kMaxUpgradeLevel) * (4 + 1 + 1 + 1);
+    const float dragAtUpgradedTop = TheManager::defaultRigidDrag * (upgradedTop / 3.6f) * mass;
     const float radius = s.look.rearWheelRadius;
     const float topRatio = vc.gearRatios.empty() ? 1.0f : vc.gearRatios.back();
     const float pushPerRatio = vc.engineTorque * topRatio * kCurveNearTop / std::max(radius, 0.05f);
-    vc.finalDriveRatio = std::max(1.0f, kMargin * dragAtTop / std::max(pushPerRatio, 1.0f));
+    // The ratio carries the transmission row's extra top speed too (that row adds no torque).
+    const float dragAtGearedTop = TheManager::defaultRigidDrag *
+                                  ((vc.maxSpeed + float(TheManager::kMaxUpgradeLevel)) / 3.6f) * mass;
+    vc.finalDriveRatio =
+        std::max(1.0f, kMargin * dragAtGearedTop / std::max(pushPerRatio, 1.0f));
     // Weight on the rear pair (the centre of mass sits over z = 0 between the axles).
     const float span = std::max(L.frontAxle.z - L.rearAxle.z, 0.1f);
     const float rearLoad = mass * kGravity * std::clamp(L.frontAxle.z / span, 0.3f, 0.8f);
-    const float grip = std::clamp(kMargin * dragAtTop / rearLoad, 1.2f, 2.6f);
+    const float grip = std::clamp(kMargin * dragAtUpgradedTop / rearLoad, 1.2f, kMaxGrip);
     for (int i : {VehicleController::RearLeft, VehicleController::RearRight}) {
         WheelFrictionCurve& f = w.colliders[i]->forwardFriction;
         f.extremumSlip = 0.3f;

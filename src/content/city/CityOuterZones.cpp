@@ -160,6 +160,8 @@ Node* CityOuterZones::buildAirport(Node* world, const CityParams& p) {
         m.box(c + Vec3{0, 3.4f, 2}, {34, 0.6f, 6}, palette::kMarkWhite);
         m.box(c + Vec3{0, 6.5f, -13}, {0.6f, 6, 4}, palette::kRed);
         m.box(c + Vec3{0, 0.6f, 0}, {1, 1.2f, 1}, palette::kPole);
+        // The space under the fuselage blocks the bike (its rider would pass through the plane).
+        m.h.place(c + Vec3{0, 2.6f, 0}).box({4, 5.2f, 30});
     }
     for (float x = r.min.x + 30; x < r.max.x; x += 90) m.floodLight({x, 0, apronZ - 60});
     for (float x = r.min.x + 60; x < r.max.x; x += 120) m.floodLight({x, 0, runwayZ + 40});

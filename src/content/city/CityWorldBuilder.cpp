@@ -13,6 +13,7 @@
 #include "content/city/CityZone.h"
 #include "content/city/CityZoneBuilder.h"
 #include "platform/core/Node.h"
+#include "platform/core/TweenHelpers.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/LensFlare.h"
 #include "platform/render/Light.h"
@@ -261,6 +262,11 @@ void CityWorldBuilder::volumes(Node* world, const CityParams& p) {
     for (const CityPlaced& a : p.cashBonusAreas)
         CityNodes::interactive(zoneOf(a.position), "CashBonusArea_" + a.id, a.position, a.size,
                                "CashBonusAreaEnter", "CashBonusAreaExit");
+    // The crates outside the city (the port's stacks) stand in their zone.
+    for (size_t c = 0; c < p.crates.size(); ++c) {
+        const Vec3 at = p.crates[c].position;
+        if (Node* z = zoneOf(at); z && z != city) CityZoneBuilder::crate(z, at, int(c));
+    }
     for (const CityPlaced& s : p.shopEntrances) {
         Node* v = CityNodes::trigger(zoneOf(s.position), s.id, "ShopTrigger",
                                      s.position + Vec3{0, s.size.y * 0.5f, 0}, s.size);
@@ -299,6 +305,14 @@ void CityWorldBuilder::markers(Node* world, const CityParams& p) {
         Node* n = CityNodes::child(cams, "CinematicCameraPosition_" + std::to_string(i++), c);
         n->transform().setRotation(Quat::lookRotation(
             (start->transform().position() + Vec3{0, 1, 0}) - n->transform().position()));
+        // Each view slowly closes in on the start point while it is the cinematic camera.
+        TweenSetup dolly;
+        dolly.from = {c.x, c.y, c.z, 0};
+        dolly.to = {c.x * 0.75f, c.y + 0.5f, c.z * 0.75f, 0};
+        dolly.duration = 6;
+        dolly.ease = Ease::InOutQuad;
+        dolly.enabled = false;
+        addTween<TweenPosition>(n, dolly);
     }
     cams->setActive(false);
     CityNodes::child(world, "eventsParent");

@@ -169,6 +169,17 @@ void CityZoneBuilder::chunk(Node* city, const CityPlan& plan, int index) {
     }
 }
 
+void CityZoneBuilder::crate(Node* parent, Vec3 at, int index) {
+    Node* crate = CityNodes::trigger(parent, indexed("Crate_", index), "destructibleProp",
+                                     at + Vec3{0, 0.6f, 0}, {1.2f, 1.2f, 1.2f});
+    auto* r = crate->addComponent<MeshRenderer>();
+    r->mesh = CityPropMeshes::crate();
+    r->materials = {CityNodes::material(citypath::kVertexLit)};
+    auto* info = crate->addComponent<CityPlacement>();
+    info->kind = "destructibleProp";
+    info->values["objectToInstantiate"] = citypath::kBrokenCrate;
+}
+
 void CityZoneBuilder::looseProps(Node* details, const CityPlan& plan) {
     int n = 0;
     for (const CityPropSpot& pr : plan.props()) {
@@ -186,18 +197,11 @@ void CityZoneBuilder::looseProps(Node* details, const CityPlan& plan) {
         rb->setMass(cone ? 3.0f : 60.0f);
         rb->setIsKinematic(!cone);  // barriers stand until the game frees them on a hit
     }
-    int c = 0;
     const float hx = plan.params().cityHalfX(), hz = plan.params().cityHalfZ();
-    for (const CityPlaced& cr : plan.params().crates) {
-        if (std::abs(cr.position.x) > hx || std::abs(cr.position.z) > hz) continue;  // other zones
-        Node* crate = CityNodes::trigger(details, indexed("Crate_", c++), "destructibleProp",
-                                         cr.position + Vec3{0, 0.6f, 0}, {1.2f, 1.2f, 1.2f});
-        auto* r = crate->addComponent<MeshRenderer>();
-        r->mesh = CityPropMeshes::crate();
-        r->materials = {CityNodes::material(citypath::kVertexLit)};
-        auto* info = crate->addComponent<CityPlacement>();
-        info->kind = "destructibleProp";
-        info->values["objectToInstantiate"] = citypath::kBrokenCrate;
+    const std::vector<CityPlaced>& crates = plan.params().crates;
+    for (size_t i = 0; i < crates.size(); ++i) {
+        const Vec3 at = crates[i].position;
+        if (std::abs(at.x) <= hx && std::abs(at.z) <= hz) crate(details, at, int(i));
     }
 }
 

@@ -31,7 +31,7 @@ std::vector<EventSpec> build() {
 
     // ---- street show (the plaza, x 0..90, z -90..0) ----
     EventSpec show{"StreetShow", "1", "PLAZA SMASH", {30, kY, -96}, 0};
-    show.checkpoints = {{45, 0.6f, -82}};
+    show.checkpoints = {{45, 0.6f, -74}};
     show.startYaw = 0;
     show.pointBoxes = {{30, 0.8f, -66}, {60, 0.8f, -66}, {75, 0.8f, -45}, {60, 0.8f, -22},
                        {30, 0.8f, -22}, {15, 0.8f, -45}, {45, 0.8f, -12}, {80, 0.8f, -80}};

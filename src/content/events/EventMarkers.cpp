@@ -21,6 +21,8 @@ namespace mc {
 
 namespace {
 
+constexpr float kInfoLength = 90;  // metres of road around a speed camera that announce it
+
 MeshRenderer* render(Node* n, std::shared_ptr<Mesh> mesh, const char* material, Color tint = Color::white(),
                      bool shadows = false) {
     auto* r = n->addComponent<MeshRenderer>();
@@ -151,6 +153,9 @@ Node* EventMarkers::marker(const EventSpec& e, int level) {
     if (camera) {
         volume->addComponent<SpeedCameraKeeper>()->requiredSpeed = lv.requiredSpeed;
         boxTrigger(volume, "speedCamera", {15, 6, 3}, {0, 1.4f, 0});
+        // The stretch of road on either side where the information panel tells of the camera.
+        boxTrigger(Node::create("EventInfoVolume", root), "eventInfoTrigger", {15, 6, kInfoLength},
+                   {0, 1.4f, 0});
         // A roadside pole with the camera head looking down the road.
         Node* pole = Node::create("CameraPole", root);
         pole->transform().setLocalPosition({8.2f, -0.6f, 0});

@@ -121,6 +121,17 @@ std::shared_ptr<Texture> lockIcon() {
          solid(Color::hex(0x744210), [](float x, float y) { return box(x, y, 64, 44, 5, 12); })});
 }
 
+// Two bars on a round dark disc; the corners stay clear (the pause toggle takes hits only on the
+// disc).
+std::shared_ptr<Texture> pauseIcon() {
+    return paint(
+        {solid(Color::hex(0xEDF2F7), [](float x, float y) { return circle(x, y, 64, 64, 60); }),
+         solid(Color::hex(0x1F2B3A), [](float x, float y) { return circle(x, y, 64, 64, 54); }),
+         solid(Color::hex(0xEDF2F7), [](float x, float y) {
+             return std::min(box(x, y, 48, 64, 9, 28), box(x, y, 80, 64, 9, 28));
+         })});
+}
+
 // A dusk sky, a skyline and a road vanishing to the horizon, in three palettes.
 std::shared_ptr<Texture> background(int variant) {
     static const uint32_t skies[3][2] = {
@@ -162,7 +173,8 @@ void registerShellIcons() {
         {"UI/Icons/Brawn", &brawnIcon},
         {"UI/Icons/Bike", &bikeIcon},
         {"UI/Icons/Pack", &packIcon},
-        {"UI/Icons/Lock", &lockIcon}};
+        {"UI/Icons/Lock", &lockIcon},
+        {"UI/Icons/Pause", &pauseIcon}};
     for (const auto& [path, make] : icons)
         Resources::registerAsset(path,
                                  [make = make]() -> std::shared_ptr<Asset> { return make(); });

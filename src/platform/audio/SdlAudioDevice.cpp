@@ -18,9 +18,10 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open() {
         }
         dev->ownsSubsystem_ = true;
     }
-    // The dummy and disk drivers play nothing; the null device keeps the same timing cheaper.
+    // The dummy driver plays nothing; the null device keeps the same timing cheaper. The disk
+    // driver is a real output (it writes the mix to a file), used to check what is heard.
     const char* driver = SDL_GetCurrentAudioDriver();
-    if (!driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0) {
+    if (!driver || std::strcmp(driver, "dummy") == 0) {
         Log::info("audio: no audio output driver, sound is off");
         return nullptr;  // the destructor releases the subsystem
     }

@@ -32,6 +32,7 @@ void CoreTestProbe::declareOperations(Operations& ops) {
     ops.add("MoveMover", &CoreTestProbe::moveMover);
     ops.add("Pause", &CoreTestProbe::pause);
     ops.add("SetInteractable", &CoreTestProbe::setInteractable);
+    ops.add("Reload", &CoreTestProbe::reload);
 }
 
 void CoreTestProbe::toggleBox() {
@@ -42,13 +43,20 @@ void CoreTestProbe::moveMover(float x) {
     if (Node* m = Node::findByName("Mover")) Tween::moveTo(m, {x, 0, 0}, 0.5f, Ease::Linear);
 }
 
+void CoreTestProbe::reload() { SceneManager::load("CoreTest"); }
+
 void CoreTestProbe::pause(bool paused) { Time::setTimeScale(paused ? 0.0f : 1.0f); }
 
+void CoreTestHandOver::start() { SceneManager::load("CoreTest"); }
+
 void registerCoreTestScene() {
+    SceneManager::registerScene("CoreTestHandOver", [] {
+        Node::create("HandOver")->addComponent<CoreTestHandOver>();
+    });
     SceneManager::registerScene("CoreTest", [] {
         Node* panel = Node::create("Panel");
         panel->addComponent<CoreTestProbe>();
-        Node::create("Box", panel);
+        Node::create("Lid", Node::create("Box", panel));
         Node::create("Mover");
         Node::create("Spot")->transform().setPosition({3, 2, -5});
         // A floating body facing +x, for the move step.

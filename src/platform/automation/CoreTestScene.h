@@ -6,7 +6,8 @@
 namespace mc {
 
 // A clickable probe: counts pointer releases inside its rectangle, shows "clicks N" as its text,
-// and offers operations to hide its sibling "Box", move "Mover" and change the time scale.
+// and offers operations to hide its child "Box", move "Mover", change the time scale and load
+// the scene again.
 class CoreTestProbe final : public Component {
     MC_COMPONENT(CoreTestProbe)
 public:
@@ -29,9 +30,17 @@ public:
     void moveMover(float x);
     void pause(bool paused);
     void setInteractable(bool b) { interactable = b; }
+    void reload();
 
 private:
     bool pressedInside_ = false;
+};
+
+// "CoreTestHandOver": a scene that loads "CoreTest" as soon as it starts.
+class CoreTestHandOver final : public Component {
+    MC_COMPONENT(CoreTestHandOver)
+public:
+    void start() override;
 };
 
 void registerCoreTestScene();

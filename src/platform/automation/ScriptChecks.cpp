@@ -5,6 +5,7 @@
 #include "platform/automation/TargetResolver.h"
 #include "platform/core/Component.h"
 #include "platform/core/Node.h"
+#include "platform/store/FloatArrayCodec.h"
 #include "platform/store/Prefs.h"
 
 namespace mc {
@@ -77,7 +78,13 @@ bool ScriptChecks::profile(const ScriptStep& s, std::string& expected, std::stri
         expected = subject + "colour " + format(*s.color);
         got = "colour " + format(c);
         const PrefKind k = Prefs::kind(key);
-        if (k != PrefKind::String && k != PrefKind::None) {
+        // A colour expectation on a number, or on text that is not a colour, is of the wrong
+        // kind (the text would read as a clear colour).
+        Color stored;
+        const bool colour = k == PrefKind::None ||
+                            (k == PrefKind::String &&
+                             FloatArrayCodec::decodeColor(Prefs::getString(key), stored));
+        if (!colour) {
             got = describeKey(key);
             return false;
         }
@@ -101,6 +108,8 @@ bool ScriptChecks::target(const ScriptStep& s, std::string& expected, std::strin
         got = n ? "present" : "missing";
         return (n == nullptr) == *s.missing;
     }
+    // A node that is gone is not shown: "active": false alone also holds for a destroyed panel.
+    if (!n && s.active && !*s.active && !s.enabled && !s.text && !s.position) return true;
     if (!n) {
         expected = subject + "present";
         got = "missing";

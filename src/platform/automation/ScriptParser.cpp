@@ -23,6 +23,8 @@ struct Bad {
 constexpr double kMaxSeconds = 86400;
 constexpr double kMaxFrames = 100000000;
 constexpr double kMaxCoordinate = 1.0e6;
+constexpr double kMaxClockStep = 1.0e10;  // about 300 years, so the clock stays a date
+constexpr double kMaxSpeedKmh = 1000;
 
 std::string numberText(double v) {
     char buf[32];
@@ -290,7 +292,7 @@ ScriptStep parseStep(const json& j) {
                 throw Bad{"\"set\" must be an ISO 8601 date and time, got \"" + iso + "\""};
             s.clockSet = at;
         } else {
-            s.clockAdvance = f.num("advance");
+            s.clockAdvance = f.num("advance", -kMaxClockStep, kMaxClockStep);
         }
     } else if (what == "move") {
         s.kind = ScriptStep::Kind::Move;
@@ -302,7 +304,7 @@ ScriptStep parseStep(const json& j) {
         }
         if (s.toNode.empty() == !s.position)
             throw Bad{"move needs either \"to\" or \"position\""};
-        f.opt("speed", s.speed, &Fields::num);
+        if (f.has("speed")) s.speed = f.num("speed", -kMaxSpeedKmh, kMaxSpeedKmh);
     } else if (what == "quit") {
         s.kind = ScriptStep::Kind::Quit;
     } else {

@@ -26,6 +26,29 @@ namespace mc {
 namespace {
 constexpr double kStillTimeLimit = 60;  // real seconds a game-time wait may stand still
 
+// Steps that look at or act on the scene's nodes; they wait while a scene is loading or has not
+// started yet, so that a script never sees a scene before its components started.
+bool needsStartedScene(const ScriptStep& s) {
+    using K = ScriptStep::Kind;
+    switch (s.kind) {
+        case K::Click:
+        case K::Press:
+        case K::Drag:
+        case K::Call:
+        case K::Move:
+            return true;
+        case K::Expect:
+            return !s.target.empty();
+        default:
+            return false;
+    }
+}
+
+bool betweenScenes() {
+    return SceneManager::loadPending() ||
+           (!SceneManager::activeScene().empty() && !SceneManager::sceneStarted());
+}
+
 bool screenCenter(Node* n, Vec2& out) {
     for (auto& c : n->components()) {
         Rect r;
@@ -112,11 +135,27 @@ int ScriptRunner::fingerFor(const std::string& target, bool allocate) {
     }
 }
 
+bool ScriptRunner::checkScreenshot() {
+    if (!shotToCheck_) return true;
+    shotToCheck_ = false;
+    const ScriptStep& s = steps_[shotStep_];
+    std::error_code ec;
+    bool written = std::filesystem::is_regular_file(s.file, ec);
+    const std::string failed = "Screenshot: could not write " + s.file;
+    for (size_t i = shotLogMark_; i < Log::lines().size(); ++i)
+        written = written && Log::lines()[i] != failed;
+    if (!written) fail(s, "screenshot " + s.file + " written", "not written");
+    return written;
+}
+
 void ScriptRunner::tick() {
     if (finished_) return;
+    // The frame drawn since the last tick took the screenshot asked for.
+    if (!checkScreenshot()) return;
     while (index_ < steps_.size()) {
         ScriptStep& s = steps_[index_];
         if (!checkStrict(&s)) return;
+        if (!stepBegun_ && needsStartedScene(s) && betweenScenes()) return;
         bool done = runStep(s);
         if (finished_) return;
         if (!checkStrict(&s)) return;
@@ -142,8 +181,10 @@ bool ScriptRunner::runWaitUntil(ScriptStep& s) {
     std::string expected, got;
     bool holds;
     if (!s.scene.empty()) {
-        holds = SceneManager::activeScene() == s.scene && SceneManager::sceneStarted() &&
-                !SceneManager::loadPending();
+        // The scene is running, or it started since the step began and already handed over.
+        holds = (SceneManager::activeScene() == s.scene && SceneManager::sceneStarted() &&
+                 !SceneManager::loadPending()) ||
+                SceneManager::startCount(s.scene) > sceneStartsAtStart_;
         expected = "scene " + s.scene + " started";
         got = "scene " + (SceneManager::activeScene().empty() ? std::string("(none)")
                                                               : SceneManager::activeScene());
@@ -241,12 +282,13 @@ bool ScriptRunner::runStep(ScriptStep& s) {
                 if (!SceneManager::isRegistered(s.name))
                     return fail(s, "scene " + s.name + " registered", "unknown scene"), false;
                 sceneLoadsAtStart_ = SceneManager::loadCount();
+                sceneStartsAtStart_ = SceneManager::startCount(s.name);
                 SceneManager::load(s.name);
                 return false;
             }
+            // Started: also a scene that handed over to the next one as it started ("MainMenu").
             if (SceneManager::loadCount() > sceneLoadsAtStart_ &&
-                SceneManager::activeScene() == s.name && SceneManager::sceneStarted() &&
-                !SceneManager::loadPending())
+                SceneManager::startCount(s.name) > sceneStartsAtStart_)
                 return true;
             if (Time::realTimeExact() - stepStartReal_ >= s.timeout)
                 fail(
@@ -272,6 +314,7 @@ bool ScriptRunner::runStep(ScriptStep& s) {
             return false;
 
         case K::WaitUntil:
+            if (first) sceneStartsAtStart_ = SceneManager::startCount(s.scene);
             return runWaitUntil(s);
 
         case K::Click:
@@ -343,6 +386,11 @@ bool ScriptRunner::runStep(ScriptStep& s) {
             for (auto& svc : Engine::instance().services())
                 taken = svc->screenshot(s.file) || taken;
             if (!taken) Log::info("screenshot " + s.file + " not taken: nothing draws in this run");
+            if (taken) {
+                shotStep_ = index_;
+                shotToCheck_ = true;
+                shotLogMark_ = Log::lines().size();
+            }
             shotPending_ = shotPending_ || taken;
             return true;
         }

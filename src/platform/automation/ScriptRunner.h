@@ -30,6 +30,7 @@ private:
     void fail(const ScriptStep& s, const std::string& expected, const std::string& got);
     void finish(int code);
     bool checkStrict(const ScriptStep* s);
+    bool checkScreenshot();
     int fingerFor(const std::string& target, bool allocate);
 
     std::vector<ScriptStep> steps_;
@@ -42,6 +43,11 @@ private:
     size_t missingMark_ = 0;
     size_t logMark_ = 0;
     bool shotPending_ = false;  // a screenshot waits for the next drawn frame
+    // The screenshot asked for last, checked once its frame was drawn: the step that asked,
+    // its file and where the log stood.
+    size_t shotStep_ = 0;
+    bool shotToCheck_ = false;
+    size_t shotLogMark_ = 0;
     // State of the step that is letting frames pass.
     bool stepBegun_ = false;
     double stepStartReal_ = 0;
@@ -50,6 +56,7 @@ private:
     uint64_t stepFrame_ = 0;
     int stepPhase_ = 0;
     int sceneLoadsAtStart_ = 0;
+    int sceneStartsAtStart_ = 0;  // starts of the step's scene when a scene or wait step began
     int dragFinger_ = -1;
     Vec2 dragFrom_, dragTo_;
     std::map<std::string, int> held_;  // target -> finger id of a press still held

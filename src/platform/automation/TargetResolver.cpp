@@ -18,6 +18,24 @@ bool pathMatches(const Node& n, std::string_view path) {
     }
     return true;
 }
+
+// "a/b/c" read loosely: n is named c, and b and a are among its ancestors in that order, so a
+// script can name a panel and a widget without the layout's groups between them.
+bool ancestorsMatch(const Node& n, std::string_view path) {
+    size_t slash = path.rfind('/');
+    std::string_view seg = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    if (n.name() != seg) return false;
+    const Node* cur = n.parent();
+    while (slash != std::string_view::npos) {
+        path = path.substr(0, slash);
+        slash = path.rfind('/');
+        seg = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        while (cur && cur->name() != seg) cur = cur->parent();
+        if (!cur) return false;
+        cur = cur->parent();
+    }
+    return true;
+}
 }  // namespace
 
 bool TargetResolver::matches(const Node& n, std::string_view target) {
@@ -29,7 +47,10 @@ bool TargetResolver::matches(const Node& n, std::string_view target) {
 Node* TargetResolver::resolve(std::string_view target) {
     while (!target.empty() && target.front() == '/') target.remove_prefix(1);
     if (target.empty()) return nullptr;
-    return Node::findMatching([target](const Node& n) { return matches(n, target); });
+    if (Node* n = Node::findMatching([target](const Node& n) { return matches(n, target); }))
+        return n;
+    if (target.find('/') == std::string_view::npos) return nullptr;
+    return Node::findMatching([target](const Node& n) { return ancestorsMatch(n, target); });
 }
 
 }  // namespace mc

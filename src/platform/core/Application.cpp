@@ -69,6 +69,11 @@ const std::string& Application::dataFolder() {
     return s.dataFolder;
 }
 
+std::string Application::dataFolderName() {
+    const AppState& s = app();
+    return s.dataFolder.empty() ? defaultDataFolder() : s.dataFolder;
+}
+
 void Application::setDataFolder(std::string dir) {
     app().dataFolder = std::move(dir);
     app().dataFolderMade = false;

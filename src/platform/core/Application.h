@@ -14,6 +14,8 @@ public:
     static void setHeadless(bool h);
     // Folder for the user's data (profile, screenshots); created on demand.
     static const std::string& dataFolder();
+    // The same folder's name, without making it (for commands that only read).
+    static std::string dataFolderName();
     static void setDataFolder(std::string dir);
     // Folder of the assets/ data (JSON).
     static const std::string& assetsFolder();

@@ -23,7 +23,7 @@ public:
         std::string help;
         Command fn;
         Check check;
-        bool readsProfileOnly = false;  // runs with the profile opened without saving
+        bool readsProfileOnly = false;  // only reads the profile: runs before any service starts
     };
 
     // Adds or replaces a mode such as --cartest ID; it runs after services and content are ready.

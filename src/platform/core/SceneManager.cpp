@@ -20,6 +20,7 @@ struct SceneState {
     bool started = false;
     bool startPending = false;
     int loads = 0;
+    std::map<std::string, int, std::less<>> starts;  // by scene name
 };
 SceneState& ss() {
     static SceneState s;
@@ -62,6 +63,10 @@ const std::string& SceneManager::activeScene() { return ss().active; }
 bool SceneManager::loadPending() { return ss().hasPending; }
 bool SceneManager::sceneStarted() { return ss().started; }
 int SceneManager::loadCount() { return ss().loads; }
+int SceneManager::startCount(std::string_view name) {
+    auto it = ss().starts.find(name);
+    return it == ss().starts.end() ? 0 : it->second;
+}
 
 void SceneLoader::runPendingLoad() {
     SceneState& s = ss();
@@ -95,6 +100,7 @@ void SceneLoader::startsRan() {
     if (s.startPending) {
         s.startPending = false;
         s.started = true;
+        ++s.starts[s.active];
     }
 }
 

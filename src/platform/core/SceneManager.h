@@ -22,6 +22,9 @@ public:
     // True once the active scene's first frame has run its start steps.
     static bool sceneStarted();
     static int loadCount();  // scenes loaded so far in this run
+    // How often the scene of that name has started in this run (a scene that hands over to
+    // another as soon as it starts counts too, though it is never seen as the active one).
+    static int startCount(std::string_view name);
 };
 
 }  // namespace mc

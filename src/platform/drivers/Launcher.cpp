@@ -23,6 +23,7 @@
 #include "platform/store/ProfileStore.h"
 #include "platform/render/RenderTestScene.h"
 #include "platform/store/StoreCommands.h"
+#include "platform/store/StoreService.h"
 #include "platform/ui/UiDemoScene.h"
 #include "platform/vehicle/TestTrackScene.h"
 #include "platform/vehicle/VehicleCommands.h"
@@ -133,9 +134,7 @@ std::string Launcher::usage() {
         "  --traffic on|off      road traffic (default on)\n"
         "  --bench               benchmark run: every frame advances the game by the fixed frame time\n"
         "  --clock ISO           start the clock at this instant (2026-12-24T10:00:00Z)\n"
-        "  --help                this text\n"
-        "exit codes: 0 done, 1 failed, 2 rejected (command line, script, profile path), 3 the\n"
-        "profile could not be saved\n";
+        "  --help                this text\n";
     for (auto& c : LaunchRegistry::commands()) {
         std::string left = "  " + c.flag + (c.takesValue ? " VALUE" : "");
         if (left.size() < 24)
@@ -144,6 +143,8 @@ std::string Launcher::usage() {
             left += ' ';
         u += left + c.help + "\n";
     }
+    u += "exit codes: 0 done, 1 failed, 2 rejected (command line, script, profile path), 3 the\n"
+         "profile could not be saved\n";
     return u;
 }
 
@@ -308,7 +309,26 @@ int Launcher::run(int argc, char** argv, void (*registerModules)()) {
         std::cerr << "motocity: " << error << "\n" << usage();
         return 2;
     }
-    Application::dataFolder();  // default: $XDG_DATA_HOME/motocity or ~/.local/share/motocity
+    if (!o.scene.empty() && !SceneManager::isRegistered(o.scene)) {
+        std::cerr << "motocity: unknown scene \"" << o.scene << "\"\n";
+        return 2;
+    }
+    std::unique_ptr<ScriptRunner> runner;
+    if (!o.script.empty()) {
+        runner = std::make_unique<ScriptRunner>();
+        runner->setStrict(o.strict);
+        if (!runner->loadFile(o.script)) {
+            std::cerr << runner->message() << "\n";
+            return 2;
+        }
+    }
+    const CommandEntry* command = o.command.empty() ? nullptr : findCommand(o.command);
+    // A command that only reads the profile opens it itself: no folder is made, no service or
+    // device is started.
+    if (command && command->readsProfileOnly) {
+        o.noSave = true;
+        return command->fn(o, o.extra[o.command]);
+    }
     if (!o.seedGiven && !o.headless && o.script.empty())
         o.seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Random::seed(o.seed);
@@ -319,45 +339,28 @@ int Launcher::run(int argc, char** argv, void (*registerModules)()) {
     Clock::followSystemClock(!o.headless);
     if (o.clockGiven) Clock::set(o.clockStart);
 
-    // A command that only reads the profile opens it without writing anything.
-    if (const CommandEntry* c = o.command.empty() ? nullptr : findCommand(o.command))
-        if (c->readsProfileOnly) o.noSave = true;
     StopSignal::install();  // from here on SIGINT / SIGTERM end the run at a frame's end
-    installServices(o);
-    // A profile path that holds something else is never used: say what is there and stop.
+    Engine::instance().addService(makeStoreService(o));
+    // A profile path that holds something else is never used: say what is there and stop
+    // before any device opens.
     if (ProfileStore::active().outcome() == ProfileStore::Outcome::NotOurs && !o.noSave) {
         std::cerr << "motocity: " << ProfileStore::active().finding()
                   << ". Give another --profile, or --no-save to play without saving.\n";
         Engine::instance().shutdown();
         return 2;
     }
+    Application::dataFolder();  // default: $XDG_DATA_HOME/motocity or ~/.local/share/motocity
+    installServices(o);
     LaunchRegistry::runStartupHooks();
 
-    if (!o.command.empty()) {
-        const CommandEntry* c = findCommand(o.command);
+    if (command) {
         StopSignal::release();  // a command has no frame loop to stop at
-        int rc = c->fn(o, o.extra[o.command]);
+        int rc = command->fn(o, o.extra[o.command]);
         Engine::instance().shutdown();
         return withSaveResult(rc);
     }
 
-    std::unique_ptr<ScriptRunner> runner;
-    if (!o.script.empty()) {
-        runner = std::make_unique<ScriptRunner>();
-        runner->setStrict(o.strict);
-        if (!runner->loadFile(o.script)) {
-            std::cerr << runner->message() << "\n";
-            Engine::instance().shutdown();
-            return 2;
-        }
-    }
-
     std::string scene = firstScene(o);
-    if (!o.scene.empty() && !SceneManager::isRegistered(o.scene)) {
-        std::cerr << "motocity: unknown scene \"" << o.scene << "\"\n";
-        Engine::instance().shutdown();
-        return 2;
-    }
     if (scene.empty())
         Log::info("no scene registered");
     else

@@ -1,6 +1,7 @@
-// Creates the engine services for a run: the profile store, physics, audio, UI and the local
-// channel service. The window's renderer comes with the desktop driver; headless runs get the
-// null renderer here.
+// Creates the engine services for a run after the profile store (the launcher installs that
+// first, to stop a run whose profile path is unusable before a device opens): physics, audio,
+// UI and the local channel service. The window's renderer comes with the desktop driver;
+// headless runs get the null renderer here.
 #include "platform/drivers/ServiceInstaller.h"
 #include "platform/audio/AudioService.h"
 #include "platform/core/Engine.h"
@@ -8,14 +9,12 @@
 #include "platform/physics/PhysicsService.h"
 #include "platform/render/NullRenderService.h"
 #include "platform/services/ChannelService.h"
-#include "platform/store/StoreService.h"
 #include "platform/ui/UiService.h"
 
 namespace mc {
 
 void installServices(const LaunchOptions& options) {
     Engine& engine = Engine::instance();
-    engine.addService(makeStoreService(options));
     engine.addService(std::make_unique<PhysicsService>());
     engine.addService(makeAudioService(options.headless));
     auto ui = std::make_unique<UiService>();

@@ -1,4 +1,5 @@
-// Creates the engine services (store, physics, audio, renderer, UI ...) for a run.
+// Creates the engine services (physics, audio, renderer, UI ...) for a run; the profile store's
+// service is installed before them by the launcher.
 #pragma once
 
 namespace mc {

@@ -21,6 +21,7 @@ void StopSignal::install() {
     sigemptyset(&sa.sa_mask);
     sigaction(SIGINT, &sa, nullptr);
     sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGHUP, &sa, nullptr);  // the terminal that started the game was closed
 }
 
 void StopSignal::release() {
@@ -28,6 +29,7 @@ void StopSignal::release() {
     gInstalled = false;
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGHUP, SIG_DFL);
     if (gSignal) std::raise(gSignal);
 }
 
@@ -39,6 +41,8 @@ const char* StopSignal::name(int signal) {
             return "SIGTERM";
         case SIGINT:
             return "SIGINT";
+        case SIGHUP:
+            return "SIGHUP";
         default:
             return "a signal";
     }

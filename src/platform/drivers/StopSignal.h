@@ -1,6 +1,6 @@
-// StopSignal: SIGINT and SIGTERM ask the run to stop between two frames (the drivers and the
-// launcher poll it and ask the engine to quit), so the game saves what it has not saved yet and
-// the run can say what stopped it.
+// StopSignal: SIGINT, SIGTERM and SIGHUP ask the run to stop between two frames (the drivers and
+// the launcher poll it and ask the engine to quit), so the game saves what it has not saved yet
+// and the run can say what stopped it.
 #pragma once
 
 namespace mc {
@@ -14,7 +14,7 @@ public:
     static void release();
     // The signal that asked to stop, 0 when none has.
     static int received();
-    // "SIGTERM", "SIGINT" or "signal N".
+    // "SIGTERM", "SIGINT", "SIGHUP" or "a signal".
     static const char* name(int signal);
 };
 

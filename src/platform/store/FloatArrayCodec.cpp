@@ -99,11 +99,18 @@ bool FloatArrayCodec::decode(std::string_view text, std::vector<float>& out) {
 std::string FloatArrayCodec::encodeColor(Color c) { return encode({c.r, c.g, c.b, c.a}); }
 
 Color FloatArrayCodec::decodeColor(std::string_view text) {
+    Color c = Color::clear();
+    decodeColor(text, c);
+    return c;
+}
+
+bool FloatArrayCodec::decodeColor(std::string_view text, Color& out) {
     std::vector<float> v;
-    if (!decode(text, v) || v.size() != 4) return Color::clear();
+    if (!decode(text, v) || v.size() != 4) return false;
     for (float f : v)
-        if (!std::isfinite(f)) return Color::clear();
-    return Color(v[0], v[1], v[2], v[3]);
+        if (!std::isfinite(f)) return false;
+    out = Color(v[0], v[1], v[2], v[3]);
+    return true;
 }
 
 }  // namespace mc

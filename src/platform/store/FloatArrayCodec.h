@@ -18,6 +18,8 @@ public:
     static std::string encodeColor(Color c);
     // Exactly four finite floats, else (0, 0, 0, 0).
     static Color decodeColor(std::string_view text);
+    // False (out untouched) when text is not a colour.
+    static bool decodeColor(std::string_view text, Color& out);
 
     static std::string base64Encode(const unsigned char* data, size_t size);
     static bool base64Decode(std::string_view text, std::vector<unsigned char>& out);

@@ -108,6 +108,7 @@ private:
     void closeDb();
     bool openFile();
     bool openReadOnly();
+    void removeEmptyFilesMade();  // after a failed open of a path that was missing
     bool recover(const std::string& found);  // found: "was missing", "could not be read (…)"
     bool runWithoutSaving(Outcome outcome, const std::string& why, bool readValues);
     void opened(Outcome outcome, const std::string& message);

@@ -26,6 +26,16 @@ std::string timestamp() {
     return buf;
 }
 
+// Options to read a file without waiting, writing anything or saying anything.
+ProfileStore::Options lookingOnly() {
+    ProfileStore::Options o;
+    o.readOnly = true;
+    o.makeBackup = false;
+    o.busyTimeoutMs = 0;
+    o.quiet = true;
+    return o;
+}
+
 // A path the store may replace: nothing there, or a file that is (or was) a store of ours.
 bool replaceable(const std::string& path) {
     const StoreFileProbe p = StoreFileProbe::inspect(path);
@@ -34,8 +44,13 @@ bool replaceable(const std::string& path) {
         case Kind::Empty:
         case Kind::Binary:
             return true;
-        case Kind::Database:
-            return !p.foreignDatabase();
+        case Kind::Database: {
+            if (p.foreignDatabase()) return false;
+            // Without an id it may still be another program's (its tables say so).
+            ProfileStore store;
+            store.open(path, lookingOnly());
+            return store.outcome() != ProfileStore::Outcome::NotOurs;
+        }
         default:
             return false;
     }
@@ -66,12 +81,8 @@ bool ProfileStore::backupUsable(const std::string& backup, size_t* keys, int* re
                                 bool* checked) {
     if (checked) *checked = true;
     ProfileStore copy;
-    Options o;
-    o.readOnly = true;
-    o.makeBackup = false;
-    o.busyTimeoutMs = 0;
-    o.quiet = true;  // a missing or bad backup is reported by the open that needed it
-    const bool opened = copy.open(backup, o);
+    // Quiet: a missing or bad backup is reported by the open that needed it.
+    const bool opened = copy.open(backup, lookingOnly());
     if (!opened && copy.copyFailed_) {
         // Not known to be bad: never replaced on this evidence.
         if (checked) *checked = false;
@@ -109,7 +120,16 @@ void ProfileStore::makeBackup() {
             Log::info("Profile store: " + backup + " is not a backup of ours; it is left alone");
             return;
         }
-        Log::info("Profile store: the backup " + backup + " was not usable and is replaced");
+        // A damaged backup is kept aside like a damaged store, never overwritten.
+        std::string aside, why;
+        if (StoreFileProbe::inspect(backup).kind != Kind::Empty &&
+            !keepAside(backup, aside, why)) {
+            Log::info("Profile store: the backup " + backup + " is not usable and could not be "
+                      "kept aside (" + why + "); it is left as it is");
+            return;
+        }
+        Log::info("Profile store: the backup " + backup + " was not usable" +
+                  (aside.empty() ? "" : "; it was kept as " + aside) + " and is replaced");
     }
     if (!replaceable(tmp)) {
         Log::info("Profile store: " + tmp + " is in the way; no backup was made");

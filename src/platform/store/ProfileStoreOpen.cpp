@@ -1,6 +1,8 @@
 // ProfileStore: deciding what a path holds and what to do with it. Only a damaged store of
 // ours is recovered; everything else is left exactly as it is and named in the message.
 #include <filesystem>
+#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 #include "platform/core/Log.h"
 #include "platform/store/ProfileStore.h"
@@ -11,8 +13,46 @@ namespace fs = std::filesystem;
 namespace {
 
 using Kind = StoreFileProbe::Kind;
+using Outcome = ProfileStore::Outcome;
+
+struct Refusal {
+    Outcome outcome;
+    std::string message;
+};
+
+// Inspects the path into `probe` and returns what is refused alike whether the store is opened to
+// save or only to read: one of SQLite's special names (never inspected), something that is not a
+// file, a text file, an unreadable file and another program's database.
+std::optional<Refusal> inspectForRefusal(const std::string& path, StoreFileProbe& probe) {
+    if (StoreFileProbe::isSqliteName(path))
+        return Refusal{Outcome::NotOurs, "is an SQLite special name, not a file"};
+    probe = StoreFileProbe::inspect(path);
+    switch (probe.kind) {
+        case Kind::NotAFile:
+            return Refusal{Outcome::NotOurs, "is " + probe.what + ", not a profile store"};
+        case Kind::Text:
+            return Refusal{Outcome::NotOurs, "is a text file, not a profile store"};
+        case Kind::Unreadable:
+            return Refusal{Outcome::CannotOpen, "cannot be read (" + probe.what + ")"};
+        case Kind::Database:
+            if (probe.foreignDatabase())
+                return Refusal{Outcome::NotOurs,
+                               "is another program's SQLite database, not a profile store"};
+            break;
+        case Kind::Missing:
+        case Kind::Empty:
+        case Kind::Binary:
+            break;
+    }
+    return std::nullopt;
+}
 
 bool writable(const std::string& path) { return ::access(path.c_str(), W_OK) == 0; }
+
+bool emptyFile(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0;
+}
 
 std::string folderOf(const std::string& path) {
     fs::path parent = fs::path(path).parent_path();
@@ -42,43 +82,42 @@ bool ProfileStore::open(const std::string& path, const Options& options) {
 }
 
 bool ProfileStore::openReadOnly() {
-    if (StoreFileProbe::isSqliteName(path_))
-        return runWithoutSaving(Outcome::NotOurs, "is an SQLite special name, not a file", false);
-    const StoreFileProbe probe = StoreFileProbe::inspect(path_);
+    StoreFileProbe probe;
+    if (const auto refused = inspectForRefusal(path_, probe))
+        return runWithoutSaving(refused->outcome, refused->message, false);
     switch (probe.kind) {
         case Kind::Missing:
-            return runWithoutSaving(Outcome::CannotOpen, "does not exist", false);
+            if (backupUsable(path_ + ".bak"))
+                return runWithoutSaving(Outcome::CannotOpen,
+                                        "does not exist; the game will restore its backup", false);
+            outcome_ = Outcome::Opened;  // no store yet: no values, and nothing is made
+            return true;
         case Kind::Empty:
             if (backupUsable(path_ + ".bak"))
                 return runWithoutSaving(Outcome::CannotOpen,
                                         "is empty; the game will restore its backup", false);
             outcome_ = Outcome::Opened;  // an empty file holds no values
             return true;
-        case Kind::NotAFile:
-            return runWithoutSaving(Outcome::NotOurs, "is " + probe.what + ", not a file", false);
-        case Kind::Unreadable:
-            return runWithoutSaving(Outcome::CannotOpen, "cannot be read (" + probe.what + ")",
-                                    false);
         case Kind::Binary:
             if (backupUsable(path_ + ".bak"))
                 return runWithoutSaving(Outcome::CannotOpen,
                                         "is damaged (not a database); the game will restore its "
                                         "backup",
                                         false);
-            [[fallthrough]];
-        case Kind::Text:
-            return runWithoutSaving(Outcome::NotOurs, "is not a profile store", false);
-        case Kind::Database:
-            if (probe.foreignDatabase())
-                return runWithoutSaving(Outcome::NotOurs, "is another program's SQLite database",
-                                        false);
-            break;
+            return runWithoutSaving(Outcome::NotOurs, "holds data that is not a profile store",
+                                    false);
+        default:
+            break;  // refused above, or a database to open
     }
     if (StoreFileProbe::heldByAnotherProcess(path_))
         return runWithoutSaving(Outcome::Busy, "is in use by a running game", false);
     std::string why;
     switch (loadCopy(path_, why)) {
         case OpenResult::Ok:
+            if (!hadTable_ && backupUsable(path_ + ".bak"))
+                return runWithoutSaving(Outcome::CannotOpen,
+                                        "has no profile table; the game will restore its backup",
+                                        false);
             outcome_ = Outcome::Opened;
             return true;
         case OpenResult::NotOurs:
@@ -92,25 +131,21 @@ bool ProfileStore::openReadOnly() {
 
 bool ProfileStore::openFile() {
     const std::string backup = path_ + ".bak";
-    if (StoreFileProbe::isSqliteName(path_))
-        return runWithoutSaving(Outcome::NotOurs, "is an SQLite special name, not a file", false);
-    const StoreFileProbe probe = StoreFileProbe::inspect(path_);
+    StoreFileProbe probe;
+    if (const auto refused = inspectForRefusal(path_, probe))
+        return runWithoutSaving(refused->outcome, refused->message, false);
     switch (probe.kind) {
-        case Kind::NotAFile:
-            return runWithoutSaving(Outcome::NotOurs, "is " + probe.what + ", not a profile store",
-                                    false);
-        case Kind::Text:
-            return runWithoutSaving(Outcome::NotOurs, "is a text file, not a profile store",
-                                    false);
-        case Kind::Unreadable:
-            return runWithoutSaving(Outcome::CannotOpen, "cannot be read (" + probe.what + ")",
-                                    false);
         case Kind::Missing:
-            if (probe.folderMissing)
+            if (probe.folderMissing) {
+                std::error_code ec;
+                const std::string folder = folderOf(path_);
                 return runWithoutSaving(Outcome::NoFolder,
-                                        "cannot be made: its folder " + folderOf(path_) +
-                                            " does not exist",
+                                        fs::exists(folder, ec)
+                                            ? "cannot be made: " + folder + " is not a folder"
+                                            : "cannot be made: its folder " + folder +
+                                                  " does not exist",
                                         false);
+            }
             if (backupUsable(backup)) return recover("was missing");
             break;
         case Kind::Empty:
@@ -121,18 +156,30 @@ bool ProfileStore::openFile() {
             if (backupUsable(backup)) return recover("could not be read (not a database)");
             return runWithoutSaving(Outcome::NotOurs, "holds data that is not a profile store",
                                     false);
-        case Kind::Database:
-            if (probe.foreignDatabase())
-                return runWithoutSaving(Outcome::NotOurs,
-                                        "is another program's SQLite database, not a profile store",
-                                        false);
-            break;
+        default:
+            break;  // refused above, or a database to open
     }
 
     const bool backupGood = probe.kind == Kind::Database && backupUsable(backup);
     std::string why;
+    if (probe.kind == Kind::Database && !probe.ours()) {
+        // A database without our id in its header is checked on a private copy first: opening
+        // another program's file for writing would replay its write-ahead log into it. A copy
+        // of a file that another process is writing proves nothing.
+        if (StoreFileProbe::heldByAnotherProcess(path_))
+            return runWithoutSaving(Outcome::Busy, "is in use by another process", false);
+        const OpenResult copied = loadCopy(path_, why);
+        values_.clear();
+        if (copied == OpenResult::NotOurs) return runWithoutSaving(Outcome::NotOurs, why, false);
+        if (copied == OpenResult::Damaged && !backupGood)
+            return runWithoutSaving(
+                Outcome::NotOurs,
+                "is a damaged SQLite database not marked as a profile store (" + why + ")", false);
+        why.clear();
+    }
     // With a good backup beside it, a store without our table is not given a new empty one.
     const OpenResult r = tryOpen(path_, why, !backupGood);
+    if (r != OpenResult::Ok && probe.kind == Kind::Missing) removeEmptyFilesMade();
     switch (r) {
         case OpenResult::Ok:
             if (!db_) return recover("has no profile table");
@@ -163,6 +210,12 @@ bool ProfileStore::openFile() {
                                     "cannot be opened (" + why + ")", true);
     }
     return false;
+}
+
+void ProfileStore::removeEmptyFilesMade() {
+    // The path was missing: what the failed open made there is taken away again.
+    for (const char* suffix : {"", "-wal", "-journal"})
+        if (emptyFile(path_ + suffix)) ::unlink((path_ + suffix).c_str());
 }
 
 bool ProfileStore::recover(const std::string& found) {
@@ -227,6 +280,10 @@ bool ProfileStore::runWithoutSaving(Outcome outcome, const std::string& why, boo
     message_ = finding_;
     if (options_.readOnly) {
         message_ += ".";
+    } else if (outcome == Outcome::NotOurs) {
+        // The caller says so and decides whether the run goes on (the launcher stops it).
+        message_ += "; it was left as it is.";
+        return false;
     } else {
         // The values are read from a private copy so that the file stays exactly as it is.
         std::string copyWhy;

@@ -122,11 +122,6 @@ int StoreCommands::dump(const std::string& path, std::ostream& out, std::ostream
         out << dumpJson(active) << "\n";
         return 0;
     }
-    if (StoreFileProbe::inspect(file).kind == StoreFileProbe::Kind::Missing) {
-        err << "motocity: there is no profile store at " << file << " (no values yet)\n";
-        out << "{}\n";
-        return 0;
-    }
     // Read-only: no backup, no recovery, nothing written beside the file.
     ProfileStore store;
     ProfileStore::Options options;
@@ -137,6 +132,8 @@ int StoreCommands::dump(const std::string& path, std::ostream& out, std::ostream
         err << "motocity: " << store.message() << "\n";
         return store.outcome() == ProfileStore::Outcome::NotOurs ? 2 : 1;
     }
+    if (StoreFileProbe::inspect(file).kind == StoreFileProbe::Kind::Missing)
+        err << "motocity: there is no profile store at " << file << " (no values yet)\n";
     out << dumpJson(store) << "\n";
     return 0;
 }

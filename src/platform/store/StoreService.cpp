@@ -35,7 +35,7 @@ void StoreService::applicationPause(bool) { commit(); }
 void StoreService::shutdown() { store_->close(); }
 
 std::string StoreService::defaultPath() {
-    std::string dir = Application::dataFolder();
+    std::string dir = Application::dataFolderName();
     if (!dir.empty() && dir.back() != '/') dir += '/';
     return dir + "profile.db";
 }
@@ -45,6 +45,7 @@ std::unique_ptr<EngineService> makeStoreService(const LaunchOptions& options) {
 }
 
 std::unique_ptr<EngineService> makeStoreService(const std::string& profilePath, bool noSave) {
+    if (profilePath.empty()) Application::dataFolder();  // the default store's folder is made
     return std::make_unique<StoreService>(
         profilePath.empty() ? StoreService::defaultPath() : profilePath, noSave);
 }

@@ -32,7 +32,7 @@ public:
     // stretch of failed commits, which go on being retried every frame).
     static inline std::function<void()> saveFailedPresenter;
 
-    // Application::dataFolder() + "/profile.db".
+    // The data folder's "profile.db" (the folder is not made here).
     static std::string defaultPath();
 
 private:

@@ -34,7 +34,12 @@ void ScreenFader::declareOperations(Operations& ops) {
 void ScreenFader::FadeIn(float fadeSeconds) { fadeIn(fadeSeconds > 0 ? fadeSeconds : seconds); }
 void ScreenFader::FadeOut(float fadeSeconds) { fadeOut(fadeSeconds > 0 ? fadeSeconds : seconds); }
 
+void ScreenFader::takePointer(bool take) {
+    for (Image* img : node()->getComponentsInChildren<Image>(true)) img->raycastTarget = take;
+}
+
 void ScreenFader::fadeIn(float fadeSeconds, std::function<void()> done) {
+    takePointer(true);
     if (!node()->activeSelf()) {
         Tween::writeChannel(node(), TweenChannel::Alpha, {0, 0, 0, 0}, false);
         node()->setActive(true);
@@ -48,6 +53,7 @@ void ScreenFader::fadeOut(float fadeSeconds, std::function<void()> done) {
         if (done) done();
         return;
     }
+    takePointer(false);  // what it covered can be pressed again while it clears
     fadeTo(0, fadeSeconds, true, std::move(done));
 }
 

@@ -3,7 +3,7 @@
 // game clock stands still: fadeIn shows the node and brings it to full opacity, fadeOut takes it
 // to transparent and then hides it. A fade replaces the one running; a fade's callback runs once
 // when it ends (never when it was replaced or the node went away). While shown, the cover takes
-// the pointer so nothing behind it is pressed.
+// the pointer so nothing behind it is pressed; once it fades out, it lets the pointer through.
 #pragma once
 #include <functional>
 #include "platform/core/Color.h"
@@ -31,6 +31,7 @@ public:
     void declareOperations(Operations& ops) override;
 
 private:
+    void takePointer(bool take);
     void fadeTo(float alpha, float fadeSeconds, bool hideAtEnd, std::function<void()> done);
 };
 

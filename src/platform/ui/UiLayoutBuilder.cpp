@@ -361,8 +361,10 @@ void UiLayoutBuilder::typeFields(const std::string& type, const JsonValue& j, No
         if (j.has("thumb"))
             reference(j, "thumb", s->thumb);
         else {
+            // The knob takes presses too (its half past the track's ends included): a press on
+            // it reaches the slider, so it is grabbed wherever it is touched.
             Image* h = part<Image>(n, "Thumb");
-            h->raycastTarget = false;
+            h->raycastTarget = true;
             h->color = Color::white();
             readColor(j, "thumbColor", h->color);
             j.get("thumbSprite", h->sprite, kMaxName);

@@ -2,6 +2,10 @@
 // difference while grounded; heading damped by speed; field of view by speed), first-person and
 // wheel modes, and the shake.
 #include "platform/vehicle/VehicleCamera.h"
+#include <vector>
+#include "platform/physics/Collision.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 #include <cmath>
 #include "platform/core/GameMath.h"
 #include "platform/core/Node.h"
@@ -80,8 +84,9 @@ void VehicleCamera::chase(float dt) {
         }
         rate = 25;
     }
+    // Reversing keeps the view behind the bike (looking where it came from would swing the
+    // camera round to the front).
     float wantedHeading = carHeading;
-    if (car->direction < 0 && speed > 10) wantedHeading += 180;
     if (!placed_) {
         height_ = wantedHeight;
         heading_ = wantedHeading;
@@ -101,9 +106,39 @@ void VehicleCamera::chase(float dt) {
         float k = shakeAmount_ * clamp01(shakeTime_ / shakeDuration_);
         pos += Vec3{Random::range(-k, k), Random::range(-k, k), 0};
     }
+    // Never inside a wall, ramp or building: a cast from the bike towards the camera pulls the
+    // camera in front of the first solid thing in between.
+    const Vec3 look = carPos + Vec3{0, tpsLookHeight, 0};
+    pos = unobstructed(look, pos, car);
     Transform& t = node()->transform();
     t.setPosition(pos);
-    t.lookAt(carPos + Vec3{0, tpsLookHeight, 0});
+    t.lookAt(look);
+}
+
+Vec3 VehicleCamera::unobstructed(Vec3 from, Vec3 to, const VehicleController* car) {
+    constexpr float kClearance = 0.3f;
+    const Vec3 d = to - from;
+    const float len = d.magnitude();
+    if (len < 0.01f) return to;
+    const Rigidbody* own = car ? car->rigidbody() : nullptr;
+    std::vector<RaycastHit> hits;
+    Physics::raycastAll(from, d, hits, len + kClearance, kDefaultRaycastLayers,
+                        QueryTriggerInteraction::Ignore);
+    const Node* bike = car ? car->node() : nullptr;
+    while (bike && bike->parent()) bike = bike->parent();
+    auto onBike = [&](const Node* n) {
+        for (; n; n = n->parent())
+            if (n == bike) return true;
+        return false;
+    };
+    for (const RaycastHit& h : hits) {
+        if ((own && h.rigidbody() == own) || onBike(h.node())) continue;  // the bike itself
+        if (const Rigidbody* rb = h.rigidbody(); rb && !rb->isKinematic() && rb->mass() < 50)
+            continue;  // small loose things (crate debris, cones) do not push the view in
+        const float at = std::max(0.2f, h.distance - kClearance);
+        return from + d * (at / len);
+    }
+    return to;
 }
 
 }  // namespace mc

@@ -50,6 +50,10 @@ public:
     void start() override;
     void lateUpdate() override;
 
+    // `to`, or the point just in front of the first solid obstacle on the way there from `from`
+    // (the bike's own body and small loose objects do not count).
+    static Vec3 unobstructed(Vec3 from, Vec3 to, const VehicleController* car);
+
 private:
     void chase(float dt);
     bool grounded_ = true;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
@@ -21,6 +22,11 @@ namespace mc {
 namespace {
 
 constexpr float kDt = Time::kFixedDeltaTime;
+
+VehicleTestPreparer& preparer() {
+    static VehicleTestPreparer p;
+    return p;
+}
 
 struct Rig {
     Node* ground = nullptr;
@@ -43,6 +49,7 @@ Rig makeRig(const std::string& carId) {
     r.ground->addComponent<BoxCollider>()->size = {3000, 1, 3000};
     r.car = makeCar(carId);
     r.vc = r.car ? r.car->getComponentInChildren<VehicleController>() : nullptr;
+    if (r.vc && preparer()) preparer()(carId, *r.vc);
     Engine::instance().runFrame(kDt);  // creation steps
     return r;
 }
@@ -77,6 +84,8 @@ float accelerateTo(VehicleController* vc, float target, float maxSeconds) {
 }
 
 }  // namespace
+
+void setVehicleTestPreparer(VehicleTestPreparer p) { preparer() = std::move(p); }
 
 VehicleTestResult runVehicleTest(const std::string& carId) {
     if (!PhysicsService::get()) Engine::instance().addService(std::make_unique<PhysicsService>());

@@ -2,11 +2,19 @@
 // flat plane (0-100 km/h time, top speed, braking distance from 100 km/h, full-lock turn radius
 // at 50 km/h) and prints one figure a line on standard output.
 #pragma once
+#include <functional>
 #include <string>
 
 namespace mc {
 
 class Node;
+class VehicleController;
+
+// Prepares a freshly built test vehicle before it is measured: the game hands it the driving
+// values of the car as the player has it (its stored upgrades). Without one the template's values
+// are measured.
+using VehicleTestPreparer = std::function<void(const std::string& carId, VehicleController&)>;
+void setVehicleTestPreparer(VehicleTestPreparer preparer);
 
 struct VehicleTestResult {
     float zeroToHundredSeconds = 0;  // negative when 100 km/h was not reached

@@ -177,6 +177,7 @@ void VehicleController::physicsStep(float dt) {
     Transform& t = node()->transform();
     speed = rb->velocity().magnitude() * kMsToKmh;
     throttleInput = clamp01(throttleInput);
+    drivenThrottle_ = throttleInput;  // what the engine sound follows
     brakeInput = clamp01(brakeInput);
     handbrakeInput = clamp01(handbrakeInput);
     steerInput = clampf(steerInput, -1, 1);
@@ -246,7 +247,7 @@ void VehicleController::updateGearbox(float dt) {
     if (direction == -1 || totalGears() <= 0) return;
     float frac = engineRPM / std::max(1.0f, maxEngineRPM);
     lastAutoShift_ += dt;
-    if (lastAutoShift_ < 0.6f) return;
+    if (lastAutoShift_ < kAutoShiftPause) return;
     if (frac > 0.9f && currentGear < totalGears() - 1 && throttleInput > 0.1f) {
         startChangeGear(currentGear + 1);
         lastAutoShift_ = 0;
@@ -286,10 +287,17 @@ void VehicleController::updateEngine(float dt, float torqueNow) {
     float ratio = (n > 0 ? gearRatios[size_t(direction > 0 ? g : 0)] : 1.0f) * finalDriveRatio;
     float top =
         direction > 0 ? maxSpeed * (nosBurning ? 1.15f : 1.0f) : std::max(10.0f, maxSpeed * 0.2f);
-    float speedFade = clamp01((top - fwdKmh) / std::max(1.0f, top * 0.05f));
+    // The drive fades out over the last km/h above the top speed: the bike reaches its top
+    // speed and holds it.
+    float speedFade = clamp01(top + 1.0f - fwdKmh);
     float torque = torqueNow * curve * ratio * pedal * speedFade;
     if (useTurbo) torque *= 1.0f + turboMultiplier * 0.3f * turboBoost;
     if (nosBurning) torque *= nosTorqueMultiplier;
+    // Wheelie control: with the front wheel off the ground the drive eases off, so that a strong
+    // engine lifts the front a little instead of turning the bike over.
+    if (WheelCollider* front = frontWheelCollider.get(); front && !front->isGrounded())
+        if (WheelCollider* rear = rearWheelCollider.get(); rear && rear->isGrounded())
+            torque *= kWheelieDrive;
     if (!engineRunning || changingGear) torque = 0;
     // Traction control: cut the drive while a driven wheel spins.
     TCSAct = false;
@@ -322,8 +330,10 @@ void VehicleController::applyBrakes() {
         if (!wc) continue;
         float b = brakeTorque * pedal;
         WheelHit hit;
-        if (ABS && b > 0 && wc->getGroundHit(hit) && std::fabs(hit.forwardSlip) > ABSThreshold &&
-            speed > 8) {
+        // The anti-lock releases a wheel that turns slower than the ground (a wheel spinning
+        // faster, as after a hard launch, needs the brake all the more).
+        if (ABS && b > 0 && wc->getGroundHit(hit) &&
+            -(fwd >= 0 ? 1.0f : -1.0f) * hit.forwardSlip > ABSThreshold && speed > 8) {
             b = 0;
             ABSAct = true;
         }

@@ -120,8 +120,10 @@ public:
     bool driftingNow = false;  // read: rear sideways slip above driftSlipThreshold at speed, the
                                // body sliding more than driftMinAngle off its heading
     float driftSlipThreshold = 0.25f;
-    float driftMinSpeed = 20;    // km/h
-    float driftMinAngle = 10;    // degrees between the path and the heading
+    float driftMinSpeed = 20;                        // km/h
+    float driftMinAngle = 10;                        // degrees between the path and the heading
+    static constexpr float kWheelieDrive = 0.0f;     // drive kept with the front wheel lifted
+    static constexpr float kAutoShiftPause = 0.25f;  // seconds between automatic shifts
     bool driftFriction = false;  // the game's drift mode; applyWheelFriction reads it
     // Re-applies the friction set-up of one wheel: the drift curves while driftFriction is set,
     // else the curves and force application point the wheel had when the car was set up.
@@ -201,6 +203,7 @@ public:
     void fixedUpdate() override;
 
 private:
+    float drivenThrottle_ = 0;  // the throttle of the last physics step
     void physicsStep(float dt);
     void updateEngine(float dt, float engineTorqueNow);
     void updateGearbox(float dt);

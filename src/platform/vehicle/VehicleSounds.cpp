@@ -41,7 +41,10 @@ void VehicleController::updateSounds() {
     float rpmFrac = clamp01(engineRPM / std::max(1.0f, maxEngineRPM));
     if (AudioSource* s = engineSound.get()) {
         s->pitch = lerpf(minEngineSoundPitch, maxEngineSoundPitch, rpmFrac);
-        s->volume = engineRunning ? lerpf(0.35f, 1.0f, throttleInput) * maxEngineSoundVolume : 0.0f;
+        // The throttle the last physics step drove with: the frame's inputs are written by
+        // several controls in turn and may stand at rest between them.
+        s->volume =
+            engineRunning ? lerpf(0.35f, 1.0f, drivenThrottle_) * maxEngineSoundVolume : 0.0f;
         if (engineRunning && !s->isPlaying()) s->play();
         if (!engineRunning && s->isPlaying()) s->stop();
     }
