@@ -1,8 +1,21 @@
-# Shared helpers of the whole-process benchmarks (sourced): logging, the peer game found or
-# installed on demand, timed runs with peak memory, and medians. The caller sets WORK (a scratch
-# folder) before sourcing.
+# Shared helpers of the benchmark scripts (sourced): the build, logging, the peer game found or
+# installed on demand, timed runs with peak memory, alternating runs, medians and the result
+# table. The caller sets REPO, BUILD, WORK (a scratch folder) and DB (the profile file) before
+# sourcing; the whole-process runs also want GAME, GAME_ARGS, PEER_ARGS, RUNS and PEER_RUNS.
 
 log() { echo "[bench] $*" >&2; }
+
+# build_bench TARGET... : configures BUILD (RelWithDebInfo) when it has no build yet, then builds
+# the targets; the build log is shown only when the build fails.
+build_bench() {
+    if [[ ! -f "$BUILD/build.ninja" ]]; then
+        cmake -S "$REPO" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    fi
+    ninja -C "$BUILD" -j8 "$@" >"$WORK/build.log" 2>&1 || { cat "$WORK/build.log" >&2; exit 1; }
+}
+
+# clear_db: removes the benchmark's profile file and its journal files.
+clear_db() { rm -f "$DB" "$DB-wal" "$DB-shm" "$DB-journal"; }
 
 now_ns() { date +%s%N; }
 
@@ -53,9 +66,60 @@ run_peer() {
         XDG_CACHE_HOME="$WORK/peer-home/.cache" run_timed peer "$WORK/peer$tag" "$PEER" "$@"
 }
 
+# run_game TAG: one timed game run ("$GAME" "${GAME_ARGS[@]}") on a fresh profile.
+run_game() {
+    clear_db
+    run_timed motocity "$WORK/game$1" "$GAME" "${GAME_ARGS[@]}"
+}
+
+# run_all: a warm-up run of each program (not counted), then RUNS game runs and PEER_RUNS peer
+# runs, alternating (A B A B ...), into a fresh $WORK/results.
+run_all() {
+    log "warm-up (not counted)"
+    run_game w
+    [[ -n "$PEER" ]] && run_peer w "${PEER_ARGS[@]}"
+    : >"$WORK/results"
+    local max=$RUNS i
+    [[ -n "$PEER" && $PEER_RUNS -gt $max ]] && max=$PEER_RUNS
+    for ((i = 1; i <= max; ++i)); do
+        ((i <= RUNS)) && run_game "$i"
+        [[ -n "$PEER" ]] && ((i <= PEER_RUNS)) && run_peer "$i" "${PEER_ARGS[@]}"
+    done
+    return 0
+}
+
 median() { sort -n | awk '{a[NR]=$1} END {if (NR==0) print 0; else if (NR%2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
 col() { awk -v n="$1" -v c="$2" '$1==n {print $c}' "$WORK/results"; }
 # "exit-status xCOUNT" per distinct status of a program's runs.
 statuses() { awk -v n="$1" '$1==n {$1=$2=$3=""; print}' "$WORK/results" | sort | uniq -c | awk '{c=$1; $1=""; sub(/^ +/, ""); printf "%s%s x%d", (NR>1?", ":""), $0, c}'; }
 # The peer's own race-loop seconds (its profile line), median over its logs.
 peer_loop_seconds() { for f in "$WORK"/peer[0-9]*.log; do sed -n 's/.*Number of frames: [0-9]* time \([0-9.]*\).*/\1/p' "$f"; done | median; }
+
+# table_header TITLE: the result table's title line and column heads.
+table_header() {
+    echo
+    echo "$1 ($(nproc) cores; medians; wall = whole process, own clock)"
+    printf "%-44s %5s %10s %9s %10s %9s  %s\n" "program" "runs" "wall s" "sim s" "x realtime" "RSS MB" "exit status x runs"
+}
+
+# table_row NAME LABEL RUNS SIM_SECONDS: the row of program NAME (median wall time and memory of
+# its runs); sets MULT to its multiple of real time (simulated seconds per wall second).
+table_row() {
+    local wall
+    wall=$(col "$1" 2 | median)
+    MULT=$(awk -v s="$4" -v w="$wall" 'BEGIN{printf "%.1f", s/(w/1e6)}')
+    printf "%-44s %5s %10.3f %9.1f %10s %9.0f  %s\n" "$2" "$3" "$(awk -v w="$wall" 'BEGIN{print w/1e6}')" "$4" "$MULT" \
+        "$(awk -v r="$(col "$1" 3 | median)" 'BEGIN{print r/1024}')" "$(statuses "$1")"
+}
+
+# peer_comparison GAME_MULT PEER_MULT GOAL: the game-to-peer ratio against its goal, then the
+# peer's race-loop-only figure when its logs have one.
+peer_comparison() {
+    echo
+    awk -v g="$1" -v p="$2" -v goal="$3" 'BEGIN{printf "motocity / peer (whole process): %.2f   (goal: at least %s)\n", g/p, goal}'
+    local loop
+    loop=$(peer_loop_seconds)
+    [[ -n "$loop" && "$loop" != 0 ]] &&
+        awk -v s="$PEER_TIME" -v l="$loop" 'BEGIN{printf "peer race loop only: %.3f s wall -> %.1f x realtime\n", l, s/l}'
+    return 0
+}

@@ -16,6 +16,12 @@
 #include <string>
 #include <vector>
 #include <time.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 #include "GameModules.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -135,6 +141,7 @@ struct Recorder {
         ++framesTotal;
         ++framesSinceLoad;
         if (measuring() && processCpuStart < 0) {  // this frame is the first one measured
+            CALLGRIND_START_INSTRUMENTATION;
             processCpuStart = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
             threadCpuStart = cpuMs(CLOCK_THREAD_CPUTIME_ID);
         }
@@ -157,6 +164,7 @@ struct Recorder {
 
     void print() {
         if (printed) return;
+        CALLGRIND_STOP_INSTRUMENTATION;
         printed = true;
         std::printf("bench: frames=%d measured=%d warmup=%d level=%d\n", framesTotal, measured,
                     warmup, QualitySettings::level());

@@ -20,12 +20,12 @@ DB=/tmp/bench.db
 WORK="$(mktemp -d /tmp/motocity-wbench.XXXXXX)"
 trap 'rm -rf "$WORK"' EXIT
 
-if [[ ! -f "$BUILD/build.ninja" ]]; then
-    cmake -S "$REPO" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
+# shellcheck source=bench/bench_common.sh
+source "$REPO/bench/bench_common.sh"
+
 targets=(bench_freeroam)
 [[ "${RENDER_BENCH:-0}" == 1 ]] && targets+=(bench_render)
-ninja -C "$BUILD" -j8 "${targets[@]}" >"$WORK/build.log" 2>&1 || { cat "$WORK/build.log" >&2; exit 1; }
+build_bench "${targets[@]}"
 PROBE="$BUILD/bench/bench_freeroam"
 XVFB=(xvfb-run -a -s "-screen 0 1280x720x24")
 
@@ -43,22 +43,22 @@ for level in $LEVELS; do
             echo "{\"do\":\"wait\",\"frames\":$((WARMUP + FRAMES))}"
             [[ -n "$shot" ]] && echo "{\"do\":\"screenshot\",\"file\":\"$shot\"}" && echo '{"do":"wait","frames":2}'
         } >"$WORK/drive.txt"
-        rm -f "$DB" "$DB-wal" "$DB-shm" "$DB-journal"
+        clear_db
         out="$WORK/l$level-r$run.log"
         # vblank_mode=0: Mesa does not wait for the (virtual) vertical blank on swap.
         vblank_mode=0 MC_BENCH_LEVEL=$level MC_BENCH_WARMUP=$WARMUP "${XVFB[@]}" \
             "$PROBE" --scene Freeroam --traffic on --window 1280x720 --max-frames $((WARMUP + FRAMES + 10)) \
             --profile "$DB" --bench --seed 1 --script "$WORK/drive.txt" >"$out" 2>&1 || true
         if ! grep -q "^bench: render draw_calls" "$out"; then
-            echo "[bench] level $level run $run: no GPU renderer output; log:" >&2
+            log "level $level run $run: no GPU renderer output; log:"
             tail -5 "$out" >&2
             continue
         fi
         echo "$level $(field "$out" mean) $run" >>"$WORK/rows"
-        echo "[bench] level $level run $run: $(field "$out" mean) ms per frame" >&2
+        log "level $level run $run: $(field "$out" mean) ms per frame"
     done
 done
-rm -f "$DB" "$DB-wal" "$DB-shm" "$DB-journal"
+clear_db
 
 echo
 echo "Windowed free-roam, 1280x720 under Xvfb, $FRAMES frames per run after $WARMUP warm-up, median of $RUNS runs"

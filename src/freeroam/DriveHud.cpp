@@ -12,6 +12,7 @@
 #include "platform/vehicle/VehicleSettings.h"
 #include "profile/TheManager.h"
 #include "shell/BrawnManager.h"
+#include "shell/ShellTexts.h"
 
 namespace mc {
 
@@ -58,7 +59,7 @@ void DriveHud::update() {
         for (const Handle<Node>* b : {&gearUpButton, &gearDownButton})
             if (Node* n = b->get()) n->setActive(manual == 1);
     if (changed(shownUnit_, TheManager::mileMultiplier))
-        setText(speedUnitLabel, TheManager::mileMultiplier == 1.0f ? "KM/H" : "MPH");
+        setText(speedUnitLabel, ShellTexts::Tr(TheManager::mileMultiplier == 1.0f ? "KM/H" : "MPH"));
     if (changed(shownCoins_, BrawnManager::instance().Coins()))
         setBoth(coinsLabel, topBarCoinsLabel, shownCoins_);
     if (changed(shownCash_, static_cast<int>(Prefs::getInt("Cash"))))
@@ -68,7 +69,7 @@ void DriveHud::update() {
     if (MenuController* mc = menuController.get())
         if (shownCamera_ != mc->cameras.currentCameraMode) {
             shownCamera_ = mc->cameras.currentCameraMode;
-            setText(cameraModeLabel, shownCamera_);
+            setText(cameraModeLabel, ShellTexts::Tr(shownCamera_));
         }
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 #include "controls/DrivingControls.h"
 #include "controls/GameScene.h"
-#include "freeroam/ChineseTexts.h"
 #include "freeroam/DriveHud.h"
 #include "freeroam/DisableObjectButton.h"
 #include "freeroam/EventOverlay.h"
@@ -37,6 +36,7 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Slider.h"
 #include "profile/TheManager.h"
+#include "shell/ShellTexts.h"
 
 namespace mc {
 
@@ -168,8 +168,6 @@ void buildFreeroamScene() {
     Node* hudCanvas = placeTemplate("UI/FreeroamHud");
     Node* pause = placeTemplate("UI/FreeroamPause");
     Node* faders = placeTemplate("UI/FreeroamFaders");
-    ChineseTexts::applyHud(hudCanvas);
-    ChineseTexts::applyPause(pause);
     auto* hud = (hudCanvas ? hudCanvas : controller)->addComponent<DriveHud>();
     if (hudCanvas) {
         auto* hint = hudCanvas->addComponent<RideHint>();
@@ -178,6 +176,8 @@ void buildFreeroamScene() {
     hud->menuController = menu;
     wireInterface(*menu, *hud, hudCanvas, pause, faders);
     wireEvents(*menu, placeTemplate("UI/EventOverlay"), hudCanvas, pause);
+    // The layouts are written in English; the captions follow the interface language.
+    for (Node* layout : {hudCanvas, pause}) ShellTexts::Localize(layout);
     // The run's diamond market (hidden; it outlives the scene, so the garage can open it too).
     MarketParent::ensure();
     Node* auxCameras = buildFreeroamAuxCameras(hudCanvas);

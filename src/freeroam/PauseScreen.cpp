@@ -143,17 +143,7 @@ void PauseScreen::PlayGame() {
     DisableBlur();
     paused = false;
     if (Node* carNode = TheManager::carObject.get()) carNode->setActive(true);
-    // Back to the chase view, or to the inside or hood view chosen on the settings tab.
-    MenuCameras& cams = m.cameras;
-    const int chosen = cams.currentCameraModeNumber;
-    cams.UseTPSCamera();
-    if (chosen == 1 || chosen == 2) {
-        if (chosen == 1)
-            cams.UseInsideCamera();
-        else
-            cams.UseHoodCamera();
-        cams.currentCameraModeNumber = chosen;
-    }
+    m.cameras.UseTPSCamera();
     show(quitConfirmParent, false);
     showShellGamePanel(true);
     setMusicMuted(musicAudioSource, false);

@@ -310,7 +310,17 @@ void chineseCaptions(Node* ui) {
         {"exitNoButton", "留下"},
         {"messageOkButton", "确定"},
         {"newCareerOkButton", "确定"},
-        {"lookBackButton", "返回"}};
+        {"lookBackButton", "返回"},
+        {"engineButton", "升级"},
+        {"turboButton", "升级"},
+        {"tiresButton", "升级"},
+        {"transmissionButton", "升级"},
+        {"chassisButton", "升级"},
+        {"suspensionButton", "升级"},
+        {"questionCloseButton", "确定"},
+        {"addCoinCashButton", "+10,000 现金"},
+        {"addCoinGemsButton", "+100 钻石"},
+        {"rewardOkButton", "确定"}};
     for (const auto& [name, text] : kCaptions)
         if (Node* n = ui->findDeep(name)) {
             Node* label = n->find("Label");
@@ -324,7 +334,21 @@ void chineseCaptions(Node* ui) {
         {"purchasedTitle", "新车！"},     {"mapUnlockedTitle", "地图已解锁！"},
         {"newCareerTitle", "欢迎！"},     {"newCareerText", "已为你创建新的存档。"},
         {"lookHint", "拖动以环顾摩托车"}, {"exitQuestion", "退出游戏？"},
-        {"addCoinTitle", "充值"}};
+        {"addCoinTitle", "充值"},
+        {"torqueBarPivotCaption", "动力"},  {"handlingBarPivotCaption", "操控"},
+        {"offroadBarPivotCaption", "越野"}, {"totalDriveCaption", "里程"},
+        {"topSpeedCaption", "最高速度"},    {"bestJumpCaption", "最远跳跃"},
+        {"engineTitle", "引擎"},            {"turboTitle", "涡轮"},
+        {"tiresTitle", "轮胎"},             {"transmissionTitle", "变速箱"},
+        {"chassisTitle", "车架"},           {"suspensionTitle", "悬挂"},
+        {"hueCaption", "色相"},             {"softnessCaption", "光泽"},
+        {"tintCaption", "色调"},            {"rimSizeCaption", "轮毂尺寸"},
+        {"camberCaption", "外倾角"},        {"heightCaption", "离地高度"},
+        {"lockedCaption", "未解锁"},        {"bestScoreCaption", "最佳"},
+        {"buyPriceCaption", "价格"},        {"buyBankCaption", "你的现金"},
+        {"diamondPriceCaption", "钻石"},    {"diamondBankCaption", "你拥有"},
+        {"addCoinText", "钱包余额不足。"},  {"purchasedText", "这辆摩托归你了：骑行、改装、喷漆。"},
+        {"rewardText", "已获得奖励！"}};
     for (const auto& [name, text] : kHeadings)
         if (Node* n = ui->findDeep(name))
             if (Label* l = n->getComponent<Label>()) l->setText(text);

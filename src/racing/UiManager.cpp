@@ -141,6 +141,9 @@ void UiManager::AutoDrive() {
     CarEngine* player = car.empty() ? nullptr : car[0].get();
     if (!player) return;
     Node* n = player->node();
+    // The computer driver steers the car the way it steers the others: the speed-dependent
+    // steering limit is the human driver's aid.
+    player->_isPlayer = false;
     if (auto* cc = n->getComponent<CarControl>()) cc->setEnabled(false);
     auto* ai = n->getComponent<AiControl>();
     if (!ai) ai = n->addComponent<AiControl>();

@@ -70,7 +70,8 @@ protected:
             frame();
             for (int w = 0; w < 4; ++w) grounded = grounded && vc->wheelColliders[w]->isGrounded();
         }
-        return -deltaAngle(yaw0, bike->transform().eulerAngles().y);
+        const float turn = -deltaAngle(yaw0, bike->transform().eulerAngles().y);
+        return turn;
     }
     Node* bike = nullptr;
     VehicleController* vc = nullptr;
@@ -82,6 +83,51 @@ TEST_F(KeyboardRideTest, TapChangesLane) {
     float turn = steerLeft(0.3f);
     EXPECT_GT(turn, 2);
     EXPECT_LT(turn, 15);
+    EXPECT_TRUE(grounded);
+}
+
+TEST_F(KeyboardRideTest, TapsSteerInProportionToTheirLength) {
+    // At a steady 65 km/h, taps of growing length: the heading change grows with the tap, a
+    // single frame barely moves it, and a held key reaches full lock at the limit for the speed.
+    Input::injectKey(Key::Up, false);
+    auto cruise = [&] { vc->throttleInput = std::clamp((65 - vc->speed) * 0.2f + 0.3f, 0.0f, 1.0f); };
+    auto ride = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            cruise();
+            frame();
+            for (int w = 0; w < 4; ++w) grounded = grounded && vc->wheelColliders[w]->isGrounded();
+        }
+    };
+    for (int i = 0; i < 600 && vc->speed > 66; ++i) frame();
+    ride(120);
+    struct Tap {
+        float seconds;
+        float minTurn, maxTurn;  // degrees
+    };
+    const Tap taps[] = {{1 / 60.0f, 0.03f, 1.0f}, {0.05f, 0.2f, 2.5f}, {0.1f, 0.6f, 5.0f},
+                        {0.2f, 2.0f, 10.0f},      {0.35f, 5.0f, 22.0f}};
+    float previous = 0;
+    for (const Tap& tap : taps) {
+        ride(60);
+        const float yaw0 = bike->transform().eulerAngles().y;
+        Input::injectKey(Key::Left, true);
+        ride(std::max(1, int(std::lround(tap.seconds * 60))));
+        Input::injectKey(Key::Left, false);
+        ride(90);
+        const float turn = -deltaAngle(yaw0, bike->transform().eulerAngles().y);
+        EXPECT_NEAR(vc->speed, 65, 6);
+        EXPECT_GT(turn, previous) << tap.seconds << " s tap";
+        EXPECT_GE(turn, tap.minTurn) << tap.seconds << " s tap";
+        EXPECT_LE(turn, tap.maxTurn) << tap.seconds << " s tap";
+        previous = turn;
+    }
+    Input::injectKey(Key::Left, true);
+    ride(45);
+    const float f = std::clamp(vc->speed / vc->highspeedsteerAngleAtspeed, 0.0f, 1.0f);
+    const float limit = vc->steerAngle + (vc->highspeedsteerAngle - vc->steerAngle) * f;
+    EXPECT_FLOAT_EQ(vc->steerInput, -1.0f) << "a held key reaches full lock";
+    EXPECT_NEAR(std::fabs(vc->wheelColliders[0]->steerAngle), limit, 0.5f);
+    Input::injectKey(Key::Left, false);
     EXPECT_TRUE(grounded);
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include "content/bikes/BikeMaterials.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Material.h"
@@ -101,23 +102,8 @@ protected:
         TheManager::currentCarID.clear();
         TheManager::currentPlayerName.clear();
         TheManager::currentCarLevel = 0;
-        const char* materials[] = {"carpaint_main",
-                                   "carpaint_hood",
-                                   "carpaint_roof",
-                                   "carpaint_spoiler",
-                                   "caliper",
-                                   "carpaint_windows",
-                                   "carpaint_windows_sideback",
-                                   "rim",
-                                   "tire_side",
-                                   "disk",
-                                   "diskDiffuse",
-                                   "WheelsLOD",
-                                   "carled",
-                                   "helmet"};
-        for (const char* m : materials)
-            Resources::registerAsset(std::string("CarMaterials/") + m,
-                                     [] { return std::make_shared<Material>(); });
+        for (const std::string& m : BikeMaterials::sharedNames())
+            Resources::registerAsset("CarMaterials/" + m, [] { return std::make_shared<Material>(); });
         for (const char* id : {"010", "040"})
             Resources::registerAsset(std::string("BrakeLightMaterials/") + id,
                                      [] { return std::make_shared<Material>(); });

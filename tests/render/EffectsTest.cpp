@@ -10,6 +10,8 @@
 #include "platform/input/Input.h"
 #include "platform/core/Application.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/SceneCollector.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
@@ -219,4 +221,32 @@ TEST_F(RenderComponents, StaticBatcherMergesByMaterial) {
     EXPECT_NEAR(merged->mesh->bounds().max.y, 1.0f, 1e-4f);
     EXPECT_NEAR(merged->mesh->bounds().min.x, 9.5f, 1e-4f);
     EXPECT_NEAR(merged->mesh->bounds().max.x, 14.5f, 1e-4f);
+}
+
+// A draw is lit only by the lights whose range reaches its box (they add nothing beyond it).
+TEST_F(RenderComponents, DrawsTakeOnlyTheLightsThatReachThem) {
+    struct Case {
+        Vec3 pos;
+        float range;
+        bool reaches;
+    };
+    // The box spans (0..2, 0..1, 0..4).
+    const Case cases[] = {
+        {{1, 0.5f, 2}, 0.1f, true},    // inside the box
+        {{3.9f, 0.5f, 2}, 2.0f, true}, // 1.9 m from the +x face
+        {{4.1f, 0.5f, 2}, 2.0f, false},  // 2.1 m from it
+        {{3, 2, 5}, 1.8f, true},         // corner distance sqrt(3) = 1.73
+        {{3, 2, 5}, 1.7f, false},
+    };
+    std::vector<const Light*> lights;
+    for (const Case& c : cases) {
+        Node* n = Node::create("Lamp");
+        n->transform().setPosition(c.pos);
+        Light* l = n->addComponent<Light>();
+        l->range = c.range;
+        lights.push_back(l);
+    }
+    const uint32_t mask = lightsReaching(lights, {0, 0, 0}, {2, 1, 4});
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(((mask >> i) & 1u) != 0, cases[i].reaches) << "light " << i;
 }

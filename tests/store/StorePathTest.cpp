@@ -36,6 +36,26 @@ void sql(const std::string& path, const char* statements) {
     sqlite3_close(db);
 }
 
+// A full disk for the child process it is made in: a file size limit of zero, past which a write
+// fails (SIGXFSZ is ignored) instead of ending the process. The log stays quiet meanwhile.
+class FullDisk {
+public:
+    FullDisk() {
+        signal(SIGXFSZ, SIG_IGN);
+        Log::setEcho(false);
+        getrlimit(RLIMIT_FSIZE, &saved_);
+    }
+    void fill() const {
+        rlimit none = saved_;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    void free() const { setrlimit(RLIMIT_FSIZE, &saved_); }
+
+private:
+    rlimit saved_{};
+};
+
 int countAside(const StoreTempDir& t) {
     int n = 0;
     for (auto& e : fs::directory_iterator(t.dir))
@@ -225,12 +245,8 @@ TEST(StorePath, MissingFolderIsReportedAndNothingIsMade) {
 TEST(StorePath, NewStoreOnAFullDiskLeavesNothingBehind) {
     StoreTempDir t;
     std::string failure = inChild(false, [&]() -> std::string {
-        signal(SIGXFSZ, SIG_IGN);
-        Log::setEcho(false);
-        rlimit none{};
-        getrlimit(RLIMIT_FSIZE, &none);
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &none);
+        FullDisk disk;
+        disk.fill();
         ProfileStore s;
         if (s.open(t.file("profile.db"))) return "opened for saving";
         // A real full disk says so; the size limit shows as a write error.
@@ -249,15 +265,10 @@ TEST(StorePath, FailedWriteIsRetriedAndReportedOnce) {
     const std::string path = t.file("profile.db");
     makeStore(path, 2);
     std::string failure = inChild(false, [&]() -> std::string {
-        signal(SIGXFSZ, SIG_IGN);
-        Log::setEcho(false);
+        FullDisk disk;
         ProfileStore s;
         if (!s.open(path)) return "not opened: " + s.message();
-        rlimit saved{};
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit none = saved;
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &none);
+        disk.fill();
         s.set("Cash", {PrefKind::Int, 700, 0, {std::string(20000, 'x')}});
         s.set("Big", {PrefKind::String, 0, 0, std::string(200000, 'y')});
         for (int frame = 0; frame < 5; ++frame)
@@ -267,7 +278,7 @@ TEST(StorePath, FailedWriteIsRetriedAndReportedOnce) {
         for (const std::string& line : Log::lines())
             reports += line.find("could not save") != std::string::npos;
         if (reports != 1) return "reported " + std::to_string(reports) + " times";
-        setrlimit(RLIMIT_FSIZE, &saved);
+        disk.free();
         if (!s.commit()) return "not saved when space came back";
         s.close();
         return ProfileStore::writesLost() ? "writes lost" : "";
@@ -287,26 +298,21 @@ TEST(StorePath, ServiceShowsAFailingSaveOnce) {
     const std::string path = t.file("profile.db");
     makeStore(path, 1);
     std::string failure = inChild(false, [&]() -> std::string {
-        signal(SIGXFSZ, SIG_IGN);
-        Log::setEcho(false);
+        FullDisk disk;
         int shown = 0;
         StoreService::saveFailedPresenter = [&] { ++shown; };
         StoreService service(path);
-        rlimit saved{};
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit none = saved;
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &none);
+        disk.fill();
         Prefs::setString("Big", std::string(200000, 'y'));
         for (int frame = 0; frame < 5; ++frame) service.endOfFrame();
         if (shown != 1) return "shown " + std::to_string(shown) + " times";
-        setrlimit(RLIMIT_FSIZE, &saved);
+        disk.free();
         service.endOfFrame();
         if (service.store().hasPending()) return "not saved at the next frame";
-        setrlimit(RLIMIT_FSIZE, &none);
+        disk.fill();
         Prefs::setString("Big", std::string(200000, 'z'));
         service.endOfFrame();
-        setrlimit(RLIMIT_FSIZE, &saved);
+        disk.free();
         StoreService::saveFailedPresenter = nullptr;
         return shown == 2 ? "" : "a new failure not shown";
     });
@@ -318,12 +324,10 @@ TEST(StorePath, WritesThatNeverSavedMarkTheRun) {
     const std::string path = t.file("profile.db");
     makeStore(path, 1);
     std::string failure = inChild(false, [&]() -> std::string {
-        signal(SIGXFSZ, SIG_IGN);
-        Log::setEcho(false);
+        FullDisk disk;
         ProfileStore s;
         if (!s.open(path)) return "not opened";
-        rlimit none{0, RLIM_INFINITY};
-        setrlimit(RLIMIT_FSIZE, &none);
+        disk.fill();
         s.set("Big", {PrefKind::String, 0, 0, std::string(200000, 'y')});
         s.close();
         return ProfileStore::writesLost() ? "" : "lost writes not marked";

@@ -128,9 +128,10 @@ BikeVisualNodes BikeVisuals::build(Node* root, const BikeSpec& spec, const BikeL
     if (look.style == BikeStyle::Cruiser) v.animation->tuckDegrees = 3;
     if (look.style == BikeStyle::Sport) v.animation->hangOffDegrees = 18;
 
-    // Wheels: the front one turns with the steering group.
+    // Wheels: the front one turns with the steering group. That group stands beside the wheel
+    // group, not in it: the head light it carries stays lit when the rider's views hide the wheels.
     v.wheels = Node::create("wheelTransforms", root);
-    v.frontSteer = Node::create("frontSteerParent", v.wheels);
+    v.frontSteer = Node::create("frontSteerParent", root);
     v.frontSteer->transform().setLocalPosition(lay.headTop);
     Node* fork = Node::create("Fork", v.frontSteer);
     addRenderer(fork, BikeBodyMesh::fork(spec, lay), bodyMaterials);

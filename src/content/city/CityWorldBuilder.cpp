@@ -13,6 +13,7 @@
 #include "content/city/CityZone.h"
 #include "content/city/CityZoneBuilder.h"
 #include "platform/core/Node.h"
+#include "platform/core/TweenHelpers.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/LensFlare.h"
 #include "platform/render/Light.h"
@@ -304,6 +305,14 @@ void CityWorldBuilder::markers(Node* world, const CityParams& p) {
         Node* n = CityNodes::child(cams, "CinematicCameraPosition_" + std::to_string(i++), c);
         n->transform().setRotation(Quat::lookRotation(
             (start->transform().position() + Vec3{0, 1, 0}) - n->transform().position()));
+        // Each view slowly closes in on the start point while it is the cinematic camera.
+        TweenSetup dolly;
+        dolly.from = {c.x, c.y, c.z, 0};
+        dolly.to = {c.x * 0.75f, c.y + 0.5f, c.z * 0.75f, 0};
+        dolly.duration = 6;
+        dolly.ease = Ease::InOutQuad;
+        dolly.enabled = false;
+        addTween<TweenPosition>(n, dolly);
     }
     cams->setActive(false);
     CityNodes::child(world, "eventsParent");

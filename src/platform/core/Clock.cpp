@@ -162,15 +162,17 @@ bool digits(const char*& p, int n, int& out) {
     p += n;
     return true;
 }
-}  // namespace
 
-std::string Clock::isoText(int64_t s) {
-    const CivilTime t = utcTime(s);
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02dZ", t.year, t.month, t.day,
-                  t.hour, t.minute, t.second);
+// "YYYY-MM-DD<between>hh:mm:ss<suffix>"
+std::string civilText(const CivilTime& t, char between, const char* suffix) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d%c%02d:%02d:%02d%s", t.year, t.month, t.day,
+                  between, t.hour, t.minute, t.second, suffix);
     return buf;
 }
+}  // namespace
+
+std::string Clock::isoText(int64_t s) { return civilText(utcTime(s), 'T', "Z"); }
 
 bool Clock::parseIso(const std::string& text, double& utcSeconds) {
     const char* p = text.c_str();
@@ -222,13 +224,7 @@ bool Clock::parseIso(const std::string& text, double& utcSeconds) {
     return true;
 }
 
-std::string Clock::localText(int64_t s) {
-    const CivilTime t = localTime(s);
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day,
-                  t.hour, t.minute, t.second);
-    return buf;
-}
+std::string Clock::localText(int64_t s) { return civilText(localTime(s), ' ', ""); }
 
 bool Clock::parseLocalText(const std::string& text, int64_t& utcSeconds) {
     CivilTime t;

@@ -2,12 +2,12 @@
 // layouts ...) are read. Every value is checked for its type and its allowed range; a problem
 // never throws or aborts: it becomes one log line naming the file, the field, what is allowed
 // and the fallback that is used instead ("city/layout.json: city.blocksX: got the text "ten",
-// allowed a whole number in 2..24; using 8"), and the reader keeps the list for the caller
+// allowed a whole number in 2..16; using 8"), and the reader keeps the list for the caller
 // (which may refuse the whole file instead).
 //
 //   JsonReader r("city/layout.json", text);
 //   JsonValue city = r.root().field("city");
-//   city.get("blocksX", p.blocksX, 2, 24);
+//   city.get("blocksX", p.blocksX, 2, 16);
 //   for (const JsonValue& b : city.elements("specialBlocks")) ...
 #pragma once
 #include <cstdint>

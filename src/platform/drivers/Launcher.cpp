@@ -134,9 +134,7 @@ std::string Launcher::usage() {
         "  --traffic on|off      road traffic (default on)\n"
         "  --bench               benchmark run: every frame advances the game by the fixed frame time\n"
         "  --clock ISO           start the clock at this instant (2026-12-24T10:00:00Z)\n"
-        "  --help                this text\n"
-        "exit codes: 0 done, 1 failed, 2 rejected (command line, script, profile path), 3 the\n"
-        "profile could not be saved\n";
+        "  --help                this text\n";
     for (auto& c : LaunchRegistry::commands()) {
         std::string left = "  " + c.flag + (c.takesValue ? " VALUE" : "");
         if (left.size() < 24)
@@ -145,6 +143,8 @@ std::string Launcher::usage() {
             left += ' ';
         u += left + c.help + "\n";
     }
+    u += "exit codes: 0 done, 1 failed, 2 rejected (command line, script, profile path), 3 the\n"
+         "profile could not be saved\n";
     return u;
 }
 

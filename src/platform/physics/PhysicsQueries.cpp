@@ -72,6 +72,71 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     }
 };
 
+// Whether the segment a..b (box-local) passes clear of a box of half extents h grown by `slack`
+// (a slab test). Bullet's own convex cast reports nothing for such a pair, so it is skipped.
+bool segmentMissesBox(const btVector3& a, const btVector3& b, const btVector3& h, btScalar slack) {
+    const btVector3 d = b - a;
+    btScalar enter = 0, exit = 1;
+    for (int i = 0; i < 3; ++i) {
+        const btScalar e = h[i] + slack;
+        if (btFabs(d[i]) < btScalar(1e-12)) {
+            if (a[i] < -e || a[i] > e) return true;
+            continue;
+        }
+        btScalar t1 = (-e - a[i]) / d[i], t2 = (e - a[i]) / d[i];
+        if (t1 > t2) std::swap(t1, t2);
+        enter = std::max(enter, t1);
+        exit = std::min(exit, t2);
+        if (enter > exit) return true;
+    }
+    return false;
+}
+
+// The broadphase walk of a ray with Bullet's own per-object test, except that a plain box the
+// segment clearly misses (most candidates of a short wheel ray: their bounds are loose around
+// rotated kerbs and barriers) is passed over without the convex cast.
+struct RayWalk final : btBroadphaseRayCallback {
+    btCollisionWorld& world;
+    btCollisionWorld::RayResultCallback& cb;
+    btVector3 from, to;
+    btTransform fromTr, toTr;
+    RayWalk(btCollisionWorld& w, const btVector3& a, const btVector3& b,
+            btCollisionWorld::RayResultCallback& c)
+        : world(w), cb(c), from(a), to(b) {
+        fromTr.setIdentity();
+        fromTr.setOrigin(a);
+        toTr.setIdentity();
+        toTr.setOrigin(b);
+        btVector3 dir = (b - a).normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] =
+                dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0.0;
+        }
+        m_lambda_max = dir.dot(b - a);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (cb.m_closestHitFraction == btScalar(0)) return false;
+        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!cb.needsCollision(o->getBroadphaseHandle())) return true;
+        const btCollisionShape* shape = o->getCollisionShape();
+        if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            const btTransform inv = o->getWorldTransform().inverse();
+            const auto* box = static_cast<const btBoxShape*>(shape);
+            if (segmentMissesBox(inv * from, inv * to, box->getHalfExtentsWithMargin(),
+                                 btScalar(0.01)))
+                return true;
+        }
+        world.rayTestSingle(fromTr, toTr, o, shape, o->getWorldTransform(), cb);
+        return true;
+    }
+};
+
+void castRay(btCollisionWorld& world, Vec3 from, Vec3 to, btCollisionWorld::RayResultCallback& cb) {
+    RayWalk walk(world, toBt(from), toBt(to), cb);
+    world.getBroadphase()->rayTest(walk.from, walk.to, walk);
+}
+
 struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     PhysicsWorld& w;
     const PhysicsWorld::Filter& f;
@@ -141,7 +206,7 @@ bool PhysicsWorld::raycast(Vec3 from, Vec3 dir, float maxDist, const Filter& f, 
     float len = std::isfinite(maxDist) ? maxDist : 1e5f;
     Vec3 to = from + d * len;
     RayCollector cb(*this, f, false, nullptr, from, to);
-    dyn->rayTest(toBt(from), toBt(to), cb);
+    castRay(*dyn, from, to, cb);
     if (cb.bestFrac > 1) return false;
     hit = cb.best;
     return true;
@@ -155,7 +220,7 @@ int PhysicsWorld::raycastAll(Vec3 from, Vec3 dir, float maxDist, const Filter& f
     if (d.sqrMagnitude() == 0) return 0;
     float len = std::isfinite(maxDist) ? maxDist : 1e5f;
     RayCollector cb(*this, f, true, &out, from, from + d * len);
-    dyn->rayTest(toBt(from), toBt(from + d * len), cb);
+    castRay(*dyn, from, from + d * len, cb);
     std::sort(out.begin(), out.end(),
               [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return int(out.size());

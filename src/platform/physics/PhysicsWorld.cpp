@@ -155,6 +155,9 @@ PhysicsWorld::PhysicsWorld() {
                                                     solver.get(), config.get());
     filter = std::make_unique<LayerFilter>(layerMatrix);
     dyn->getPairCache()->setOverlapFilterCallback(filter.get());
+    // Only moving objects have their bounds recomputed each step; static colliders sleep and are
+    // refreshed one by one when their node moves (syncFromNodes).
+    dyn->setForceUpdateAllAabbs(false);
     dyn->getSolverInfo().m_numIterations = 12;
     dyn->getSolverInfo().m_splitImpulse = 1;
     dyn->getDispatchInfo().m_useContinuous = true;
@@ -468,7 +471,8 @@ void PhysicsWorld::placeStandalone(ColliderRecord& r) {
     if (r.body >= 0)
         flags = btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE;
     r.object->setCollisionFlags(flags);
-    if (r.body >= 0) r.object->setActivationState(DISABLE_DEACTIVATION);
+    r.object->setActivationState(r.body >= 0 ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    if (r.body < 0) staticsPlacedAt = steps;
     applySurface(r.object.get(), r.c);
     int layer = std::clamp(r.c->node()->layer(), 0, 31);
     dyn->addCollisionObject(r.object.get(), layer, -1);
@@ -728,6 +732,13 @@ void PhysicsWorld::step(float dt) {
     // Dynamic bodies whose forces were set this step must be awake.
     dyn->stepSimulation(dt, 0, dt);
     ++steps;
+    // New static colliders settle into the broadphase's fixed tree a few steps after they are
+    // added, one insertion at a time; as nothing moves them on, that tree is then rebuilt once
+    // so that ray casts walk a balanced one.
+    if (staticsPlacedAt >= 0 && steps - staticsPlacedAt > 3) {
+        static_cast<btDbvtBroadphase*>(broadphase.get())->optimize();
+        staticsPlacedAt = -1;
+    }
     for (auto& b : bodies)
         if (b.rb && b.body) writeBack(b);
     // Joints that broke.

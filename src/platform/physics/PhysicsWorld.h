@@ -151,6 +151,7 @@ public:
     bool queriesHitTriggers = true;
     uint32_t layerMatrix[32];
     uint64_t steps = 0;
+    long staticsPlacedAt = -1;  // step at which static colliders were last added
     int liveBodies() const;
     int liveColliders() const;
 

@@ -1,7 +1,9 @@
 // GlContext: program builds, the stream buffers and the default sprite.
 #include "platform/render/GlContext.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include "platform/render/GlHeaders.h"
 #include "platform/render/GlShaderSources.h"
 #include "platform/render/RenderStats.h"
@@ -9,15 +11,45 @@
 
 namespace mc {
 
+namespace {
+
+const char* const kSceneDefines[kShaderKinds] = {"", "#define UNLIT\n", "#define SELFILLUM\n",
+                                                 "#define DAYNIGHT\n"};
+const char* const kSceneNames[kShaderKinds] = {"Standard", "Unlit", "SelfIllumin",
+                                               "DayNightAtlas"};
+
+}  // namespace
+
+int GlContext::lightBucket(int lights) {
+    for (int b = 0; b < kLightBuckets; ++b)
+        if (lights <= kBucketLights[b]) return b;
+    return kLightBuckets - 1;
+}
+
+bool GlContext::buildScene(int kind, bool shadows, int bucket) {
+    auto p = std::make_unique<GlProgram>();
+    std::string defines = kSceneDefines[kind];
+    if (shadows) defines += "#define SHADOWS\n";
+    defines += "#define LIGHTS " + std::to_string(kBucketLights[bucket]) + "\n";
+    if (!p->build(kSceneNames[kind], defines, shaders::kSceneVertex, shaders::kSceneFragment))
+        return false;
+    scene_[kind][shadows][bucket] = std::move(p);
+    return true;
+}
+
+const GlProgram& GlContext::sceneProgram(int kind, bool shadows, int bucket) {
+    kind = std::clamp(kind, 0, kShaderKinds - 1);
+    bucket = std::clamp(bucket, 0, kLightBuckets - 1);
+    bool& failed = sceneFailed_[kind][shadows][bucket];
+    if (!scene_[kind][shadows][bucket] && !failed) failed = !buildScene(kind, shadows, bucket);
+    // A variant that did not build (logged) falls back to the full one.
+    return failed ? *scene_[kind][1][kLightBuckets - 1] : *scene_[kind][shadows][bucket];
+}
+
 GlContext::GlContext() {
     using namespace shaders;
-    const char* const sceneDefines[kShaderKinds] = {"", "#define UNLIT", "#define SELFILLUM",
-                                                    "#define DAYNIGHT"};
-    const char* const sceneNames[kShaderKinds] = {"Standard", "Unlit", "SelfIllumin",
-                                                  "DayNightAtlas"};
     ok_ = true;
-    for (int i = 0; i < kShaderKinds; ++i)
-        ok_ &= scene[i].build(sceneNames[i], sceneDefines[i], kSceneVertex, kSceneFragment);
+    for (int i = 0; i < kShaderKinds; ++i) ok_ &= buildScene(i, true, kLightBuckets - 1);
     ok_ &= depth.build("Depth", "", kDepthVertex, kDepthFragment);
     ok_ &= sky.build("Sky", "", kSkyVertex, kSkyFragment);
     ok_ &= effect.build("Effect", "", kEffectVertex, kEffectFragment);

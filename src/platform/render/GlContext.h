@@ -26,7 +26,16 @@ public:
     ~GlContext();
     bool ok() const { return ok_; }
 
-    GlProgram scene[kShaderKinds];
+    // Spot/point light counts the mesh programs are compiled for; a draw uses the smallest that
+    // holds its lights.
+    static constexpr int kLightBuckets = 6;
+    static constexpr int kBucketLights[kLightBuckets] = {0, 1, 2, 4, 8, 16};
+    static int lightBucket(int lights);
+    // The mesh program of a shader kind with or without the shadow map, for up to
+    // kBucketLights[bucket] lights. Built on first use; the full variant of each kind (shadows,
+    // 16 lights) is built up front, so a context that cannot run it is not ok().
+    const GlProgram& sceneProgram(int kind, bool shadows, int bucket);
+
     GlProgram depth, sky, effect, projector, blur, ao, copy, overlay;
     GlMeshCache meshes;
     GlTextureCache textures;
@@ -45,6 +54,9 @@ public:
     uint64_t passStamp = 0;  // bumped per camera pass so shared uniforms are set once
 
 private:
+    std::unique_ptr<GlProgram> scene_[kShaderKinds][2][kLightBuckets];
+    bool sceneFailed_[kShaderKinds][2][kLightBuckets] = {};
+    bool buildScene(int kind, bool shadows, int bucket);
     unsigned streamVao_ = 0, streamVbo_ = 0;
     unsigned vao2D_ = 0, vbo2D_ = 0;
     bool ok_ = false;

@@ -15,10 +15,10 @@ const char* const kUniformNames[] = {
     "uModel",       "uViewProj",      "uNormalMat",   "uShadowMat",   "uMainTexST", "uColor",
     "uMainTex",     "uNightTex",      "uNightBlend",  "uGloss",       "uMetal",     "uIntensity",
     "uAlpha",       "uTint",          "uAmbient",     "uSunDir",      "uSunColor",  "uEye",
-    "uLightCount",  "uLightPosRange", "uLightColor",  "uLightDirCos", "uShadowMap", "uShadowOn",
-    "uShadowTexel", "uReceiveShadow", "uFog",         "uFogColor",    "uSkyTop",    "uSkyHorizon",
-    "uSkyGround",   "uExposure",      "uInvViewProj", "uProjMat",     "uProjDir",   "uProjMultiply",
-    "uTex0",        "uTex1",          "uTexelStep",   "uAoParams",    "uScreen",
+    "uLightCount",  "uLightPosRange", "uLightColor",  "uLightDirCos", "uShadowMap", "uShadowTexel",
+    "uReceiveShadow", "uFog",         "uFogColor",    "uSkyTop",      "uSkyHorizon", "uSkyGround",
+    "uExposure",    "uInvViewProj",   "uProjMat",     "uProjDir",     "uProjMultiply", "uTex0",
+    "uTex1",        "uTexelStep",     "uAoParams",    "uScreen",
 };
 static_assert(sizeof(kUniformNames) / sizeof(kUniformNames[0]) ==
               static_cast<size_t>(Uniform::Count));

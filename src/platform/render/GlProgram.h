@@ -34,7 +34,6 @@ enum class Uniform : uint8_t {
     LightColor,
     LightDirCos,
     ShadowMap,
-    ShadowOn,
     ShadowTexel,
     ReceiveShadow,
     Fog,
@@ -80,8 +79,11 @@ public:
     void setMat3(Uniform u, const float* m9) const;
     void setArray4(Uniform u, const float* v, int count) const;
 
-    // Stamp of the last camera pass whose shared uniforms were set on this program.
+    // Stamp of the last camera pass whose shared uniforms were set on this program, and the
+    // set of that pass's lights (bit i: the pass's light i) its light uniforms hold.
     uint64_t passStamp = 0;
+    uint64_t lightStamp = 0;
+    uint32_t lightMask = 0;
 
 private:
     unsigned program_ = 0;

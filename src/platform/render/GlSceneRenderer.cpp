@@ -2,6 +2,7 @@
 #include "platform/render/GlSceneRenderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include "platform/core/Material.h"
 #include "platform/render/Camera.h"
@@ -148,6 +149,7 @@ void GlSceneRenderer::prepareLights(const SceneCollector& scene, const SceneColl
         sunColor_ = Color(0, 0, 0, 0);
     }
     lightCount_ = std::min<int>(16, static_cast<int>(v.lights.size()));
+    lightBits_ = (1u << lightCount_) - 1u;
     for (int i = 0; i < lightCount_; ++i) {
         const Light& l = *v.lights[i];
         Vec3 p = l.transform().position(), d = l.transform().forward();
@@ -181,11 +183,6 @@ void GlSceneRenderer::setPassUniforms(const GlProgram& p, const SceneCollector::
     p.set(Uniform::Ambient, Vec3{a.r, a.g, a.b});
     p.set(Uniform::SunDir, sunDir_);
     p.set(Uniform::SunColor, Vec3{sunColor_.r, sunColor_.g, sunColor_.b});
-    p.set(Uniform::LightCount, lightCount_);
-    p.setArray4(Uniform::LightPosRange, lightPos_, lightCount_);
-    p.setArray4(Uniform::LightColor, lightCol_, lightCount_);
-    p.setArray4(Uniform::LightDirCos, lightDir_, lightCount_);
-    p.set(Uniform::ShadowOn, shadowOn_ ? 1.0f : 0.0f);
     p.set(Uniform::ShadowMat, shadowMat_);
     p.set(Uniform::ShadowTexel, shadowSize_ > 0 ? 1.0f / shadowSize_ : 0.0f,
           shadowSize_ > 0 ? 1.0f / shadowSize_ : 0.0f);
@@ -200,6 +197,27 @@ void GlSceneRenderer::setPassUniforms(const GlProgram& p, const SceneCollector::
     p.set(Uniform::SkyHorizon, Vec3{RenderSettings::skyHorizon.r, RenderSettings::skyHorizon.g,
                                     RenderSettings::skyHorizon.b});
     p.set(Uniform::Exposure, RenderSettings::exposure);
+}
+
+void GlSceneRenderer::setLights(const GlProgram& p, uint32_t mask) {
+    if (p.lightStamp == gl_.passStamp && p.lightMask == mask) return;
+    auto& w = const_cast<GlProgram&>(p);
+    w.lightStamp = gl_.passStamp;
+    w.lightMask = mask;
+    // The draw's lights, packed in the pass's order (nearest first).
+    float pos[16 * 4], col[16 * 4], dir[16 * 4];
+    int n = 0;
+    for (int i = 0; i < lightCount_; ++i) {
+        if (!((mask >> i) & 1u)) continue;
+        std::copy_n(&lightPos_[i * 4], 4, &pos[n * 4]);
+        std::copy_n(&lightCol_[i * 4], 4, &col[n * 4]);
+        std::copy_n(&lightDir_[i * 4], 4, &dir[n * 4]);
+        ++n;
+    }
+    p.set(Uniform::LightCount, n);
+    p.setArray4(Uniform::LightPosRange, pos, n);
+    p.setArray4(Uniform::LightColor, col, n);
+    p.setArray4(Uniform::LightDirCos, dir, n);
 }
 
 void GlSceneRenderer::bindMaterial(const GlProgram& p, const Material* m) {
@@ -239,7 +257,11 @@ void GlSceneRenderer::drawItems(const std::vector<DrawItem>& items, const SceneC
     const GlMeshCache::Gpu* gpu = nullptr;
     float nm[9];
     for (const DrawItem& it : items) {
-        const GlProgram& p = gl_.scene[it.shaderKind];
+        // Only the lights that reach the draw, and a program compiled for that many.
+        const uint32_t lights =
+            lightCount_ > 0 ? lightsReaching(v.lights, it.lo, it.hi) & lightBits_ : 0u;
+        const GlProgram& p = gl_.sceneProgram(it.shaderKind, shadowOn_,
+                                              GlContext::lightBucket(std::popcount(lights)));
         if (&p != prog) {
             p.use();
             setPassUniforms(p, v);
@@ -248,6 +270,7 @@ void GlSceneRenderer::drawItems(const std::vector<DrawItem>& items, const SceneC
             prog = &p;
             matBound = false;
         }
+        setLights(p, lights);
         if (!matBound || it.material != mat) {
             bindMaterial(p, it.material);
             mat = it.material;

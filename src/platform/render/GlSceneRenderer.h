@@ -2,6 +2,7 @@
 // decals, transparent meshes, skid marks, particles, flares) and the sun's shadow map.
 // Backend-private.
 #pragma once
+#include <cstdint>
 #include <vector>
 #include "platform/core/Color.h"
 #include "platform/render/GlEffects.h"
@@ -33,6 +34,8 @@ private:
                    bool transparent);
     void setPassUniforms(const GlProgram& p, const SceneCollector::View& v);
     void bindMaterial(const GlProgram& p, const Material* m);
+    // The light uniforms of a draw lit by the pass's lights in mask (bit i: light i).
+    void setLights(const GlProgram& p, uint32_t mask);
     void prepareLights(const SceneCollector& scene, const SceneCollector::View& v);
 
     GlContext& gl_;
@@ -46,6 +49,7 @@ private:
     Vec3 sunDir_{0, 1, 0};
     Color sunColor_ = Color::black();
     int lightCount_ = 0;
+    uint32_t lightBits_ = 0;  // one bit per pass light
     float lightPos_[16 * 4] = {}, lightCol_[16 * 4] = {}, lightDir_[16 * 4] = {};
 };
 

@@ -17,25 +17,38 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+#ifdef SHADOWS
 out vec4 vShadow;
+#endif
 void main() {
     vec4 w = uModel * vec4(aPos, 1.0);
     vWorld = w.xyz;
     vNormal = uNormalMat * aNormal;
     vUv = aUv * uMainTexST.xy + uMainTexST.zw;
     vColor = aColor;
+#ifdef SHADOWS
     vShadow = uShadowMat * w;
+#endif
     gl_Position = uViewProj * w;
 }
 )";
 
+// Variants by define: SHADOWS samples the sun's shadow map; LIGHTS is the most spot/point lights
+// one draw is lit by (0 leaves the loop out). A software rasteriser skips a block under a uniform
+// test, but still runs a loop whose count is a uniform (and whatever follows an early return on
+// one) for every pixel, so what a draw does not need is left out when compiling.
 const char* const kSceneFragment = R"(
 #define MAX_LIGHTS 16
+#ifndef LIGHTS
+#define LIGHTS MAX_LIGHTS
+#endif
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+#ifdef SHADOWS
 in vec4 vShadow;
+#endif
 uniform vec4 uColor;
 uniform vec4 uTint;
 uniform sampler2D uMainTex;
@@ -54,7 +67,6 @@ uniform vec4 uLightPosRange[MAX_LIGHTS];
 uniform vec4 uLightColor[MAX_LIGHTS];
 uniform vec4 uLightDirCos[MAX_LIGHTS];
 uniform sampler2DShadow uShadowMap;
-uniform float uShadowOn;
 uniform vec2 uShadowTexel;
 uniform float uReceiveShadow;
 uniform vec4 uFog;
@@ -65,19 +77,24 @@ uniform float uExposure;
 out vec4 fragColor;
 
 float shadowFactor(vec3 n) {
-    if (uShadowOn < 0.5 || uReceiveShadow < 0.5) return 1.0;
+    float f = 1.0;
+#ifdef SHADOWS
+    // A uniform test around the whole block (not an early return) lets it be skipped.
     vec3 p = vShadow.xyz / vShadow.w;
-    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    float bias = 0.0015 + 0.003 * (1.0 - clamp(dot(n, uSunDir), 0.0, 1.0));
-    float s = 0.0;
-    s += texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, p.z - bias));
-    s += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, p.z - bias));
-    s += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * uShadowTexel, p.z - bias));
-    s += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, p.z - bias));
-    // Fade out towards the edge of the shadowed area.
-    vec2 e = min(p.xy, 1.0 - p.xy);
-    float edge = clamp(min(e.x, e.y) * 12.0, 0.0, 1.0);
-    return mix(1.0, s * 0.25, edge);
+    if (uReceiveShadow > 0.5 && p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0) {
+        float bias = 0.0015 + 0.003 * (1.0 - clamp(dot(n, uSunDir), 0.0, 1.0));
+        float s = 0.0;
+        s += texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, p.z - bias));
+        s += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, p.z - bias));
+        s += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * uShadowTexel, p.z - bias));
+        s += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, p.z - bias));
+        // Fade out towards the edge of the shadowed area.
+        vec2 e = min(p.xy, 1.0 - p.xy);
+        float edge = clamp(min(e.x, e.y) * 12.0, 0.0, 1.0);
+        f = mix(1.0, s * 0.25, edge);
+    }
+#endif
+    return f;
 }
 
 vec3 lit(vec3 albedo, vec3 n, float gloss, float metal) {
@@ -93,7 +110,8 @@ vec3 lit(vec3 albedo, vec3 n, float gloss, float metal) {
         float spec = pow(max(dot(n, h), 0.0), power) * specNorm * gloss;
         sum += uSunColor * (diffuseCol * ndl + specCol * spec * ndl) * shadowFactor(n);
     }
-    for (int i = 0; i < MAX_LIGHTS; ++i) {
+#if LIGHTS > 0
+    for (int i = 0; i < LIGHTS; ++i) {
         if (i >= uLightCount) break;
         vec3 d = uLightPosRange[i].xyz - vWorld;
         float dist = length(d);
@@ -116,6 +134,7 @@ vec3 lit(vec3 albedo, vec3 n, float gloss, float metal) {
         float nlSoft = sqrt(nl);
         sum += uLightColor[i].rgb * att * (diffuseCol * nlSoft + specCol * spec * nl);
     }
+#endif
     // A cheap sky reflection so glossy paint reads as glossy.
     float fres = pow(1.0 - max(dot(n, v), 0.0), 4.0);
     vec3 r = reflect(-v, n);
@@ -252,7 +271,6 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
-in vec4 vShadow;
 uniform mat4 uProjMat;
 uniform vec3 uProjDir;
 uniform sampler2D uMainTex;

@@ -57,6 +57,23 @@ void transformBounds(const Mat4& m, Vec3 lo, Vec3 hi, Vec3& outLo, Vec3& outHi) 
     outHi = wc + we;
 }
 
+uint32_t lightsReaching(const std::vector<const Light*>& lights, Vec3 lo, Vec3 hi) {
+    uint32_t mask = 0;
+    const size_t n = std::min<size_t>(lights.size(), 32);
+    for (size_t i = 0; i < n; ++i) {
+        const Vec3 p = lights[i]->transform().position();
+        // Squared distance from the light to the nearest point of the box.
+        float d2 = 0;
+        for (int a = 0; a < 3; ++a) {
+            const float d = p[a] < lo[a] ? lo[a] - p[a] : (p[a] > hi[a] ? p[a] - hi[a] : 0.0f);
+            d2 += d * d;
+        }
+        const float r = lights[i]->range;
+        if (d2 < r * r) mask |= 1u << i;
+    }
+    return mask;
+}
+
 int shaderKindOf(const Material* m) {
     if (!m) return kStandard;
     const std::string& s = m->shader();

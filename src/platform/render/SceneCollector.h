@@ -30,6 +30,10 @@ struct Frustum {
 // World-space box of local bounds under a matrix.
 void transformBounds(const Mat4& m, Vec3 lo, Vec3 hi, Vec3& outLo, Vec3& outHi);
 
+// The lights (of the first 32) whose range reaches into the world box: bit i for lights[i]. A
+// light adds nothing beyond its range, so a draw needs only these.
+uint32_t lightsReaching(const std::vector<const Light*>& lights, Vec3 lo, Vec3 hi);
+
 struct DrawItem {
     const MeshRenderer* renderer = nullptr;
     const Mesh* mesh = nullptr;

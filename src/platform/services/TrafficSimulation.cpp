@@ -14,6 +14,7 @@ constexpr float kFar = 1.0e4f;
 constexpr float kLineZone = 1.5f;    // metres before the stop line that count as "at the line"
 constexpr float kLineMargin = 0.3f;  // cars stop this far before the line
 constexpr float kStoppedSpeed = 0.5f;
+constexpr float kBikeAboveOrBelow = 3.0f;  // metres: a bike on a bridge or below one is not in the way
 
 Vec3 flat(Vec3 v) { return {v.x, 0, v.z}; }
 }  // namespace
@@ -51,6 +52,52 @@ void TrafficSimulation::release(int id) {
         if (cars_[i].id == id) return removeAt(i);
 }
 
+void TrafficSimulation::setObstacle(Vec3 position, Vec3 velocity) {
+    obstacle_ = position;
+    obstacleVelocity_ = velocity;
+    hasObstacle_ = true;
+}
+
+bool TrafficSimulation::rejoin(int id, int variant, Vec3 position, Vec3 forward) {
+    if (!graph_ || car(id)) return false;
+    Vec3 heading = flat(forward).normalized();
+    int bestLane = -1;
+    float bestS = 0, bestScore = kFar;
+    for (int i = 0; i < graph_->laneCount(); ++i) {
+        const TrafficLane& l = graph_->lane(i);
+        if (l.junction >= 0 || l.next.empty()) continue;
+        for (size_t k = 0; k + 1 < l.points.size(); ++k) {
+            Vec3 a = flat(l.points[k]), b = flat(l.points[k + 1]);
+            Vec3 ab = b - a;
+            float len = ab.magnitude();
+            if (len < 1e-4f) continue;
+            float t = std::clamp(dot(flat(position) - a, ab) / (len * len), 0.0f, 1.0f);
+            float d = distance(flat(position), a + ab * t);
+            if (d > settings_.rejoinDistance) continue;
+            // A lane running against the car's heading scores as if it were further away.
+            float score = d + (heading != Vec3{} && dot(ab / len, heading) < 0 ? 4.0f : 0.0f);
+            if (score < bestScore) bestScore = score, bestLane = i, bestS = l.cumulative[k] + t * len;
+        }
+    }
+    if (bestLane < 0) return false;
+    TrafficCarState c;
+    c.id = id;
+    c.lane = bestLane;
+    c.s = std::clamp(bestS, 0.0f, graph_->lane(bestLane).length);
+    c.cruise = 1.0f + settings_.cruiseVariation * (2.0f * rng_.unit() - 1.0f);
+    c.variant = variant;
+    c.nextLane = pickNext(bestLane);
+    place(c);
+    const float room = settings_.carLength + settings_.minGap;
+    for (auto& o : cars_)
+        if (distance(o.position, c.position) < room) return false;
+    if (hasObstacle_ && distance(flat(obstacle_), flat(c.position)) <
+                            settings_.carLength * 0.5f + settings_.bikeHalfLength + 1.0f)
+        return false;
+    cars_.push_back(c);
+    return true;
+}
+
 void TrafficSimulation::clear() {
     while (!cars_.empty()) removeAt(cars_.size() - 1);
 }
@@ -62,6 +109,11 @@ void TrafficSimulation::step(float dt, Vec3 viewer, Vec3 viewerForward) {
     for (size_t i = cars_.size(); i-- > 0;)
         if (distance(cars_[i].position, viewer) > settings_.despawnDistance) removeAt(i);
     for (auto& c : cars_) drive(c, dt);
+    // A car held up by the bike gives way once the player does not see it go.
+    for (size_t i = cars_.size(); i-- > 0;)
+        if (cars_[i].heldByBike >= settings_.giveWayTime &&
+            !inSight(cars_[i].position, viewer, viewerForward))
+            removeAt(i);
     spawnTimer_ += dt;
     while (spawnTimer_ >= settings_.spawnInterval) {
         spawnTimer_ -= settings_.spawnInterval;
@@ -70,18 +122,21 @@ void TrafficSimulation::step(float dt, Vec3 viewer, Vec3 viewerForward) {
 }
 
 // ---- spawning ----
+bool TrafficSimulation::inSight(Vec3 p, Vec3 viewer, Vec3 viewerForward) const {
+    const Vec3 heading = flat(viewerForward).normalized();
+    const float cosSight = std::cos(settings_.sightHalfAngle * 3.14159265f / 180.0f);
+    const Vec3 to = flat(p - viewer).normalized();
+    return distance(p, viewer) < settings_.sightDistance && heading != Vec3{} &&
+           dot(to, heading) > cosSight;
+}
+
 void TrafficSimulation::trySpawn(Vec3 viewer, Vec3 viewerForward) {
-    Vec3 heading = flat(viewerForward).normalized();
-    float cosSight = std::cos(settings_.sightHalfAngle * 3.14159265f / 180.0f);
     std::vector<size_t> candidates;
     for (size_t i = 0; i < spawnPoints_.size(); ++i) {
         Vec3 p = graph_->pointAt(spawnPoints_[i].first, spawnPoints_[i].second);
         float d = distance(p, viewer);
         if (d < settings_.spawnMinDistance || d > settings_.spawnMaxDistance) continue;
-        Vec3 to = flat(p - viewer).normalized();
-        bool inSight =
-            d < settings_.sightDistance && heading != Vec3{} && dot(to, heading) > cosSight;
-        if (inSight) continue;
+        if (inSight(p, viewer, viewerForward)) continue;
         bool crowded = std::any_of(cars_.begin(), cars_.end(), [&](const TrafficCarState& c) {
             return distance(c.position, p) < settings_.spawnSpacing;
         });
@@ -145,11 +200,31 @@ float TrafficSimulation::gapAhead(const TrafficCarState& c, float& leaderSpeed) 
     return best;
 }
 
+// Bumper-to-bike distance when the bike is ahead of c within its path, else kFar.
+float TrafficSimulation::gapToObstacle(const TrafficCarState& c, float& obstacleSpeed) const {
+    obstacleSpeed = 0;
+    if (!hasObstacle_ || std::fabs(obstacle_.y - c.position.y) > kBikeAboveOrBelow) return kFar;
+    Vec3 fwd = flat(c.forward).normalized();
+    Vec3 to = flat(obstacle_ - c.position);
+    float along = dot(to, fwd);
+    float lateral = (to - fwd * along).magnitude();
+    const float front = settings_.carLength * 0.5f;
+    if (along < front * 0.5f || along > settings_.bikeLookAhead + front ||
+        lateral > settings_.laneHalfWidth)
+        return kFar;
+    obstacleSpeed = std::max(0.0f, dot(flat(obstacleVelocity_), fwd));
+    return along - front - settings_.bikeHalfLength;
+}
+
 void TrafficSimulation::drive(TrafficCarState& c, float dt) {
     const TrafficSettings& k = settings_;
     const TrafficLane& l = graph_->lane(c.lane);
     float leaderSpeed = 0;
     float gap = gapAhead(c, leaderSpeed);
+    float bikeSpeed = 0;
+    const float bikeGap = gapToObstacle(c, bikeSpeed);
+    const bool bikeLeads = bikeGap < gap;
+    if (bikeLeads) gap = bikeGap, leaderSpeed = bikeSpeed;
 
     // A stop line ahead: the end of a street lane that leads into a junction.
     int junction = (l.junction < 0 && c.nextLane >= 0) ? graph_->lane(c.nextLane).junction : -1;
@@ -183,6 +258,8 @@ void TrafficSimulation::drive(TrafficCarState& c, float dt) {
     if (advance > limit) advance = limit, v = limit / dt;
     c.speed = v;
     c.s += advance;
+    const bool held = bikeLeads && v < kStoppedSpeed && bikeGap < k.minGap + 1.5f;
+    c.heldByBike = held ? c.heldByBike + dt : 0.0f;
 
     while (c.s > graph_->lane(c.lane).length) {
         if (c.nextLane < 0) {

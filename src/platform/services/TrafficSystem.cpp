@@ -39,16 +39,8 @@ Node* TrafficSystem::makeCar(const TrafficCarState& s) {
     return n;
 }
 
-void TrafficSystem::fixedUpdate() {
-    Node* player = target.get();
-    if (!player || !roads || !visible_) return;
-    if (!sim_) {
-        for (auto& path : Resources::list(carTemplatesFolder))
-            if (auto t = Resources::load<Template>(path); t && t->root()) templates_.push_back(t);
-        settings.variants = std::max(1, static_cast<int>(templates_.size()));
-        sim_ = std::make_unique<TrafficSimulation>(roads, settings);
-    }
-    // Hits first: a knocked car leaves lane control and keeps its momentum as a free body.
+// A knocked car leaves lane control and keeps its momentum as a free body.
+void TrafficSystem::freeHitCars() {
     for (auto& c : cars_) {
         Node* n = c.node.get();
         auto* tc = n ? n->getComponent<TrafficCar>() : nullptr;
@@ -59,9 +51,45 @@ void TrafficSystem::fixedUpdate() {
             if (s) rb->setVelocity(s->forward * s->speed);
         }
         c.free = true;
+        c.resting = 0;
         sim_->release(c.id);
     }
+}
+
+bool TrafficSystem::settleFreeCar(Car& c, Node* n) {
+    auto* rb = n->getComponent<Rigidbody>();
+    const bool still = !rb || rb->velocity().magnitude() < 0.5f;
+    c.resting = still ? c.resting + Time::fixedDeltaTime() : 0.0f;
+    if (c.resting < kRejoinAfterRest) return false;
+    if (sim_->rejoin(c.id, c.variant, n->transform().position(), n->transform().forward())) {
+        const TrafficCarState* s = sim_->car(c.id);
+        if (rb) {
+            rb->setVelocity({});
+            rb->setAngularVelocity({});
+            rb->setIsKinematic(true);
+        }
+        n->transform().setPositionAndRotation(s->position, Quat::lookRotation(s->forward));
+        if (auto* tc = n->getComponent<TrafficCar>()) tc->hit = false;
+        c.free = false;
+        c.resting = 0;
+        return false;
+    }
+    return c.resting >= kClearAfterRest;
+}
+
+void TrafficSystem::fixedUpdate() {
+    Node* player = target.get();
+    if (!player || !roads || !visible_) return;
+    if (!sim_) {
+        for (auto& path : Resources::list(carTemplatesFolder))
+            if (auto t = Resources::load<Template>(path); t && t->root()) templates_.push_back(t);
+        settings.variants = std::max(1, static_cast<int>(templates_.size()));
+        sim_ = std::make_unique<TrafficSimulation>(roads, settings);
+    }
+    freeHitCars();
     Vec3 at = player->transform().position();
+    const Rigidbody* body = player->getComponentInParent<Rigidbody>();
+    sim_->setObstacle(at, body ? body->velocity() : Vec3{});
     sim_->step(Time::fixedDeltaTime(), at, player->transform().forward());
     for (int id : sim_->takeRemoved()) {
         auto it =
@@ -72,7 +100,7 @@ void TrafficSystem::fixedUpdate() {
     }
     for (int id : sim_->takeSpawned())
         if (const TrafficCarState* s = sim_->car(id))
-            if (Node* n = makeCar(*s)) cars_.push_back({id, n, false});
+            if (Node* n = makeCar(*s)) cars_.push_back({id, n, false, 0.0f, s->variant});
     // Lane-driven cars follow the simulation; free cars are removed once far away.
     for (size_t i = cars_.size(); i-- > 0;) {
         Car& c = cars_[i];
@@ -82,10 +110,7 @@ void TrafficSystem::fixedUpdate() {
             continue;
         }
         if (c.free) {
-            const Rigidbody* rb = n->getComponent<Rigidbody>();
-            const bool still = !rb || rb->velocity().magnitude() < 0.5f;
-            c.resting = still ? c.resting + Time::fixedDeltaTime() : 0.0f;
-            if (c.resting >= kClearAfterRest ||
+            if (settleFreeCar(c, n) ||
                 distance(n->transform().position(), at) > settings.despawnDistance) {
                 destroy(n);
                 cars_.erase(cars_.begin() + static_cast<std::ptrdiff_t>(i));

@@ -1,8 +1,10 @@
 // TrafficSystem: the traffic manager's component. Each physics step it advances a
 // TrafficSimulation around the target (the player's car), mirrors its cars as nodes made from
 // the car templates below carTemplatesFolder (kinematic bodies moved along the lanes), frees a
-// car that the player hits (it becomes a dynamic body), clears a knocked car off the road once it
-// has come to rest (kClearAfterRest) so that the traffic behind it goes on, and removes far cars.
+// car that the player hits (it becomes a dynamic body), puts a knocked car back on the nearest lane
+// once it has come to rest (kRejoinAfterRest) so that it and the traffic behind it go on, clears
+// one that finds no lane to rejoin (kClearAfterRest), and removes far cars. Lane cars brake for
+// the player's bike in their path instead of pushing it.
 #pragma once
 #include <memory>
 #include <string>
@@ -23,7 +25,8 @@ public:
     TrafficSettings settings;
     std::string carTemplatesFolder;                 // resource folder of the car templates
     Handle<Node> target;                            // the player's car; no traffic runs without one
-    static constexpr float kClearAfterRest = 3.0f;  // seconds
+    static constexpr float kRejoinAfterRest = 1.5f;  // seconds
+    static constexpr float kClearAfterRest = 8.0f;   // seconds at rest without a lane to rejoin
 
     MC_HANDLES(target)
     TrafficSystem() = default;
@@ -53,8 +56,12 @@ private:
         Handle<Node> node;
         bool free;
         float resting = 0;  // seconds a knocked car has stood still
+        int variant = 0;
     };
     void spawnNodes();
+    void freeHitCars();
+    // Free car c at rest: back under lane control, or true when it is to be removed.
+    bool settleFreeCar(Car& c, Node* n);
     Node* makeCar(const TrafficCarState& s);
     std::unique_ptr<TrafficSimulation> sim_;
     std::vector<std::shared_ptr<Template>> templates_;  // held: unloading unused assets keeps them

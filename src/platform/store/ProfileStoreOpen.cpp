@@ -1,6 +1,7 @@
 // ProfileStore: deciding what a path holds and what to do with it. Only a damaged store of
 // ours is recovered; everything else is left exactly as it is and named in the message.
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include "platform/core/Log.h"
@@ -12,6 +13,39 @@ namespace fs = std::filesystem;
 namespace {
 
 using Kind = StoreFileProbe::Kind;
+using Outcome = ProfileStore::Outcome;
+
+struct Refusal {
+    Outcome outcome;
+    std::string message;
+};
+
+// Inspects the path into `probe` and returns what is refused alike whether the store is opened to
+// save or only to read: one of SQLite's special names (never inspected), something that is not a
+// file, a text file, an unreadable file and another program's database.
+std::optional<Refusal> inspectForRefusal(const std::string& path, StoreFileProbe& probe) {
+    if (StoreFileProbe::isSqliteName(path))
+        return Refusal{Outcome::NotOurs, "is an SQLite special name, not a file"};
+    probe = StoreFileProbe::inspect(path);
+    switch (probe.kind) {
+        case Kind::NotAFile:
+            return Refusal{Outcome::NotOurs, "is " + probe.what + ", not a profile store"};
+        case Kind::Text:
+            return Refusal{Outcome::NotOurs, "is a text file, not a profile store"};
+        case Kind::Unreadable:
+            return Refusal{Outcome::CannotOpen, "cannot be read (" + probe.what + ")"};
+        case Kind::Database:
+            if (probe.foreignDatabase())
+                return Refusal{Outcome::NotOurs,
+                               "is another program's SQLite database, not a profile store"};
+            break;
+        case Kind::Missing:
+        case Kind::Empty:
+        case Kind::Binary:
+            break;
+    }
+    return std::nullopt;
+}
 
 bool writable(const std::string& path) { return ::access(path.c_str(), W_OK) == 0; }
 
@@ -48,9 +82,9 @@ bool ProfileStore::open(const std::string& path, const Options& options) {
 }
 
 bool ProfileStore::openReadOnly() {
-    if (StoreFileProbe::isSqliteName(path_))
-        return runWithoutSaving(Outcome::NotOurs, "is an SQLite special name, not a file", false);
-    const StoreFileProbe probe = StoreFileProbe::inspect(path_);
+    StoreFileProbe probe;
+    if (const auto refused = inspectForRefusal(path_, probe))
+        return runWithoutSaving(refused->outcome, refused->message, false);
     switch (probe.kind) {
         case Kind::Missing:
             if (backupUsable(path_ + ".bak"))
@@ -64,12 +98,6 @@ bool ProfileStore::openReadOnly() {
                                         "is empty; the game will restore its backup", false);
             outcome_ = Outcome::Opened;  // an empty file holds no values
             return true;
-        case Kind::NotAFile:
-            return runWithoutSaving(Outcome::NotOurs, "is " + probe.what + ", not a profile store",
-                                    false);
-        case Kind::Unreadable:
-            return runWithoutSaving(Outcome::CannotOpen, "cannot be read (" + probe.what + ")",
-                                    false);
         case Kind::Binary:
             if (backupUsable(path_ + ".bak"))
                 return runWithoutSaving(Outcome::CannotOpen,
@@ -78,15 +106,8 @@ bool ProfileStore::openReadOnly() {
                                         false);
             return runWithoutSaving(Outcome::NotOurs, "holds data that is not a profile store",
                                     false);
-        case Kind::Text:
-            return runWithoutSaving(Outcome::NotOurs, "is a text file, not a profile store",
-                                    false);
-        case Kind::Database:
-            if (probe.foreignDatabase())
-                return runWithoutSaving(Outcome::NotOurs,
-                                        "is another program's SQLite database, not a profile store",
-                                        false);
-            break;
+        default:
+            break;  // refused above, or a database to open
     }
     if (StoreFileProbe::heldByAnotherProcess(path_))
         return runWithoutSaving(Outcome::Busy, "is in use by a running game", false);
@@ -110,19 +131,10 @@ bool ProfileStore::openReadOnly() {
 
 bool ProfileStore::openFile() {
     const std::string backup = path_ + ".bak";
-    if (StoreFileProbe::isSqliteName(path_))
-        return runWithoutSaving(Outcome::NotOurs, "is an SQLite special name, not a file", false);
-    const StoreFileProbe probe = StoreFileProbe::inspect(path_);
+    StoreFileProbe probe;
+    if (const auto refused = inspectForRefusal(path_, probe))
+        return runWithoutSaving(refused->outcome, refused->message, false);
     switch (probe.kind) {
-        case Kind::NotAFile:
-            return runWithoutSaving(Outcome::NotOurs, "is " + probe.what + ", not a profile store",
-                                    false);
-        case Kind::Text:
-            return runWithoutSaving(Outcome::NotOurs, "is a text file, not a profile store",
-                                    false);
-        case Kind::Unreadable:
-            return runWithoutSaving(Outcome::CannotOpen, "cannot be read (" + probe.what + ")",
-                                    false);
         case Kind::Missing:
             if (probe.folderMissing) {
                 std::error_code ec;
@@ -144,12 +156,8 @@ bool ProfileStore::openFile() {
             if (backupUsable(backup)) return recover("could not be read (not a database)");
             return runWithoutSaving(Outcome::NotOurs, "holds data that is not a profile store",
                                     false);
-        case Kind::Database:
-            if (probe.foreignDatabase())
-                return runWithoutSaving(Outcome::NotOurs,
-                                        "is another program's SQLite database, not a profile store",
-                                        false);
-            break;
+        default:
+            break;  // refused above, or a database to open
     }
 
     const bool backupGood = probe.kind == Kind::Database && backupUsable(backup);
