@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include "freeroam/ChineseTexts.h"
 #include "freeroam/EventIconKeeper.h"
 #include "freeroam/EventProperties.h"
 #include "freeroam/MenuController.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/ProgressBar.h"
 #include "profile/TheManager.h"
 #include "shell/LanguageManager.h"
+#include "shell/ShellTexts.h"
 
 namespace mc {
 
@@ -44,29 +44,6 @@ template <class T>
 void tweenOn(Node* n, const TweenSetup& s) {
     addTweenUnlessPresent<T>(n, s);  // a tween the scene set up itself stays
 }
-
-// The fixed texts of the overlay in Chinese, by node (a button's text is its child "Label").
-const ChineseTexts::Entry kChinese[] = {
-    {"offerButton", "开始挑战"},        {"betTitle", "接受挑战？"},
-    {"betStakeTitle", "押金"},          {"betWinTitle", "奖金"},
-    {"acceptBetButton", "接受"},        {"declineBetButton", "拒绝"},
-    {"betMarketButton", "获取现金"},    {"finishedTitle", "挑战完成！"},
-    {"finishedTotalTitle", "奖励"},     {"failedTitle", "挑战失败"},
-    {"retryButton", "重试"},            {"resultLeaveButton", "离开"},
-    {"eventFinishedContinueButton", "继续"}, {"leaveEventButton", "离开"},
-    {"returnParkourButton", "返回"},    {"marketHudButton", "市场"},
-    {"rewardedVideoGameplayButtonObject", "免费现金"}, {"loadingText", "正在加载赛道..."},
-    {"wrongWayText", "方向错误！"},     {"advisorText", "掉出赛道？点击返回"},
-    {"streetShowFinishText", "表演完成！"}, {"parkourHintText", "没有时间限制"},
-    {"extraTimeText", "已使用帮助 -1 钻石"}, {"extraTimeButton", "+时间\n1 钻石"},
-    {"extraTimeSmashButton", "+时间\n1 钻石"}, {"extraTimeDriftButton", "+时间\n1 钻石"},
-    {"skipCheckpointButton", "跳过\n1 钻石"}, {"doubleDriftButton", "双倍漂移\n1 钻石"},
-    {"addCoinTitle", "钻石不足"},       {"addCoinText", "每次帮助需要 1 颗钻石。"},
-    {"addGemsButton", "获取 100 钻石"}, {"addCoinButton", "获取 10,000 现金"},
-    {"closeAddCoinButton", "关闭"},     {"capturedTitle", "超速抓拍！"},
-    {"tooSlowTitle", "太慢了！"},       {"nextLevelTitle", "晋级！"},
-    {"nextLevelOkButton", "太好了"},
-};
 
 std::string money(int v) { return (v < 0 ? "-$" : "$") + formatN0(std::abs(v)); }
 
@@ -116,8 +93,8 @@ void EventOverlay::liftScreens() {
 void EventOverlay::start() {
     if (!menuController) menuController = Node::findObjectOfType<MenuController>();
     if (MenuController* m = menuController.get()) addTweens(*m);
-    if (LanguageManager::isChinese())
-        for (Node* root : {node(), screens.get()}) ChineseTexts::apply(root, kChinese);
+    // The overlay is laid out in English; its fixed captions follow the interface language.
+    for (Node* root : {node(), screens.get()}) ShellTexts::Localize(root);
     for (Node* root : {node(), screens.get()})
         if (root)
             root->visit(true, [this](const Node& n) {

@@ -35,6 +35,14 @@ void showChildren(const char* group, bool on) {
         for (Node* c : n->children()) c->setActive(on);
 }
 
+// The LED glow lights the ground under the bike: the blob shadow fades so the glow shows.
+void fadeShadowForLeds(CarKeeper* keeper) {
+    if (!keeper) return;
+    if (Node* sh = keeper->shadowProjector.get())
+        if (Projector* p = sh->getComponent<Projector>(); p && p->material)
+            p->material->setFloat("_Alpha", 0.1f);
+}
+
 std::string lastSegment(const std::string& path) {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -318,13 +326,17 @@ void GaragePaintShop::DisableSelectorArrow() {
     if (up && g_.currentArrayNumber <= 0) up->setInteractable(false);
 }
 
-void GaragePaintShop::OpenLeds() {
-    TuningColorSetter* t = g_.tuningColorSetter.get();
-    if (!t) return;
+void GaragePaintShop::openColorMenu(const char* menu) {
     g_.currentTuningType = "Visual";
     showChildren("allVisualButtons", false);
     GarageNavigation::slideY(g_.visualButtonsPivot.get(), -200, 0.4f);
-    g_.currentCustomizationMenu = "Leds";
+    g_.currentCustomizationMenu = menu;
+}
+
+void GaragePaintShop::OpenLeds() {
+    TuningColorSetter* t = g_.tuningColorSetter.get();
+    if (!t) return;
+    openColorMenu("Leds");
     g_.TweenCamera(-130, -4, 0.2f, 1.1f, 5);
     t->paintingType = "carLed";
     t->materialToSet = TheManager::carLedMat;
@@ -333,10 +345,7 @@ void GaragePaintShop::OpenLeds() {
     t->SetThumpPositions();
     g_.currentCustomizationPrice = TheManager::paintPrice(500);
     G::show(g_.carLedProjector, true);
-    if (CarKeeper* k = g_.carKeeper.get())
-        if (Node* sh = k->shadowProjector.get())
-            if (Projector* p = sh->getComponent<Projector>(); p && p->material)
-                p->material->setFloat("_Alpha", 0.1f);
+    fadeShadowForLeds(g_.carKeeper.get());
     g_.currentCustomizationName = "LEDS";
     G::setText(g_.installTextLabel, tr("安装", "INSTALL"));
     G::setText(g_.customizationCostLabel, formatN0(g_.currentCustomizationPrice));
@@ -348,10 +357,7 @@ void GaragePaintShop::UpdateCarLeds() {
                     Prefs::getInt(g_.currentCarID) == 1;
     G::show(g_.carLedProjector, on);
     if (!on) return;
-    if (CarKeeper* k = g_.carKeeper.get())
-        if (Node* sh = k->shadowProjector.get())
-            if (Projector* p = sh->getComponent<Projector>(); p && p->material)
-                p->material->setFloat("_Alpha", 0.1f);
+    fadeShadowForLeds(g_.carKeeper.get());
     if (TheManager::carLedMat)
         TheManager::carLedMat->setColor(Prefs::getColor(g_.currentCarID + "CurrentCarLedColor"));
 }
@@ -359,10 +365,7 @@ void GaragePaintShop::UpdateCarLeds() {
 void GaragePaintShop::OpenWindowTint() {
     TuningColorSetter* t = g_.tuningColorSetter.get();
     if (!t) return;
-    g_.currentTuningType = "Visual";
-    showChildren("allVisualButtons", false);
-    GarageNavigation::slideY(g_.visualButtonsPivot.get(), -200, 0.4f);
-    g_.currentCustomizationMenu = "WindowTint";
+    openColorMenu("WindowTint");
     g_.TweenCamera(-130, -4, 0.5f, 0.6f, 9);
     t->paintingType = "windows";
     const Color stored = Prefs::getColor(g_.currentCarID + "CurrentWindowColor");

@@ -56,6 +56,8 @@ public:
     std::shared_ptr<Material> currentTarget;
 
 private:
+    // Opens a colour-editor menu ("Leds", "WindowTint"): the customisation buttons slide out.
+    void openColorMenu(const char* menu);
     void storeColorEdit(const char* part, bool fromSwatch);
     MainGarageManager& g_;
 };

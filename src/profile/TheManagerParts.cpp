@@ -53,9 +53,12 @@ void TheManager::SetPartColors() {
     const std::string& id = currentCarID;
     if (Material* body = carMainMaterial.get()) {
         body->setColor(Prefs::getColor(id + "CurrentBodyColor"));
+        // A stored vinyl that names no texture (none stored, or one that no longer exists)
+        // leaves the body without one.
         std::shared_ptr<Texture> vinyl;
-        if (!currentVinylType.empty() && !currentVinylID.empty())
-            vinyl = Resources::load<Texture>("Vinyls/" + currentVinylType + "/" + currentVinylID);
+        const std::string vinylPath = "Vinyls/" + currentVinylType + "/" + currentVinylID;
+        if (!currentVinylType.empty() && !currentVinylID.empty() && Resources::exists(vinylPath))
+            vinyl = Resources::load<Texture>(vinylPath);
         body->setMainTexture(vinyl);
         // A vinyl's tint replaces the body colour (both are the material's main colour).
         if (currentVinylID != "000") body->setColor(Prefs::getColor(id + "CurrentVinylColor"));

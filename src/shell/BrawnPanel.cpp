@@ -1,7 +1,6 @@
 // BrawnPanel: stamina video.
 #include "platform/core/Operations.h"
 #include "shell/BrawnPanel.h"
-#include "platform/core/NodeWiring.h"
 #include "shell/BrawnManager.h"
 #include "shell/MainPanel.h"
 #include "shell/ShellAds.h"
@@ -9,25 +8,11 @@
 
 namespace mc {
 
-void BrawnPanel::awake() {
-    MC_WIRE(node(), noBtn, freeBtn);
-    showMoment = "101";
-    hideMoment = "106";
-    BasePanel::awake();
-}
-
-void BrawnPanel::Init() {
-    onClick(noBtn, &BrawnPanel::Close);
-    onClick(freeBtn, &BrawnPanel::GetBrawn);
-}
-
 bool BrawnPanel::Spend() {
     if (BrawnManager::instance().SpendBrawn()) return true;
     UIManager::Instance().ShowPanel<BrawnPanel>();
     return false;
 }
-
-void BrawnPanel::Close() { UIManager::Instance().HidePanel<BrawnPanel>(); }
 
 void BrawnPanel::GetBrawn() {
     ShellAds::Video(
@@ -36,7 +21,8 @@ void BrawnPanel::GetBrawn() {
             BrawnManager::instance().AddBrawns(10);
             MainPanel::RefreshWallet();
             UIManager::Instance().HidePanel<BrawnPanel>();
-            ShellAds::Notice("恭喜成功领取10体力!", "Congratulations on successfully get 10 brawns!");
+            ShellAds::Notice("恭喜成功领取10体力!",
+                             "Congratulations on successfully get 10 brawns!");
         },
         [] { ShellAds::Notice("领取体力失败!", "Failed to collect brawns!"); });
 }

@@ -1,7 +1,6 @@
 // GetCoinsPanel: coin video.
 #include "platform/core/Operations.h"
 #include "shell/GetCoinsPanel.h"
-#include "platform/core/NodeWiring.h"
 #include "shell/BrawnManager.h"
 #include "shell/MainPanel.h"
 #include "shell/ShellAds.h"
@@ -9,20 +8,6 @@
 #include "shell/UIManager.h"
 
 namespace mc {
-
-void GetCoinsPanel::awake() {
-    MC_WIRE(node(), noBtn, freeBtn);
-    showMoment = "101";
-    hideMoment = "106";
-    BasePanel::awake();
-}
-
-void GetCoinsPanel::Init() {
-    onClick(noBtn, &GetCoinsPanel::Close);
-    onClick(freeBtn, &GetCoinsPanel::GetCoins);
-}
-
-void GetCoinsPanel::Close() { UIManager::Instance().HidePanel<GetCoinsPanel>(); }
 
 void GetCoinsPanel::GetCoins() {
     ShellAds::Video(

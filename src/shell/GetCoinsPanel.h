@@ -1,23 +1,18 @@
 // GetCoinsPanel: the coin offer — watch a rewarded video for 5000 coins. Opens whenever a
 // purchase lacks coins.
 #pragma once
-#include "shell/BasePanel.h"
+#include "shell/VideoOfferPanel.h"
 
 namespace mc {
 
-class GetCoinsPanel final : public BasePanel {
+class GetCoinsPanel final : public VideoOfferPanel {
     MC_COMPONENT(GetCoinsPanel)
 public:
-    Handle<Button> noBtn, freeBtn;
-    void visitHandles(HandleVisitor& v) override {
-        BasePanel::visitHandles(v);
-        v.all(noBtn, freeBtn);
-    }
-    void awake() override;
-    void Init() override;
     void declareOperations(Operations& ops) override;
     void GetCoins();
-    void Close();
+
+protected:
+    void Claim() override { GetCoins(); }
 };
 
 }  // namespace mc

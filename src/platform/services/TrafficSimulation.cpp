@@ -14,6 +14,7 @@ constexpr float kFar = 1.0e4f;
 constexpr float kLineZone = 1.5f;    // metres before the stop line that count as "at the line"
 constexpr float kLineMargin = 0.3f;  // cars stop this far before the line
 constexpr float kStoppedSpeed = 0.5f;
+constexpr float kBikeAboveOrBelow = 3.0f;  // metres: a bike on a bridge or below one is not in the way
 
 Vec3 flat(Vec3 v) { return {v.x, 0, v.z}; }
 }  // namespace
@@ -108,8 +109,11 @@ void TrafficSimulation::step(float dt, Vec3 viewer, Vec3 viewerForward) {
     for (size_t i = cars_.size(); i-- > 0;)
         if (distance(cars_[i].position, viewer) > settings_.despawnDistance) removeAt(i);
     for (auto& c : cars_) drive(c, dt);
+    // A car held up by the bike gives way once the player does not see it go.
     for (size_t i = cars_.size(); i-- > 0;)
-        if (cars_[i].heldByBike >= settings_.giveWayTime) removeAt(i);
+        if (cars_[i].heldByBike >= settings_.giveWayTime &&
+            !inSight(cars_[i].position, viewer, viewerForward))
+            removeAt(i);
     spawnTimer_ += dt;
     while (spawnTimer_ >= settings_.spawnInterval) {
         spawnTimer_ -= settings_.spawnInterval;
@@ -118,18 +122,21 @@ void TrafficSimulation::step(float dt, Vec3 viewer, Vec3 viewerForward) {
 }
 
 // ---- spawning ----
+bool TrafficSimulation::inSight(Vec3 p, Vec3 viewer, Vec3 viewerForward) const {
+    const Vec3 heading = flat(viewerForward).normalized();
+    const float cosSight = std::cos(settings_.sightHalfAngle * 3.14159265f / 180.0f);
+    const Vec3 to = flat(p - viewer).normalized();
+    return distance(p, viewer) < settings_.sightDistance && heading != Vec3{} &&
+           dot(to, heading) > cosSight;
+}
+
 void TrafficSimulation::trySpawn(Vec3 viewer, Vec3 viewerForward) {
-    Vec3 heading = flat(viewerForward).normalized();
-    float cosSight = std::cos(settings_.sightHalfAngle * 3.14159265f / 180.0f);
     std::vector<size_t> candidates;
     for (size_t i = 0; i < spawnPoints_.size(); ++i) {
         Vec3 p = graph_->pointAt(spawnPoints_[i].first, spawnPoints_[i].second);
         float d = distance(p, viewer);
         if (d < settings_.spawnMinDistance || d > settings_.spawnMaxDistance) continue;
-        Vec3 to = flat(p - viewer).normalized();
-        bool inSight =
-            d < settings_.sightDistance && heading != Vec3{} && dot(to, heading) > cosSight;
-        if (inSight) continue;
+        if (inSight(p, viewer, viewerForward)) continue;
         bool crowded = std::any_of(cars_.begin(), cars_.end(), [&](const TrafficCarState& c) {
             return distance(c.position, p) < settings_.spawnSpacing;
         });
@@ -196,7 +203,7 @@ float TrafficSimulation::gapAhead(const TrafficCarState& c, float& leaderSpeed) 
 // Bumper-to-bike distance when the bike is ahead of c within its path, else kFar.
 float TrafficSimulation::gapToObstacle(const TrafficCarState& c, float& obstacleSpeed) const {
     obstacleSpeed = 0;
-    if (!hasObstacle_) return kFar;
+    if (!hasObstacle_ || std::fabs(obstacle_.y - c.position.y) > kBikeAboveOrBelow) return kFar;
     Vec3 fwd = flat(c.forward).normalized();
     Vec3 to = flat(obstacle_ - c.position);
     float along = dot(to, fwd);

@@ -3,7 +3,7 @@
 // line and cross one approach at a time in order of arrival, spawn out of the viewer's sight and
 // are removed beyond a radius. Cars also brake for the player's bike standing or riding in their
 // lane (they never drive into it); a car held up by it for giveWayTime gives way: it is removed
-// and the spawner brings traffic back out of sight. Pure logic (no nodes, no physics), deterministic for a seed.
+// once out of the viewer's sight and the spawner brings traffic back out of sight. Pure logic (no nodes, no physics), deterministic for a seed.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -88,6 +88,8 @@ public:
 
 private:
     void trySpawn(Vec3 viewer, Vec3 viewerForward);
+    // Within the viewer's sight cone (sightHalfAngle, sightDistance).
+    bool inSight(Vec3 p, Vec3 viewer, Vec3 viewerForward) const;
     void drive(TrafficCarState& c, float dt);
     float gapAhead(const TrafficCarState& c, float& leaderSpeed) const;
     float gapToObstacle(const TrafficCarState& c, float& obstacleSpeed) const;
