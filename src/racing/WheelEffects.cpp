@@ -14,18 +14,17 @@ void WheelEffects::start() {
 }
 
 void WheelEffects::EmitTyreSmoke() {
-    if (ParticleSystem* smoke = skidSmoke.get()) {
-        if (WheelCollider* w = wheel.get()) {
-            WheelHit hit;
-            if (w->getGroundHit(hit)) smoke->node()->transform().setPosition(hit.point);
-        }
-        smoke->emit(1);
-    }
     WheelCollider* w = wheel.get();
-    SkidMarks* trail = skidTrail.get();
     WheelHit hit;
-    if (w && trail && w->getGroundHit(hit))
-        lastMark_ = trail->addSkidMark(hit.point, hit.normal, 1.0f, lastMark_);
+    const bool grounded = w && w->getGroundHit(hit);
+    if (ParticleSystem* smoke = skidSmoke.get()) {
+        if (grounded)
+            smoke->emitAt(hit.point, 1);
+        else
+            smoke->emit(1);
+    }
+    SkidMarks* trail = skidTrail.get();
+    if (grounded && trail) lastMark_ = trail->addSkidMark(hit.point, hit.normal, 1.0f, lastMark_);
 }
 
 void WheelEffects::PlayAudio() {

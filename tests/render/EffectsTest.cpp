@@ -250,3 +250,28 @@ TEST_F(RenderComponents, DrawsTakeOnlyTheLightsThatReachThem) {
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(((mask >> i) & 1u) != 0, cases[i].reaches) << "light " << i;
 }
+
+// A burst at a point starts there, in world or local space, and leaves the system where it was.
+TEST_F(RenderComponents, BurstsStartAtTheirPointWithoutMovingTheSystem) {
+    for (bool world : {true, false}) {
+        Engine::resetAll();
+        Node* n = Node::create("Smoke");
+        n->transform().setPosition({0, 5, 0});
+        auto* ps = n->addComponent<ParticleSystem>();
+        ps->playOnAwake = false;
+        ps->worldSpace = world;
+        ps->shapeRadius = 0;
+        ps->emit(1);  // one at the system's own origin
+        ps->emitAt({10, 0, 2}, 3);
+        ASSERT_EQ(ps->particleCount(), 4);
+        EXPECT_EQ(n->transform().position(), Vec3(0, 5, 0));
+        const Mat4& toWorld = n->transform().localToWorld();
+        auto at = [&](int i) {
+            const Vec3 p = ps->particles()[i].pos;
+            return world ? p : toWorld.transformPoint(p);
+        };
+        EXPECT_LT(distance(at(0), Vec3(0, 5, 0)), 1e-4f) << "world " << world;
+        for (int i = 1; i < 4; ++i)
+            EXPECT_LT(distance(at(i), Vec3(10, 0, 2)), 1e-4f) << "world " << world << " #" << i;
+    }
+}

@@ -77,6 +77,19 @@ void ParticleSystem::emit(int count) {
         particles_.push_back(spawn(t));
 }
 
+void ParticleSystem::emitAt(Vec3 worldPoint, int count) {
+    const int cap = effectiveMaxParticles();
+    const Transform& t = transform();
+    // The system's origin moved to the point: world particles shift by the offset, local ones
+    // by the point's local position.
+    const Vec3 shift = worldSpace ? worldPoint - t.position() : t.inverseTransformPoint(worldPoint);
+    for (int i = 0; i < count && static_cast<int>(particles_.size()) < cap; ++i) {
+        Particle p = spawn(t);
+        p.pos += shift;
+        particles_.push_back(p);
+    }
+}
+
 void ParticleSystem::update() {
     const float dt = Time::deltaTime();
     if (dt <= 0) return;

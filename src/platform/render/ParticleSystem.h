@@ -37,6 +37,10 @@ public:
     void play();
     void stop(bool clear = false);
     void emit(int count);
+    // A one-shot burst from a world point (sparks at a contact, smoke where a tyre touches the
+    // ground) with the system's own shape and direction, without moving the system: its live
+    // particles stay where they are, local-space ones too.
+    void emitAt(Vec3 worldPoint, int count);
     bool isPlaying() const { return playing_; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
 
