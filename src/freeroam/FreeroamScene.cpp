@@ -30,6 +30,7 @@
 #include "platform/render/QualitySettings.h"
 #include "platform/services/Sky.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -113,12 +114,12 @@ void wireEvents(MenuController& m, Node* overlay, Node* hudCanvas, Node* pause) 
     MC_WIRE(overlay, m.pause.eventTriggerParent, e.firstParent, e.firstTitlePivot,
             e.acceptBetParent, e.acceptBetPivot, e.loseBackground, e.starterWaitParent,
             e.eventLoadingParent, e.leaveEventButton, e.freeroamParent, e.finishedParent,
-            e.finishedTextParent, e.finishedTotalParent, e.finishedTopLeftText,
-            e.finishedCashPivot, e.continueButtonWidgetObject, e.finalButtonsParent,
-            e.eventFinishedScalePivot, e.flashEvent, e.eventFailedParent,
-            e.eventFailedButtonsParent, e.rewardedVideoGameplayButtonObject,
-            e.eventFinishedContinueButton);
+            e.finishedTextParent, e.finishedTotalParent, e.finishedTopLeftText, e.finishedCashPivot,
+            e.continueButtonWidgetObject, e.finalButtonsParent, e.eventFinishedScalePivot,
+            e.flashEvent, e.eventFailedParent, e.eventFailedButtonsParent,
+            e.rewardedVideoGameplayButtonObject, e.eventFinishedContinueButton);
     MC_WIRE(pause, e.pauseChallangeParent, e.pauseFreeroamParent);
+    if (overlay) m.pause.eventOverlay = overlay->getComponent<Canvas>();
     MC_WIRE(overlay, c.timeTrialDashboardParent, c.parkourDashboardParent,
             c.streetShowDashboardParent, c.driftExtremeDashboardParent, c.timeTrialLapParent,
             c.timeTrialNoLapParent, c.driftExtremeTimeParent, c.driftExtremeCheckpointParent,

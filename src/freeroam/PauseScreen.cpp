@@ -18,6 +18,7 @@
 #include "platform/render/Texture.h"
 #include "platform/services/Sky.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
@@ -55,7 +56,7 @@ void PauseScreen::visitHandles(HandleVisitor& v) {
           flashEventContinue, eventTriggerParent, musicAudioSource, constantBlurEffect,
           arrowSensitivitySlider, steeringWheelSensitivitySlider, tiltSensitivitySlider,
           controllerTypeLabel, gearShiftingLabel, volumeSlider, graphicsLevelLabel,
-          distanceUnitLabel, quitConfirmParent);
+          distanceUnitLabel, quitConfirmParent, eventOverlay);
 }
 
 void PauseScreen::attachBlur() {
@@ -86,6 +87,7 @@ void PauseScreen::PauseGame() {
     showShellGamePanel(false);
     EnableCarSounds(false);
     show(gamePlayParent, false);
+    if (Canvas* c = eventOverlay.get()) c->setEnabled(false);
     show(pauseParent, true);
     playAlpha(pauseParent);
     Time::setTimeScale(0);
@@ -137,6 +139,7 @@ void PauseScreen::PlayGame() {
     Time::setTimeScale(1);
     show(pauseParent, false);
     show(gamePlayParent, true);
+    if (Canvas* c = eventOverlay.get()) c->setEnabled(true);
     EnableCarSounds(true);
     m.totals.UpdateDriveKM();
     m.controls.ResetCarInputs();
@@ -301,7 +304,9 @@ void PauseScreen::DisableFaderPanel() {
 
 void PauseScreen::BackToGarageButton() { owner().startCoroutine(exitTo("MainGarage")); }
 
-void PauseScreen::RestartGameButton() { owner().startCoroutine(exitTo(SceneManager::activeScene())); }
+void PauseScreen::RestartGameButton() {
+    owner().startCoroutine(exitTo(SceneManager::activeScene()));
+}
 
 Coroutine PauseScreen::exitTo(std::string sceneName) {
     show(faderpanel, true);

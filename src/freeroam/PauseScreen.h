@@ -10,6 +10,8 @@
 
 namespace mc {
 
+class Canvas;
+
 class AudioSource;
 class BlurEffect;
 class HandleVisitor;
@@ -52,6 +54,7 @@ public:
     Handle<Label> graphicsLevelLabel;
     Handle<Label> distanceUnitLabel;
     Handle<Node> quitConfirmParent;  // "Quit the game?" with its two buttons
+    Handle<Canvas> eventOverlay;     // the event HUD's canvas, not drawn behind the pause screen
 
     void visitHandles(HandleVisitor& v);
     // The pause background's blur on the world camera, off until a pause.
