@@ -32,10 +32,12 @@ Vec3 slerpVectors(Vec3 a, Vec3 b, float t) {
 }
 
 // Movement of the pointer this frame in axis units (right and up positive), from the first
-// finger (the mouse is finger 0) that the interface did not take.
+// finger (the mouse is finger 0) that the interface did not take; the frame a finger lifts
+// counts the way it moved on the way up.
 bool pointerAxes(float& mx, float& my) {
     for (const Touch& t : Input::touches()) {
-        if (t.capturedByUi || t.phase != TouchPhase::Moved) continue;
+        if (t.capturedByUi || (t.phase != TouchPhase::Moved && t.phase != TouchPhase::Ended))
+            continue;
         mx = t.deltaPosition.x * CFMMouseOrbit::kPixelsToAxis;
         my = -t.deltaPosition.y * CFMMouseOrbit::kPixelsToAxis;
         return true;
