@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include "platform/core/Node.h"
+#include "platform/core/Operations.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsTypes.h"
@@ -52,6 +53,8 @@ float CFMMouseOrbit::ClampAngle(float angle, float min, float max) {
     if (angle > 360) angle -= 360;
     return std::clamp(angle, min, max);
 }
+
+void CFMMouseOrbit::declareOperations(Operations& ops) { ops.add("Main", &CFMMouseOrbit::Main); }
 
 void CFMMouseOrbit::start() {
     const Vec3 e = transform().eulerAngles();

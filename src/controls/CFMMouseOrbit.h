@@ -24,6 +24,7 @@ public:
     MC_HANDLES(target)
     static float ClampAngle(float angle, float min, float max);
     void Main() {}
+    void declareOperations(Operations& ops) override;
     void start() override;
     void lateUpdate() override;
     // Applies one frame of pointer movement (axis units: pixels × 0.1, y up) over dt seconds.
