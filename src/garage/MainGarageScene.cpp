@@ -106,10 +106,13 @@ void interfaceTweens(MainGarageManager& g) {
         t->playOnEnable = true;
         t->setEnabled(true);
     }
-    if (TweenAlpha* t = tween<TweenAlpha>(g.fadeLoading.get(), {1}, {0}, 0.6f)) {
-        t->playOnEnable = true;
-        t->setEnabled(true);
-    }
+    // The loading card's caption fades with the card (an alpha tween reaches one node only).
+    Node* loading = g.fadeLoading.get();
+    for (Node* n : {loading, loading ? loading->find("loadingText") : nullptr})
+        if (TweenAlpha* t = tween<TweenAlpha>(n, {1}, {0}, 0.6f)) {
+            t->playOnEnable = true;
+            t->setEnabled(true);
+        }
 }
 
 // ---- camera rig: cameraCenter > cameraRotatePivot > cameraAnimPivot > screenRatioPivot >
@@ -373,7 +376,8 @@ void chineseCaptions(Node* ui) {
         {"thanksForFollowingPivotText", "谢谢！"},
         {"permissionAskParentText", "游戏需要读取数据文件。允许访问存储吗？"},
         {"permissionDeniedParentText", "没有存储访问权限，车库无法加载。请允许访问。"},
-        {"thanksPermText", "谢谢！"}};
+        {"thanksPermText", "谢谢！"},
+        {"loadingText", "加载中"}};
     for (const auto& [name, text] : kHeadings)
         if (Node* n = ui->findDeep(name))
             if (Label* l = n->getComponent<Label>()) l->setText(text);
