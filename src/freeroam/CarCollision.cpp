@@ -93,8 +93,10 @@ bool CarCollision::jumping() const {
            airborneTime >= kMinJumpAirTime;
 }
 
-void CarCollision::contactStarted(Node* other) {
+void CarCollision::contactStarted(Node* other, bool surface) {
     if (!other) return;
+    // Scraping the road or a ramp with the body (riding over a ramp's lip) is no knock.
+    if (surface) return;
     if (!other->compareTag("destructibleProp")) sinceContact_ = 0;
     // A hard knock against a wall, a car or a barrier is heard.
     if (VehicleController* vc = vehicle(); vc && vc->speed > kCrashSoundSpeed && !TheManager::menu)
@@ -114,7 +116,11 @@ void CarCollision::onCollisionEnter(const Collision& collision) {
     if (other && !other->compareTag("trafficCar") && collision.rigidbody &&
         collision.rigidbody->node()->compareTag("trafficCar"))
         other = collision.rigidbody->node();
-    contactStarted(other);
+    // A contact with the static world whose every normal points up is a surface under the bike.
+    bool surface = !collision.rigidbody && collision.contactCount > 0;
+    for (int i = 0; i < collision.contactCount; ++i)
+        surface = surface && collision.contacts[i].normal.y > kSurfaceNormalY;
+    contactStarted(other, surface);
 }
 
 void CarCollision::onTriggerEnter(Collider& other) { volumeEntered(other.node()); }

@@ -32,6 +32,8 @@ public:
     // nor a throw by an explosion.
     static constexpr float kMinJumpAirTime = 0.5f;  // seconds
     static constexpr float kBumpWindow = 0.3f;      // seconds
+    // Contact normals steeper than this (their up component) belong to a surface ridden on.
+    static constexpr float kSurfaceNormalY = 0.7f;
     float airborneTime = 0;                         // seconds since the take-off; 0 while grounded
     bool jumpTakeOff = false;                       // this flight may score as a jump
     bool thrown = false;                         // thrown by an explosion, until the next landing
@@ -57,8 +59,9 @@ public:
     void stepGrounded(bool frontTouches, bool rearTouches, float dt = Time::kFixedDeltaTime);
     // The flight so far is a jump (see kMinJumpAirTime).
     bool jumping() const;
-    // The car's body started a contact with `other`.
-    void contactStarted(Node* other);
+    // The car's body started a contact with `other`; `surface`: a static surface under the body
+    // (the road or a ramp scraped on the way up), which is neither a knock nor a mid-air hit.
+    void contactStarted(Node* other, bool surface = false);
     // The car entered / left the trigger volume `volume`.
     void volumeEntered(Node* volume);
     void volumeExited(Node* volume);
