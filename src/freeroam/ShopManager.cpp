@@ -96,22 +96,28 @@ void ShopManager::AskConfirmation() {
     SetActiveAllButtons(false);
 }
 
-void ShopManager::Confirm() {
-    if (!screen::shown(confirmationParent)) return;  // no question was asked
+void ShopManager::Confirm() { exchange(); }
+
+void ShopManager::ConfirmButton() {
+    if (exchange()) TransactionCompleted();
+}
+
+bool ShopManager::exchange() {
+    if (!screen::shown(confirmationParent)) return false;  // no question was asked
     // The balance is read again: it may have changed while the question was open.
     currentDiamond = Prefs::getInt("Diamond");
     show(confirmationParent, false);
     if (currentDiamond < requiredDiamond) {
         screen::fadeIn(notEnoughDiamondParent);
         screen::playScale(notEnoughDiamondPivot);
-        return;
+        return false;
     }
     currentCash = Prefs::getInt("Cash");
     Prefs::setInt("Cash", currentCash + cashToBuy);
     Prefs::setInt("Diamond", currentDiamond - requiredDiamond);
     SetActiveAllButtons(true);
     SetWalletValues();
-    TransactionCompleted();
+    return true;
 }
 
 void ShopManager::CloseConfirmation() {
@@ -161,6 +167,7 @@ void ShopManager::declareOperations(Operations& ops) {
     ops.add("AskConfirmation", &S::AskConfirmation);
     ops.add("AskOffer", &S::AskOffer);
     ops.add("Confirm", &S::Confirm);
+    ops.add("ConfirmButton", &S::ConfirmButton);
     ops.add("CloseConfirmation", &S::CloseConfirmation);
     ops.add("CloseNotEnoughDiamonds", &S::CloseNotEnoughDiamonds);
     ops.add("TransactionCompleted", &S::TransactionCompleted);

@@ -31,6 +31,8 @@ public:
     // An offer button: picks its offer, then asks.
     void AskOffer(int diamonds, int cash);
     void Confirm();
+    // The confirmation's YES button: the exchange, then its completion overlay.
+    void ConfirmButton();
     void CloseConfirmation();
     void CloseNotEnoughDiamonds();
     void TransactionCompleted();
@@ -49,6 +51,10 @@ public:
     void declareOperations(Operations& ops) override;
     void awake() override;
     void onEnable() override;
+
+private:
+    // The exchange of a confirmed offer; false when no question was open or diamonds ran short.
+    bool exchange();
 };
 
 }  // namespace mc
