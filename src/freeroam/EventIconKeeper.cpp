@@ -7,6 +7,7 @@
 #include "platform/render/WorldLabel.h"
 #include "profile/TheManager.h"
 #include "shell/LanguageManager.h"
+#include "shell/ShellTexts.h"
 
 namespace mc {
 
@@ -22,7 +23,9 @@ std::string kindTitle(const std::string& type) {
 
 std::string EventIconKeeper::nameText(const EventProperties& ep) {
     if (ep.eventType == "SpeedCamera") return LanguageManager::pick("超速摄像头", "SPEED CAMERA");
-    return kindTitle(ep.eventType) + (ep.eventName.empty() ? "" : " · " + ep.eventName);
+    // Event names are written in English in the city content; the caption table gives their
+    // Chinese names.
+    return kindTitle(ep.eventType) + (ep.eventName.empty() ? "" : " · " + ShellTexts::Tr(ep.eventName));
 }
 
 std::string EventIconKeeper::purposeText(const EventProperties& ep, float requiredSpeed) {

@@ -38,7 +38,7 @@
     X(openMapsButton) X(installButton) X(selectorUpArrow) X(selectorDownArrow) \
     X(engineButton) X(turboButton) X(tiresButton) X(transmissionButton) X(chassisButton) \
     X(suspensionButton) X(smallerRimButton) X(largerRimButton) X(leftMapArrow) \
-    X(rightMapArrow) X(nextMapButton) X(kmButton) X(mileButton) X(arrowsActivateButton) \
+    X(rightMapArrow) X(nextMapButton) X(unlockMapButton) X(kmButton) X(mileButton) X(arrowsActivateButton) \
     X(steeringactivateButton) X(tiltActivateButton) X(lowGraphicsButton) \
     X(mediumGraphicsButton) X(highGraphicsButton)
 

@@ -120,7 +120,19 @@ void GarageMapStrip::updateSelection() {
     currentMapArrayNo = n;
     MapKeeper* k = mapKeepers[static_cast<size_t>(n)].get();
     if (Button* b = g_.nextMapButton.get()) b->setInteractable(k && k->unlocked);
+    showUnlockButton(k && k->unlocked);
     SetActiveMapArrows();
+}
+
+void GarageMapStrip::showUnlockButton(bool owned) {
+    Button* b = g_.unlockMapButton.get();
+    if (!b) return;
+    // An open map is already the player's: the button reads as owned and takes no click.
+    b->setInteractable(!owned);
+    Node* caption = b->node()->find("Label");
+    if (Label* l = (caption ? caption : b->node())->getComponent<Label>())
+        l->setText(owned ? LanguageManager::pick("已解锁", "UNLOCKED")
+                         : LanguageManager::pick("解锁", "UNLOCK"));
 }
 
 void GarageMapStrip::SetActiveMapArrows() {
@@ -161,6 +173,7 @@ void GarageMapStrip::UnlockMapYes() {
     Prefs::setInt("Map" + k->mapID, 1);
     fillUnlocked(*k);
     if (Button* b = g_.nextMapButton.get()) b->setInteractable(true);
+    showUnlockButton(true);
     G::celebrate(g_.mapUnlockedParent.get(), g_.mapUnlockedPivot.get(),
                  g_.mapUnlockedBackground.get(), g_.mapUnlockedVortex.get());
 }

@@ -30,6 +30,8 @@ public:
     // Picks the card nearest the centre (MapParentSizeSetter calls it every frame).
     void updateSelection();
     static float cardScale(float worldX);
+    // The unlock button of the selected card: active for a locked map, shown as owned otherwise.
+    void showUnlockButton(bool owned);
 
     std::vector<Handle<Node>> mapParents;
     std::vector<Handle<MapKeeper>> mapKeepers;

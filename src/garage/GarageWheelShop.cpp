@@ -2,6 +2,10 @@
 #include "garage/GarageWheelShop.h"
 #include "garage/GarageNavigation.h"
 #include "garage/MainGarageManager.h"
+#include "garage/RimThumbnail.h"
+#include "platform/core/Material.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Image.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Tween.h"
 #include "garage/TuningStanceSetter.h"
@@ -119,6 +123,7 @@ void GarageWheelShop::OpenRims() {
                 for (const char* stock : {"StockRim", "StockTire"})
                     if (Node* n = anchor->find(stock)) n->setActive(false);
     g_.paintShop.makeDots(static_cast<int>(rimIDs.size()));
+    showRimPictures();
     // An unmatched stored rim opens at the first.
     g_.currentArrayNumber = 0;
     for (size_t i = 0; i < rimIDs.size(); ++i)
@@ -134,6 +139,28 @@ void GarageWheelShop::OpenRims() {
     g_.paintShop.DisableSelectorArrow();
     G::setText(g_.installTextLabel, LanguageManager::pick("安装", "INSTALL"));
     g_.currentCustomizationName = "RIMS";
+}
+
+void GarageWheelShop::showRimPictures() {
+    // Each entry of the list shows its own rim, drawn in the bike's rim colour.
+    const Material* mat = TheManager::rimMat.get();
+    const Color color = mat ? mat->color() : Color::white();
+    if (rimPictures.size() != showingRims.size() || rimPictureColor != color) {
+        rimPictures.clear();
+        for (const Handle<Node>& t : showingRims)
+            rimPictures.push_back(RimThumbnail::draw(t.get(), color));
+        rimPictureColor = color;
+    }
+    for (size_t i = 0; i < g_.selectorDots.size() && i < rimPictures.size(); ++i) {
+        Node* dot = g_.selectorDots[i].get();
+        Node* inner = dot ? dot->find("selectorDotInner") : nullptr;
+        Image* img = inner ? inner->getComponent<Image>() : nullptr;
+        if (!img || !rimPictures[i]) continue;
+        img->setTexture(rimPictures[i]);
+        img->color = Color::white();
+        img->setSize({40, 40});
+        if (Image* frame = dot->getComponent<Image>()) frame->color = Color::hex(0x1F2B3A);
+    }
 }
 
 void GarageWheelShop::SelectorArrow() {

@@ -1,14 +1,17 @@
 // GarageWheelShop: the rims editor (every rim model previewed on the bike, rim size picking the
 // tyre size) and the stance editor (camber and ride height), with their prices and storing.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
+#include "platform/core/Color.h"
 #include "platform/core/Handle.h"
 
 namespace mc {
 
 class MainGarageManager;
 class Node;
+class Texture;
 
 class GarageWheelShop {
 public:
@@ -37,6 +40,10 @@ public:
     std::string selectedTireSizeID;
     std::vector<Handle<Node>> showingRims;  // rim templates, in list order
     std::vector<std::string> rimIDs;
+    // Pictures of the rim models for the editor's list (drawn once per rim colour).
+    std::vector<std::shared_ptr<Texture>> rimPictures;
+    Color rimPictureColor;
+    void showRimPictures();
     std::vector<int> rimPrices;
     std::vector<std::vector<Handle<Node>>> previewRims;   // [model][wheel]
     std::vector<std::vector<Handle<Node>>> previewTires;  // [model][wheel]

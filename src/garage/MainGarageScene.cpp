@@ -106,10 +106,13 @@ void interfaceTweens(MainGarageManager& g) {
         t->playOnEnable = true;
         t->setEnabled(true);
     }
-    if (TweenAlpha* t = tween<TweenAlpha>(g.fadeLoading.get(), {1}, {0}, 0.6f)) {
-        t->playOnEnable = true;
-        t->setEnabled(true);
-    }
+    // The loading card's caption fades with the card (an alpha tween reaches one node only).
+    Node* loading = g.fadeLoading.get();
+    for (Node* n : {loading, loading ? loading->find("loadingText") : nullptr})
+        if (TweenAlpha* t = tween<TweenAlpha>(n, {1}, {0}, 0.6f)) {
+            t->playOnEnable = true;
+            t->setEnabled(true);
+        }
 }
 
 // ---- camera rig: cameraCenter > cameraRotatePivot > cameraAnimPivot > screenRatioPivot >
@@ -320,7 +323,22 @@ void chineseCaptions(Node* ui) {
         {"questionCloseButton", "确定"},
         {"addCoinCashButton", "+10,000 现金"},
         {"addCoinGemsButton", "+100 钻石"},
-        {"rewardOkButton", "确定"}};
+        {"rewardOkButton", "确定"},
+        {"enyingYes", "喜欢！"},
+        {"enyingNo", "不太喜欢"},
+        {"reviewButton", "好的"},
+        {"noReviewButton", "不用了"},
+        {"notEnyingClose", "关闭"},
+        {"followA", "关注"},
+        {"followB", "新闻"},
+        {"followNo", "关闭"},
+        {"thanksEnyingClose", "关闭"},
+        {"followAskA", "关注"},
+        {"followAskB", "新闻"},
+        {"followAskNo", "关闭"},
+        {"thanksFollowClose", "关闭"},
+        {"askPermissionButton", "允许"},
+        {"askPermissionAgainButton", "再次请求"}};
     for (const auto& [name, text] : kCaptions)
         if (Node* n = ui->findDeep(name)) {
             Node* label = n->find("Label");
@@ -348,7 +366,18 @@ void chineseCaptions(Node* ui) {
         {"buyPriceCaption", "价格"},        {"buyBankCaption", "你的现金"},
         {"diamondPriceCaption", "钻石"},    {"diamondBankCaption", "你拥有"},
         {"addCoinText", "钱包余额不足。"},  {"purchasedText", "这辆摩托归你了：骑行、改装、喷漆。"},
-        {"rewardText", "已获得奖励！"}};
+        {"rewardText", "已获得奖励！"},
+        {"askForEnyingPivotText", "骑得开心吗？"},
+        {"enyingPivotText", "太好了！稍后愿意给我们写个评价吗？"},
+        {"notEnyingPivotText", "很抱歉。我们会继续改进车库和城市。"},
+        {"enyingFollowPivotText", "关注游戏的最新消息？"},
+        {"thanksForEnyingPivotText", "感谢你的骑行！"},
+        {"askForFollowingPivotText", "关注游戏的最新消息？"},
+        {"thanksForFollowingPivotText", "谢谢！"},
+        {"permissionAskParentText", "游戏需要读取数据文件。允许访问存储吗？"},
+        {"permissionDeniedParentText", "没有存储访问权限，车库无法加载。请允许访问。"},
+        {"thanksPermText", "谢谢！"},
+        {"loadingText", "加载中"}};
     for (const auto& [name, text] : kHeadings)
         if (Node* n = ui->findDeep(name))
             if (Label* l = n->getComponent<Label>()) l->setText(text);

@@ -58,4 +58,31 @@ TEST_F(HudOverlapTest, ScoreReadoutsStayClearOfTheShellsInGameBar) {
     }
 }
 
+// The shell's notice appears over whichever panel raised it; it must leave every panel's title
+// bar readable.
+TEST_F(HudOverlapTest, NoticeStaysClearOfThePanelTitles) {
+    auto notice = UiLayout::parse(readAsset("ui/NoticeToast.json"), "ui/NoticeToast.json");
+    ASSERT_TRUE(notice);
+    for (const char* panelName :
+         {"LevelPanel", "UnlockPanel", "SignPanel", "DrawPanel", "GirdPanel", "BrawnPanel",
+          "GetCoinsPanel", "PackPanel", "SkinShopPanel", "SettingPanel", "WinPanel", "LostPanel"}) {
+        const std::string path = std::string("ui/") + panelName + ".json";
+        auto panel = UiLayout::parse(readAsset(path), path);
+        ASSERT_TRUE(panel) << panelName;
+        Node* canvas = makeCanvas(50);
+        Node* p = instantiate(panel->root(), canvas);
+        Node* toast = instantiate(notice->root(), canvas);
+        frame();
+        Node* title = p->findDeep("titleBar");
+        Node* box = toast->findDeep("noticeBox");
+        ASSERT_TRUE(title && box) << panelName;
+        Rect t, b;
+        ASSERT_TRUE(title->getComponent<Widget>()->screenRect(t)) << panelName;
+        ASSERT_TRUE(box->getComponent<Widget>()->screenRect(b)) << panelName;
+        EXPECT_FALSE(overlaps(t, b)) << "the notice covers the title of " << panelName;
+        destroy(canvas);
+        frame();
+    }
+}
+
 }  // namespace mc::test

@@ -1,9 +1,11 @@
 // Draw2D: the screen-space draw list, with UTF-8 text layout (wrapping, alignment) on the
-// glyph atlas. Consecutive triangles with the same texture share one command.
+// glyph atlas. Consecutive triangles with the same texture share one command. Untextured
+// triangles sample the atlas's white block, so the overlay can draw them with the text.
 #include "platform/render/Draw2D.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include "platform/render/GlyphAtlas.h"
 
 namespace mc {
@@ -169,6 +171,7 @@ void layoutLines(int px, float wrapWidth) {
 }  // namespace
 
 void Draw2D::quad(Rect r, Color c, std::shared_ptr<Texture> tex, Rect uv, float rotationDeg) {
+    if (c.a <= 0) return;  // blends to nothing
     Vec2 p[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
     if (rotationDeg != 0) {
         // Counter-clockwise as seen on a y-down screen.
@@ -181,6 +184,7 @@ void Draw2D::quad(Rect r, Color c, std::shared_ptr<Texture> tex, Rect uv, float 
     }
     Vec2 t[4] = {
         {uv.x, uv.y + uv.h}, {uv.x + uv.w, uv.y + uv.h}, {uv.x + uv.w, uv.y}, {uv.x, uv.y}};
+    if (!tex) std::fill(std::begin(t), std::end(t), GlyphAtlas::whiteUv());
     emitQuad(p, t, c, tex, false);
 }
 
@@ -189,6 +193,8 @@ void Draw2D::triangles(const Vertex2D* v, size_t n, std::shared_ptr<Texture> tex
     if (!v || n == 0) return;
     Vertex2D* dst = reserve(n, tex, false);
     std::copy(v, v + n, dst);
+    if (!tex)
+        for (size_t i = 0; i < n; ++i) dst[i].uv = GlyphAtlas::whiteUv();
 }
 
 void Draw2D::text(std::string_view utf8, Vec2 pos, float sizePx, Color c, TextAlign align,

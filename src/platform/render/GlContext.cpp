@@ -26,30 +26,33 @@ int GlContext::lightBucket(int lights) {
     return kLightBuckets - 1;
 }
 
-bool GlContext::buildScene(int kind, bool shadows, int bucket) {
+bool GlContext::buildScene(int kind, bool shadows, int bucket, bool matte) {
     auto p = std::make_unique<GlProgram>();
     std::string defines = kSceneDefines[kind];
     if (shadows) defines += "#define SHADOWS\n";
+    if (matte) defines += "#define MATTE\n";
     defines += "#define LIGHTS " + std::to_string(kBucketLights[bucket]) + "\n";
     if (!p->build(kSceneNames[kind], defines, shaders::kSceneVertex, shaders::kSceneFragment))
         return false;
-    scene_[kind][shadows][bucket] = std::move(p);
+    scene_[kind][matte][shadows][bucket] = std::move(p);
     return true;
 }
 
-const GlProgram& GlContext::sceneProgram(int kind, bool shadows, int bucket) {
+const GlProgram& GlContext::sceneProgram(int kind, bool shadows, int bucket, bool matte) {
     kind = std::clamp(kind, 0, kShaderKinds - 1);
     bucket = std::clamp(bucket, 0, kLightBuckets - 1);
-    bool& failed = sceneFailed_[kind][shadows][bucket];
-    if (!scene_[kind][shadows][bucket] && !failed) failed = !buildScene(kind, shadows, bucket);
+    matte = matte && kind != kUnlit;  // nothing to leave out
+    auto& slot = scene_[kind][matte][shadows][bucket];
+    bool& failed = sceneFailed_[kind][matte][shadows][bucket];
+    if (!slot && !failed) failed = !buildScene(kind, shadows, bucket, matte);
     // A variant that did not build (logged) falls back to the full one.
-    return failed ? *scene_[kind][1][kLightBuckets - 1] : *scene_[kind][shadows][bucket];
+    return failed ? *scene_[kind][0][1][kLightBuckets - 1] : *slot;
 }
 
 GlContext::GlContext() {
     using namespace shaders;
     ok_ = true;
-    for (int i = 0; i < kShaderKinds; ++i) ok_ &= buildScene(i, true, kLightBuckets - 1);
+    for (int i = 0; i < kShaderKinds; ++i) ok_ &= buildScene(i, true, kLightBuckets - 1, false);
     ok_ &= depth.build("Depth", "", kDepthVertex, kDepthFragment);
     ok_ &= sky.build("Sky", "", kSkyVertex, kSkyFragment);
     ok_ &= effect.build("Effect", "", kEffectVertex, kEffectFragment);

@@ -32,9 +32,10 @@ public:
     static constexpr int kBucketLights[kLightBuckets] = {0, 1, 2, 4, 8, 16};
     static int lightBucket(int lights);
     // The mesh program of a shader kind with or without the shadow map, for up to
-    // kBucketLights[bucket] lights. Built on first use; the full variant of each kind (shadows,
-    // 16 lights) is built up front, so a context that cannot run it is not ok().
-    const GlProgram& sceneProgram(int kind, bool shadows, int bucket);
+    // kBucketLights[bucket] lights; matte leaves the specular highlights out (see isMatte).
+    // Built on first use; the full variant of each kind (shadows, 16 lights, highlights) is
+    // built up front, so a context that cannot run it is not ok().
+    const GlProgram& sceneProgram(int kind, bool shadows, int bucket, bool matte = false);
 
     GlProgram depth, sky, effect, projector, blur, ao, copy, overlay;
     GlMeshCache meshes;
@@ -54,9 +55,9 @@ public:
     uint64_t passStamp = 0;  // bumped per camera pass so shared uniforms are set once
 
 private:
-    std::unique_ptr<GlProgram> scene_[kShaderKinds][2][kLightBuckets];
-    bool sceneFailed_[kShaderKinds][2][kLightBuckets] = {};
-    bool buildScene(int kind, bool shadows, int bucket);
+    std::unique_ptr<GlProgram> scene_[kShaderKinds][2][2][kLightBuckets];  // kind, matte, shadows
+    bool sceneFailed_[kShaderKinds][2][2][kLightBuckets] = {};
+    bool buildScene(int kind, bool shadows, int bucket, bool matte);
     unsigned streamVao_ = 0, streamVbo_ = 0;
     unsigned vao2D_ = 0, vbo2D_ = 0;
     bool ok_ = false;

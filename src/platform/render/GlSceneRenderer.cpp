@@ -260,8 +260,8 @@ void GlSceneRenderer::drawItems(const std::vector<DrawItem>& items, const SceneC
         // Only the lights that reach the draw, and a program compiled for that many.
         const uint32_t lights =
             lightCount_ > 0 ? lightsReaching(v.lights, it.lo, it.hi) & lightBits_ : 0u;
-        const GlProgram& p = gl_.sceneProgram(it.shaderKind, shadowOn_,
-                                              GlContext::lightBucket(std::popcount(lights)));
+        const GlProgram& p = gl_.sceneProgram(
+            it.shaderKind, shadowOn_, GlContext::lightBucket(std::popcount(lights)), it.matte);
         if (&p != prog) {
             p.use();
             setPassUniforms(p, v);

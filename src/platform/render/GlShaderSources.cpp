@@ -36,7 +36,8 @@ void main() {
 // Variants by define: SHADOWS samples the sun's shadow map; LIGHTS is the most spot/point lights
 // one draw is lit by (0 leaves the loop out). A software rasteriser skips a block under a uniform
 // test, but still runs a loop whose count is a uniform (and whatever follows an early return on
-// one) for every pixel, so what a draw does not need is left out when compiling.
+// one) for every pixel, so what a draw does not need is left out when compiling. MATTE leaves
+// out the specular highlights, for materials where they stay below one colour step.
 const char* const kSceneFragment = R"(
 #define MAX_LIGHTS 16
 #ifndef LIGHTS
@@ -106,9 +107,13 @@ vec3 lit(vec3 albedo, vec3 n, float gloss, float metal) {
     vec3 sum = uAmbient * diffuseCol;
     float ndl = max(dot(n, uSunDir), 0.0);
     if (ndl > 0.0) {
+#ifdef MATTE
+        sum += uSunColor * diffuseCol * ndl * shadowFactor(n);
+#else
         vec3 h = normalize(uSunDir + v);
         float spec = pow(max(dot(n, h), 0.0), power) * specNorm * gloss;
         sum += uSunColor * (diffuseCol * ndl + specCol * spec * ndl) * shadowFactor(n);
+#endif
     }
 #if LIGHTS > 0
     for (int i = 0; i < LIGHTS; ++i) {
@@ -127,12 +132,16 @@ vec3 lit(vec3 albedo, vec3 n, float gloss, float metal) {
         }
         float nl = max(dot(n, l), 0.0);
         if (att <= 0.0 || nl <= 0.0) continue;
-        vec3 h = normalize(l + v);
-        float spec = pow(max(dot(n, h), 0.0), power) * specNorm * gloss;
         // Low lights (head lights) meet the road at a grazing angle; a softened cosine keeps
         // their beam readable on the ground.
         float nlSoft = sqrt(nl);
+#ifdef MATTE
+        sum += uLightColor[i].rgb * att * diffuseCol * nlSoft;
+#else
+        vec3 h = normalize(l + v);
+        float spec = pow(max(dot(n, h), 0.0), power) * specNorm * gloss;
         sum += uLightColor[i].rgb * att * (diffuseCol * nlSoft + specCol * spec * nl);
+#endif
     }
 #endif
     // A cheap sky reflection so glossy paint reads as glossy.

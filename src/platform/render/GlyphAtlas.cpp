@@ -12,6 +12,8 @@ namespace mc {
 
 namespace {
 constexpr int kAtlasSize = 2048;
+// The white block: kWhite x kWhite opaque texels at (1, 1), the glyph shelves start right of it.
+constexpr int kWhite = 4;
 constexpr const char* kLatinFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kCjkFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 }  // namespace
@@ -39,9 +41,7 @@ GlyphAtlas::GlyphAtlas()
     texture_->setPath("Fonts/GlyphAtlas");
     texture_->mipmaps = false;
     texture_->repeat = false;
-    // White texels with zero coverage: only alpha carries the glyph shapes.
-    auto& px = texture_->pixels();
-    for (size_t i = 3; i < px.size(); i += 4) px[i] = 0;
+    clearGlyphs();
     if (FT_Init_FreeType(&fonts_->lib) != 0) {
         Log::info("Fonts: FreeType could not start; text is measured approximately and not drawn");
         fonts_->lib = nullptr;
@@ -142,10 +142,26 @@ const GlyphAtlas::Glyph& GlyphAtlas::glyph(uint32_t cp, int px) {
 
 void GlyphAtlas::clearGlyphs() {
     glyphs_.clear();
-    shelfX_ = shelfY_ = 1;
-    shelfH_ = 0;
+    shelfX_ = 1 + kWhite + 1;
+    shelfY_ = 1;
+    shelfH_ = kWhite;
+    // White texels with zero coverage: only alpha carries the glyph shapes.
     auto& px = texture_->pixels();
     for (size_t i = 3; i < px.size(); i += 4) px[i] = 0;
+    fillWhiteBlock();
+}
+
+void GlyphAtlas::fillWhiteBlock() {
+    auto& px = texture_->pixels();
+    for (int y = 1; y < 1 + kWhite; ++y)
+        for (int x = 1; x < 1 + kWhite; ++x)
+            px[(static_cast<size_t>(y) * kAtlasSize + x) * 4 + 3] = 255;
+}
+
+Vec2 GlyphAtlas::whiteUv() {
+    // Between the block's two middle texels: bilinear filtering reads only white there.
+    constexpr float c = (1.0f + kWhite * 0.5f) / kAtlasSize;
+    return {c, c};
 }
 
 void GlyphAtlas::compactIfFull() {

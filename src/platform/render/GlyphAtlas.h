@@ -30,6 +30,9 @@ public:
     float lineHeight(int px) const;
     bool fontsLoaded() const;
     const std::shared_ptr<Texture>& texture() const { return texture_; }
+    // The centre of a block of opaque white texels kept in every atlas: untextured 2D triangles
+    // sample it, so panels and text share one texture (and one draw) in the overlay.
+    static Vec2 whiteUv();
     // Starts over with an empty atlas when it overflowed (called between frames).
     void compactIfFull();
 
@@ -37,12 +40,13 @@ private:
     GlyphAtlas();
     bool place(int w, int h, int& x, int& y);
     void clearGlyphs();
+    void fillWhiteBlock();
 
     struct Fonts;
     std::unique_ptr<Fonts> fonts_;
     std::shared_ptr<Texture> texture_;
     std::unordered_map<uint64_t, Glyph> glyphs_;
-    int shelfX_ = 1, shelfY_ = 1, shelfH_ = 0;
+    int shelfX_ = 0, shelfY_ = 1, shelfH_ = 0;  // set by clearGlyphs
     bool full_ = false;
 };
 

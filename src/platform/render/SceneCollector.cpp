@@ -83,6 +83,12 @@ int shaderKindOf(const Material* m) {
     return kStandard;
 }
 
+bool isMatte(const Material* m) {
+    if (!m || !m->hasFloat("_Glossiness")) return false;  // the default gloss is 0.3
+    const float metal = m->hasFloat("_Metallic") ? m->getFloat("_Metallic") : 0.0f;
+    return m->getFloat("_Glossiness") <= 0.1f && metal <= 0.0f;
+}
+
 bool isTransparent(const Material* m, const MeshRenderer& r) {
     return (m && m->renderQueue >= 3000) || r.tint.a < 0.999f;
 }
@@ -174,7 +180,7 @@ void SceneCollector::view(const Camera& cam, View& v, int maxLights) const {
                 r.materials.empty()
                     ? nullptr
                     : r.materials[std::min<size_t>(s, r.materials.size() - 1)].get();
-            DrawItem it{&r, r.mesh.get(), m, model, s, shaderKindOf(m), d, c.lo, c.hi};
+            DrawItem it{&r, r.mesh.get(), m, model, s, shaderKindOf(m), isMatte(m), d, c.lo, c.hi};
             (isTransparent(m, r) ? v.transparent : v.opaque).push_back(it);
         }
     }
@@ -221,7 +227,7 @@ void SceneCollector::casters(const Frustum& f, std::vector<DrawItem>& out) const
                     ? nullptr
                     : r.materials[std::min<size_t>(s, r.materials.size() - 1)].get();
             if (isTransparent(m, r)) continue;
-            out.push_back(DrawItem{&r, r.mesh.get(), m, model, s, 0, 0, c.lo, c.hi});
+            out.push_back(DrawItem{&r, r.mesh.get(), m, model, s, 0, false, 0, c.lo, c.hi});
         }
     }
     std::sort(out.begin(), out.end(),

@@ -41,12 +41,17 @@ struct DrawItem {
     const Mat4* model = nullptr;
     int submesh = 0;
     int shaderKind = 0;
+    bool matte = false;  // isMatte(material)
     float distance = 0;
     Vec3 lo, hi;  // world bounds
 };
 
 enum ShaderKind { kStandard = 0, kUnlit = 1, kSelfIllumin = 2, kDayNight = 3, kShaderKinds = 4 };
 int shaderKindOf(const Material* m);
+// A dielectric material with a gloss of at most 0.1: its specular highlight (4% reflectance
+// times gloss times the highlight's normalisation) stays below one 8-bit colour step, so the
+// mesh program may leave it out.
+bool isMatte(const Material* m);
 bool isTransparent(const Material* m, const MeshRenderer& r);
 
 class SceneCollector {
