@@ -123,3 +123,19 @@ peer_comparison() {
         awk -v s="$PEER_TIME" -v l="$loop" 'BEGIN{printf "peer race loop only: %.3f s wall -> %.1f x realtime\n", l, s/l}'
     return 0
 }
+
+# results_table TITLE GAME_LABEL PEER_LABEL GOAL: the table of run_all's runs (the game's FRAMES
+# frames of FRAME_DT seconds against the peer's PEER_TIME seconds), then the comparison with the
+# peer against GOAL when the peer ran.
+results_table() {
+    local sim_game game_mult
+    sim_game=$(awk -v f="$FRAMES" "BEGIN{printf \"%.3f\", f*$FRAME_DT}")
+    table_header "$1"
+    table_row motocity "$2" "$RUNS" "$sim_game"
+    game_mult=$MULT
+    if [[ -n "$PEER" ]]; then
+        table_row peer "$3" "$PEER_RUNS" "$PEER_TIME"
+        peer_comparison "$game_mult" "$MULT" "$4"
+    fi
+    return 0
+}

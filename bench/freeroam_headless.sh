@@ -46,15 +46,9 @@ PEER_ARGS=(--no-graphics --profile-time="$PEER_TIME" --numkarts=4 --track=lighth
 # --- runs ----------------------------------------------------------------------------------
 run_all
 
-sim_game=$(awk -v f="$FRAMES" "BEGIN{printf \"%.3f\", f*$FRAME_DT}")
-table_header "Headless free-roam benchmark"
-table_row motocity "motocity Freeroam, traffic, $FRAMES frames" "$RUNS" "$sim_game"
-game_mult=$MULT
-if [[ -n "$PEER" ]]; then
-    table_row peer "SuperTuxKart --no-graphics lighthouse 4 karts" "$PEER_RUNS" "$PEER_TIME"
-    # The peer's own race-loop time (its profile line) follows, for a loop-only comparison.
-    peer_comparison "$game_mult" "$MULT" 2.00
-fi
+# The peer's own race-loop time (its profile line) follows the ratio, for a loop-only comparison.
+results_table "Headless free-roam benchmark" "motocity Freeroam, traffic, $FRAMES frames" \
+    "SuperTuxKart --no-graphics lighthouse 4 karts" 2.00
 
 # --- per-frame breakdown (same run, timing probes around every frame-loop hook) ---------------
 echo

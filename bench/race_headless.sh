@@ -41,12 +41,6 @@ PEER_ARGS=(--no-graphics --profile-time="$PEER_TIME" --numkarts=4)
 
 run_all
 
-sim_game=$(awk -v f="$FRAMES" "BEGIN{printf \"%.3f\", f*$FRAME_DT}")
-table_header "Headless four-car race benchmark"
-table_row motocity "motocity Race, 4 cars, $FRAMES frames" "$RUNS" "$sim_game"
-game_mult=$MULT
-if [[ -n "$PEER" ]]; then
-    table_row peer "SuperTuxKart --no-graphics, 4 karts, ${PEER_TIME} s" "$PEER_RUNS" "$PEER_TIME"
-    peer_comparison "$game_mult" "$MULT" 3.00
-fi
+results_table "Headless four-car race benchmark" "motocity Race, 4 cars, $FRAMES frames" \
+    "SuperTuxKart --no-graphics, 4 karts, ${PEER_TIME} s" 3.00
 clear_db
