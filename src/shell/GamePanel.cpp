@@ -44,12 +44,9 @@ void GamePanel::Init() {
     // The toggles start in the state the bike has (head lights off at the start of a ride).
     VehicleController* vc = TheManager::drv_controller.get();
     const bool abs = vc && vc->ABS, esp = vc && vc->ESP;
-    if (Button* b = lightCloseBtn.get()) b->node()->setActive(true);
-    if (Button* b = lightOpenBtn.get()) b->node()->setActive(false);
-    if (Button* b = ABSCloseBtn.get()) b->node()->setActive(!abs);
-    if (Button* b = ABSOpenBtn.get()) b->node()->setActive(abs);
-    if (Button* b = ESPCloseBtn.get()) b->node()->setActive(!esp);
-    if (Button* b = ESPOpenBtn.get()) b->node()->setActive(esp);
+    showPair(lightCloseBtn.get(), lightOpenBtn.get(), false);
+    showPair(ABSCloseBtn.get(), ABSOpenBtn.get(), abs);
+    showPair(ESPCloseBtn.get(), ESPOpenBtn.get(), esp);
     // Without an integrator in the scene the pedals and arrows have nothing to drive.
     if (!gameScene)
         for (GameButton* g : {gasBtn.get(), brakeBtn.get(), leftBtn.get(), rightBtn.get()})
