@@ -61,10 +61,17 @@ void GamePanel::update() {
     showPair(lightCloseBtn.get(), lightOpenBtn.get(), lights && lights->activeSelf());
     showPair(ABSCloseBtn.get(), ABSOpenBtn.get(), vc->ABS);
     showPair(ESPCloseBtn.get(), ESPOpenBtn.get(), vc->ESP);
-    if (Label* l = kph.get())
-        l->setText(std::to_string(roundToInt(vc->speed * TheManager::mileMultiplier)) + "KPH");
-    if (Label* l = count.get())
-        l->setText(vc->direction > 0 ? std::to_string(vc->currentGear + 1) + "档" : "R档");
+    // The read-outs' texts are rebuilt only when the figure they show changes.
+    const int speed = roundToInt(vc->speed * TheManager::mileMultiplier);
+    if (Label* l = kph.get(); l && speed != shownKph_) {
+        shownKph_ = speed;
+        l->setText(std::to_string(speed) + "KPH");
+    }
+    const int gear = vc->direction > 0 ? vc->currentGear + 1 : kReverse;
+    if (Label* l = count.get(); l && gear != shownGear_) {
+        shownGear_ = gear;
+        l->setText(gear != kReverse ? std::to_string(gear) + "档" : "R档");
+    }
 }
 
 void GamePanel::showPair(Button* off, Button* on, bool isOn) {
