@@ -44,12 +44,9 @@ void GamePanel::Init() {
     // The toggles start in the state the bike has (head lights off at the start of a ride).
     VehicleController* vc = TheManager::drv_controller.get();
     const bool abs = vc && vc->ABS, esp = vc && vc->ESP;
-    if (Button* b = lightCloseBtn.get()) b->node()->setActive(true);
-    if (Button* b = lightOpenBtn.get()) b->node()->setActive(false);
-    if (Button* b = ABSCloseBtn.get()) b->node()->setActive(!abs);
-    if (Button* b = ABSOpenBtn.get()) b->node()->setActive(abs);
-    if (Button* b = ESPCloseBtn.get()) b->node()->setActive(!esp);
-    if (Button* b = ESPOpenBtn.get()) b->node()->setActive(esp);
+    showPair(lightCloseBtn.get(), lightOpenBtn.get(), false);
+    showPair(ABSCloseBtn.get(), ABSOpenBtn.get(), abs);
+    showPair(ESPCloseBtn.get(), ESPOpenBtn.get(), esp);
     // Without an integrator in the scene the pedals and arrows have nothing to drive.
     if (!gameScene)
         for (GameButton* g : {gasBtn.get(), brakeBtn.get(), leftBtn.get(), rightBtn.get()})
@@ -64,10 +61,17 @@ void GamePanel::update() {
     showPair(lightCloseBtn.get(), lightOpenBtn.get(), lights && lights->activeSelf());
     showPair(ABSCloseBtn.get(), ABSOpenBtn.get(), vc->ABS);
     showPair(ESPCloseBtn.get(), ESPOpenBtn.get(), vc->ESP);
-    if (Label* l = kph.get())
-        l->setText(std::to_string(roundToInt(vc->speed * TheManager::mileMultiplier)) + "KPH");
-    if (Label* l = count.get())
-        l->setText(vc->direction > 0 ? std::to_string(vc->currentGear + 1) + "档" : "R档");
+    // The read-outs' texts are rebuilt only when the figure they show changes.
+    const int speed = roundToInt(vc->speed * TheManager::mileMultiplier);
+    if (Label* l = kph.get(); l && speed != shownKph_) {
+        shownKph_ = speed;
+        l->setText(std::to_string(speed) + "KPH");
+    }
+    const int gear = vc->direction > 0 ? vc->currentGear + 1 : kReverse;
+    if (Label* l = count.get(); l && gear != shownGear_) {
+        shownGear_ = gear;
+        l->setText(gear != kReverse ? std::to_string(gear) + "档" : "R档");
+    }
 }
 
 void GamePanel::showPair(Button* off, Button* on, bool isOn) {

@@ -4,6 +4,7 @@
 // reach the scene's drive controller through its named operations.
 #pragma once
 #include "shell/BasePanel.h"
+#include <limits>
 
 namespace mc {
 
@@ -46,6 +47,11 @@ private:
     void swap(Button* hide, Button* show);
     // Shows the "on" button of a toggle pair when isOn, else the "off" one.
     static void showPair(Button* off, Button* on, bool isOn);
+
+    // The figures the read-outs show (kNone before the first frame); the gear is kReverse when
+    // the bike backs.
+    static constexpr int kNone = std::numeric_limits<int>::min(), kReverse = kNone + 1;
+    int shownKph_ = kNone, shownGear_ = kNone;
 };
 
 }  // namespace mc

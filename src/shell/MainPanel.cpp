@@ -110,7 +110,9 @@ void MainPanel::GetBrawn() {
     if (w.RefillByTime(ShellTime::now())) ChangeBrawn();
     timeSpan = w.nextGetBrawnsTime;
     if (Label* t = brawnsTime.get()) {
-        t->setText(w.timerText());
+        // The timer's text changes once a second; it is rebuilt only then.
+        if (timeSpan != shownTimeSpan_) t->setText(w.timerText());
+        shownTimeSpan_ = timeSpan;
         t->node()->setActive(w.Brawns() < w.BrawnsMax);
     }
 }

@@ -2,6 +2,7 @@
 // count-down, the play and buy buttons, bike browsing and the buttons of the other shell panels.
 #pragma once
 #include "shell/BasePanel.h"
+#include <limits>
 
 namespace mc {
 
@@ -62,6 +63,7 @@ private:
     // The balances the read-outs show, so a change made past the panel is shown next frame.
     int shownCoins_ = -1;
     int shownBrawns_ = -1;
+    int64_t shownTimeSpan_ = std::numeric_limits<int64_t>::min();  // the timer's figure
 };
 
 }  // namespace mc
