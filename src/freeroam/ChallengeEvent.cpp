@@ -7,6 +7,7 @@
 #include "freeroam/EventProperties.h"
 #include "freeroam/GamePlayManager.h"
 #include "freeroam/MenuController.h"
+#include "freeroam/MenuPartOps.h"
 #include "freeroam/ScreenNodes.h"
 #include "freeroam/TimerObject.h"
 #include "platform/audio/AudioClip.h"
@@ -553,29 +554,22 @@ void ChallengeEvent::CancelEvent() {
 
 void ChallengeEvent::declare(Operations& ops) {
     using Self = ChallengeEvent;
-    auto fwd = [&ops](const char* name, void (Self::*fn)()) {
-        ops.addRaw(name, [fn](Component& c, const Args&) {
-            (static_cast<MenuController&>(c).events.*fn)();
-        });
-    };
-    fwd("ActivateEventTriggerParent", &Self::ActivateEventTriggerParent);
-    fwd("CancelEventTrigger", &Self::CancelEventTrigger);
-    fwd("ActivateAcceptBetParent", &Self::ActivateAcceptBetParent);
-    fwd("DisableAcceptBetParent", &Self::DisableAcceptBetParent);
-    fwd("StartEvent", &Self::StartEvent);
-    fwd("CountDownChallenge", &Self::CountDownChallenge);
-    fwd("FailedEvent", &Self::FailedEvent);
-    fwd("FinishedEvent", &Self::FinishedEvent);
-    fwd("FinishedContinue", &Self::FinishedContinue);
-    fwd("RetryButton", &Self::RetryButton);
-    fwd("LeaveButton", &Self::LeaveButton);
-    fwd("LeavePausedEvent", &Self::LeavePausedEvent);
-    fwd("CancelEvent", &Self::CancelEvent);
-    fwd("SaveEvent", &Self::SaveEvent);
-    ops.addRaw("FinishedGameCoroutine", [](Component& c, const Args& a) {
-        static_cast<MenuController&>(c).events.FinishedGameCoroutine(
-            !a.empty() && a[0].asBool());
-    });
+    constexpr auto part = &MenuController::events;
+    addPartOp(ops, "ActivateEventTriggerParent", part, &Self::ActivateEventTriggerParent);
+    addPartOp(ops, "CancelEventTrigger", part, &Self::CancelEventTrigger);
+    addPartOp(ops, "ActivateAcceptBetParent", part, &Self::ActivateAcceptBetParent);
+    addPartOp(ops, "DisableAcceptBetParent", part, &Self::DisableAcceptBetParent);
+    addPartOp(ops, "StartEvent", part, &Self::StartEvent);
+    addPartOp(ops, "CountDownChallenge", part, &Self::CountDownChallenge);
+    addPartOp(ops, "FailedEvent", part, &Self::FailedEvent);
+    addPartOp(ops, "FinishedEvent", part, &Self::FinishedEvent);
+    addPartOp(ops, "FinishedContinue", part, &Self::FinishedContinue);
+    addPartOp(ops, "RetryButton", part, &Self::RetryButton);
+    addPartOp(ops, "LeaveButton", part, &Self::LeaveButton);
+    addPartOp(ops, "LeavePausedEvent", part, &Self::LeavePausedEvent);
+    addPartOp(ops, "CancelEvent", part, &Self::CancelEvent);
+    addPartOp(ops, "SaveEvent", part, &Self::SaveEvent);
+    addPartOp(ops, "FinishedGameCoroutine", part, &Self::FinishedGameCoroutine);
 }
 
 }  // namespace mc

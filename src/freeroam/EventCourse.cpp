@@ -7,6 +7,7 @@
 #include "freeroam/EventProperties.h"
 #include "freeroam/GamePlayManager.h"
 #include "freeroam/MenuController.h"
+#include "freeroam/MenuPartOps.h"
 #include "freeroam/ScreenNodes.h"
 #include "freeroam/SliderDecreaseValueOverTime.h"
 #include "freeroam/TimerObject.h"
@@ -417,31 +418,22 @@ void EventCourse::OpenMarket() { screen::fadeIn(AddCoinPanel); }
 
 void EventCourse::declare(Operations& ops) {
     using Self = EventCourse;
-    auto fwd = [&ops](const char* name, void (Self::*fn)()) {
-        ops.addRaw(name, [fn](Component& c, const Args&) {
-            (static_cast<MenuController&>(c).course.*fn)();
-        });
-    };
-    auto fwdInt = [&ops](const char* name, void (Self::*fn)(int)) {
-        ops.addRaw(name, [fn](Component& c, const Args& a) {
-            (static_cast<MenuController&>(c).course.*fn)(a.empty() ? 0 : a[0].asInt());
-        });
-    };
-    fwd("MoveCheckpointCollider", &Self::MoveCheckpointCollider);
-    fwdInt("StreetShowPointUp", &Self::StreetShowPointUp);
-    fwdInt("StreetShowPointDown", &Self::StreetShowPointDown);
-    fwd("SetStreetShowSliderValue", &Self::SetStreetShowSliderValue);
-    fwd("SetDriftExtremeDashboard", &Self::SetDriftExtremeDashboard);
-    fwd("ReturnParkour", &Self::ReturnParkour);
-    fwd("FalledFromParkour", &Self::FalledFromParkour);
-    fwd("ActivateReturnParkourAdvisor", &Self::ActivateReturnParkourAdvisor);
-    fwd("DisableReturnParkourAdvisor", &Self::DisableReturnParkourAdvisor);
-    fwd("NextParkourCheckpoint", &Self::NextParkourCheckpoint);
-    fwd("ExtraTime", &Self::ExtraTime);
-    fwd("ExtraTimeSmash", &Self::ExtraTimeSmash);
-    fwd("DoubleDrift", &Self::DoubleDrift);
-    fwd("OpenMarket", &Self::OpenMarket);
-    fwd("DisableExtraTimeParent", &Self::DisableExtraTimeParent);
+    constexpr auto part = &MenuController::course;
+    addPartOp(ops, "MoveCheckpointCollider", part, &Self::MoveCheckpointCollider);
+    addPartOp(ops, "StreetShowPointUp", part, &Self::StreetShowPointUp);
+    addPartOp(ops, "StreetShowPointDown", part, &Self::StreetShowPointDown);
+    addPartOp(ops, "SetStreetShowSliderValue", part, &Self::SetStreetShowSliderValue);
+    addPartOp(ops, "SetDriftExtremeDashboard", part, &Self::SetDriftExtremeDashboard);
+    addPartOp(ops, "ReturnParkour", part, &Self::ReturnParkour);
+    addPartOp(ops, "FalledFromParkour", part, &Self::FalledFromParkour);
+    addPartOp(ops, "ActivateReturnParkourAdvisor", part, &Self::ActivateReturnParkourAdvisor);
+    addPartOp(ops, "DisableReturnParkourAdvisor", part, &Self::DisableReturnParkourAdvisor);
+    addPartOp(ops, "NextParkourCheckpoint", part, &Self::NextParkourCheckpoint);
+    addPartOp(ops, "ExtraTime", part, &Self::ExtraTime);
+    addPartOp(ops, "ExtraTimeSmash", part, &Self::ExtraTimeSmash);
+    addPartOp(ops, "DoubleDrift", part, &Self::DoubleDrift);
+    addPartOp(ops, "OpenMarket", part, &Self::OpenMarket);
+    addPartOp(ops, "DisableExtraTimeParent", part, &Self::DisableExtraTimeParent);
 }
 
 }  // namespace mc

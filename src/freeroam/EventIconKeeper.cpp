@@ -29,9 +29,7 @@ std::string EventIconKeeper::nameText(const EventProperties& ep) {
 }
 
 std::string EventIconKeeper::purposeText(const EventProperties& ep, float requiredSpeed) {
-    if (ep.eventType == "SpeedCamera")
-        return std::to_string(static_cast<int>(std::ceil(requiredSpeed * TheManager::mileMultiplier))) +
-               " " + TheManager::currentSpeedUnit;
+    if (ep.eventType == "SpeedCamera") return speedText(requiredSpeed);
     const std::string seconds = std::to_string(static_cast<int>(std::lround(ep.time))) + " s";
     if (ep.eventType == "TimeTrial")
         return ep.lap > 0 ? std::to_string(ep.lap) + LanguageManager::pick(" 圈 · ", " LAPS · ") + seconds
@@ -43,6 +41,11 @@ std::string EventIconKeeper::purposeText(const EventProperties& ep, float requir
     if (ep.eventType == "DriftExtreme")
         return points + LanguageManager::pick(" 漂移分 · ", " DRIFT PTS · ") + seconds;
     return points + LanguageManager::pick(" 分 · ", " PTS · ") + seconds;
+}
+
+std::string EventIconKeeper::speedText(float kmh) {
+    return std::to_string(static_cast<int>(std::ceil(kmh * TheManager::mileMultiplier))) + " " +
+           TheManager::currentSpeedUnit;
 }
 
 std::string EventIconKeeper::cashText(const EventProperties& ep) {

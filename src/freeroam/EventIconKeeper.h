@@ -20,6 +20,8 @@ public:
     static std::string nameText(const EventProperties& ep);
     static std::string purposeText(const EventProperties& ep, float requiredSpeed);
     static std::string cashText(const EventProperties& ep);
+    // A speed in the player's unit, rounded up: "123 km/h".
+    static std::string speedText(float kmh);
 
     MC_HANDLES(eventNameLabel, eventPurposeLabel, eventCashLabel)
     void start() override;

@@ -47,11 +47,6 @@ void tweenOn(Node* n, const TweenSetup& s) {
 
 std::string money(int v) { return (v < 0 ? "-$" : "$") + formatN0(std::abs(v)); }
 
-std::string speedText(float kmh) {
-    return std::to_string(static_cast<int>(std::ceil(kmh * TheManager::mileMultiplier))) + " " +
-           TheManager::currentSpeedUnit;
-}
-
 }  // namespace
 
 Node* EventOverlay::findDeep(const char* name) const {
@@ -99,6 +94,8 @@ void EventOverlay::start() {
         if (root)
             root->visit(true, [this](const Node& n) {
                 if (auto* l = n.getComponent<Label>()) labels_[n.name()] = l;
+                if (n.name() == "streetShowBar")
+                    if (auto* pb = n.getComponent<ProgressBar>()) streetShowBar_ = pb;
                 return true;
             });
 }
@@ -199,11 +196,8 @@ void EventOverlay::updateDashboards(MenuController& m) {
                                         std::to_string(ep->lap) + "  ·  " + cp);
     const int target = std::max(1, c.requiredPointsToComplete);
     setText("streetShowPointsText", formatN0(c.smashPoints) + " / " + formatN0(target));
-    if (auto it = labels_.find("streetShowPointsText"); it != labels_.end())
-        if (Label* l = it->second.get())
-            if (Node* bar = l->node()->parent()->findDeep("streetShowBar"))
-                if (auto* pb = bar->getComponent<ProgressBar>())
-                    pb->setValue(std::clamp(float(c.smashPoints) / float(target), 0.0f, 1.0f));
+    if (ProgressBar* pb = streetShowBar_.get())
+        pb->setValue(std::clamp(float(c.smashPoints) / float(target), 0.0f, 1.0f));
     setText("smashPointText", (c.tempSmashPoints >= 0 ? "+" : "") + formatN0(c.tempSmashPoints));
     setText("driftPointsText", formatN0(std::floor(m.scoring.currentDriftPoints + m.scoring.scoreToShow * (m.scoring.driftActivated ? 1 : 0))) +
                                    " / " + formatN0(target));
@@ -229,14 +223,15 @@ void EventOverlay::updateResult(MenuController& m) {
 }
 
 void EventOverlay::updateCamera(MenuController& m) {
+    const auto speed = &EventIconKeeper::speedText;
     SpeedCameraCheck& s = m.speedCameras;
     const float now = Time::realtimeSinceStartup();
     const bool captured = s.speedCapturedParent && s.speedCapturedParent->activeSelf();
     const bool slow = s.tooSlowParent && s.tooSlowParent->activeSelf();
     if (captured) {
         if (capturedShownAt_ < 0) capturedShownAt_ = now;
-        setText("capturedSpeedText", speedText(s.currentSpeed) + "   (" +
-                                         LanguageManager::pick("要求 ", "NEEDED ") + speedText(s.lastRequired) + ")");
+        setText("capturedSpeedText", speed(s.currentSpeed) + "   (" +
+                                         LanguageManager::pick("要求 ", "NEEDED ") + speed(s.lastRequired) + ")");
         setText("capturedRewardText", "+" + money(s.lastReward));
         if (now - capturedShownAt_ >= kCameraOverlaySeconds) m.node()->call("DisableCapturedSpeed");
     } else {
@@ -244,8 +239,8 @@ void EventOverlay::updateCamera(MenuController& m) {
     }
     if (slow) {
         if (tooSlowShownAt_ < 0) tooSlowShownAt_ = now;
-        setText("tooSlowCapturedText", LanguageManager::pick("你的速度\n", "YOUR SPEED\n") + speedText(s.currentSpeed));
-        setText("tooSlowRequiredText", LanguageManager::pick("要求\n", "REQUIRED\n") + speedText(s.lastRequired));
+        setText("tooSlowCapturedText", LanguageManager::pick("你的速度\n", "YOUR SPEED\n") + speed(s.currentSpeed));
+        setText("tooSlowRequiredText", LanguageManager::pick("要求\n", "REQUIRED\n") + speed(s.lastRequired));
         if (now - tooSlowShownAt_ >= kCameraOverlaySeconds) m.node()->call("DisableTooSlow");
     } else {
         tooSlowShownAt_ = -1;

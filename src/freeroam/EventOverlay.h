@@ -12,6 +12,7 @@
 namespace mc {
 
 class Label;
+class ProgressBar;
 class MenuController;
 
 class EventOverlay final : public Component {
@@ -46,6 +47,7 @@ private:
     void updateResult(MenuController& m);
     void updateCamera(MenuController& m);
     std::unordered_map<std::string, Handle<Label>> labels_;
+    Handle<ProgressBar> streetShowBar_;  // found once at start
     float capturedShownAt_ = -1, tooSlowShownAt_ = -1;
 };
 

@@ -1,6 +1,7 @@
 #include "freeroam/MarketDesk.h"
 #include "freeroam/MarketParent.h"
 #include "freeroam/MenuController.h"
+#include "freeroam/MenuPartOps.h"
 #include "freeroam/RewardedAdTimer.h"
 #include "freeroam/ScreenNodes.h"
 #include "platform/core/Log.h"
@@ -102,17 +103,13 @@ void MarketDesk::RewardedVideoGameplay() {
 
 void MarketDesk::declare(Operations& ops) {
     using Self = MarketDesk;
-    auto fwd = [&ops](const char* name, void (Self::*fn)()) {
-        ops.addRaw(name, [fn](Component& c, const Args&) {
-            (static_cast<MenuController&>(c).market.*fn)();
-        });
-    };
-    fwd("OpenMarketButton", &Self::OpenMarketButton);
-    fwd("CloseMarket", &Self::CloseMarket);
-    fwd("CloseMarketAsk", &Self::CloseMarketAsk);
-    fwd("AddCoin", &Self::AddCoin);
-    fwd("AddGems", &Self::AddGems);
-    fwd("RewardedVideoGameplay", &Self::RewardedVideoGameplay);
+    constexpr auto part = &MenuController::market;
+    addPartOp(ops, "OpenMarketButton", part, &Self::OpenMarketButton);
+    addPartOp(ops, "CloseMarket", part, &Self::CloseMarket);
+    addPartOp(ops, "CloseMarketAsk", part, &Self::CloseMarketAsk);
+    addPartOp(ops, "AddCoin", part, &Self::AddCoin);
+    addPartOp(ops, "AddGems", part, &Self::AddGems);
+    addPartOp(ops, "RewardedVideoGameplay", part, &Self::RewardedVideoGameplay);
 }
 
 }  // namespace mc

@@ -7,6 +7,7 @@
 #include "controls/VehicleHandling.h"
 #include "freeroam/CarCollision.h"
 #include "freeroam/GamePlayManager.h"
+#include "freeroam/MenuPartOps.h"
 #include "platform/core/Node.h"
 #include "platform/core/Resources.h"
 #include "platform/physics/PhysicsMaterial.h"
@@ -18,24 +19,6 @@
 #include "profile/TheManager.h"
 
 namespace mc {
-
-namespace {
-
-template <class P, class F, class... A, std::size_t... I>
-void callPart(P& part, F fn, const Args& a, std::index_sequence<I...>) {
-    (part.*fn)(Operations::convert<std::decay_t<A>>(I < a.size() ? a[I] : Value())...);
-}
-
-// Declares the operation `name` as `fn` of the part `member`.
-template <class P, class... A>
-void addPartOp(Operations& ops, const char* name, P MenuController::*member, void (P::*fn)(A...)) {
-    ops.addRaw(name, [member, fn](Component& c, const Args& a) {
-        callPart<P, decltype(fn), A...>(static_cast<MenuController&>(c).*member, fn, a,
-                                        std::index_sequence_for<A...>{});
-    });
-}
-
-}  // namespace
 
 MenuController::MenuController() { bindParts(); }
 

@@ -6,6 +6,7 @@
 #include "freeroam/ChallengeEvent.h"
 #include "freeroam/EventProperties.h"
 #include "freeroam/MenuController.h"
+#include "freeroam/MenuPartOps.h"
 #include "freeroam/ScreenNodes.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Node.h"
@@ -128,18 +129,14 @@ void SpeedCameraCheck::DisableNextLeagueParent() {
 
 void SpeedCameraCheck::declare(Operations& ops) {
     using Self = SpeedCameraCheck;
-    auto fwd = [&ops](const char* name, void (Self::*fn)()) {
-        ops.addRaw(name, [fn](Component& c, const Args&) {
-            (static_cast<MenuController&>(c).speedCameras.*fn)();
-        });
-    };
-    fwd("SpeedCamera", &Self::SpeedCamera);
-    fwd("DisableCapturedSpeed", &Self::DisableCapturedSpeed);
-    fwd("DisableFlash", &Self::DisableFlash);
-    fwd("DisableTooSlow", &Self::DisableTooSlow);
-    fwd("CheckForNextLeague", &Self::CheckForNextLeague);
-    fwd("NextLeague", &Self::NextLeague);
-    fwd("DisableNextLeagueParent", &Self::DisableNextLeagueParent);
+    constexpr auto part = &MenuController::speedCameras;
+    addPartOp(ops, "SpeedCamera", part, &Self::SpeedCamera);
+    addPartOp(ops, "DisableCapturedSpeed", part, &Self::DisableCapturedSpeed);
+    addPartOp(ops, "DisableFlash", part, &Self::DisableFlash);
+    addPartOp(ops, "DisableTooSlow", part, &Self::DisableTooSlow);
+    addPartOp(ops, "CheckForNextLeague", part, &Self::CheckForNextLeague);
+    addPartOp(ops, "NextLeague", part, &Self::NextLeague);
+    addPartOp(ops, "DisableNextLeagueParent", part, &Self::DisableNextLeagueParent);
 }
 
 }  // namespace mc
