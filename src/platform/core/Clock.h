@@ -37,7 +37,6 @@ public:
     static void advance(double seconds);
     // Window runs: read the system clock (plus whatever set/advance moved it by).
     static void followSystemClock(bool follow);
-    static bool followsSystemClock() { return followSystem_; }
 
     // Engine hook: a frame of realDelta seconds passed.
     static void frameAdvanced(double realDelta);

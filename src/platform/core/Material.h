@@ -25,6 +25,11 @@ public:
 
     // "_Color" is the main colour.
     Color color() const { return getColor("_Color"); }
+    // The main colour as a tint: white when the material has none.
+    Color tint() const {
+        auto it = colors_.find("_Color");
+        return it == colors_.end() ? Color::white() : it->second;
+    }
     void setColor(Color c) { setColor("_Color", c); }
     std::shared_ptr<Texture> mainTexture() const { return getTexture("_MainTex"); }
     void setMainTexture(std::shared_ptr<Texture> t) { setTexture("_MainTex", std::move(t)); }

@@ -46,8 +46,8 @@ Vec2 Image::preferredSize() const {
 
 void Image::draw(const UiFrame& f, float groupAlpha) const {
     Color c = color;
-    if (material && material->hasColor("_Color")) {
-        const Color m = material->color();
+    if (material) {
+        const Color m = material->tint();
         c = Color(c.r * m.r, c.g * m.g, c.b * m.b, c.a * m.a);
     }
     c.a *= groupAlpha;
