@@ -113,6 +113,18 @@ std::string firstScene(const LaunchOptions& o) {
     auto all = SceneManager::registeredScenes();
     return all.empty() ? std::string() : all.front();
 }
+
+// The options a bare flag switches on (they take no value).
+bool LaunchOptions::*switchOf(const std::string& flag) {
+    static const std::pair<const char*, bool LaunchOptions::*> kSwitches[] = {
+        {"--headless", &LaunchOptions::headless}, {"--strict", &LaunchOptions::strict},
+        {"--fullscreen", &LaunchOptions::fullscreen}, {"--no-save", &LaunchOptions::noSave},
+        {"--bench", &LaunchOptions::bench}};
+    for (const auto& [name, field] : kSwitches)
+        if (flag == name) return field;
+    return nullptr;
+}
+
 }  // namespace
 
 std::string Launcher::usage() {
@@ -183,21 +195,9 @@ bool Launcher::parse(int argc, char** argv, LaunchOptions& o, std::string& error
             return !inlineValue;
         };
         long long n = 0;
-        if (flag == "--headless") {
+        if (bool LaunchOptions::*on = switchOf(flag)) {
             if (!noValue()) return false;
-            o.headless = true;
-        } else if (flag == "--strict") {
-            if (!noValue()) return false;
-            o.strict = true;
-        } else if (flag == "--fullscreen") {
-            if (!noValue()) return false;
-            o.fullscreen = true;
-        } else if (flag == "--no-save") {
-            if (!noValue()) return false;
-            o.noSave = true;
-        } else if (flag == "--bench") {
-            if (!noValue()) return false;
-            o.bench = true;
+            o.*on = true;
         } else if (flag == "--help" || flag == "-h") {
             o.help = true;
         } else if (flag == "--script") {
