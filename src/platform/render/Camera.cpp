@@ -20,6 +20,10 @@ Camera* Camera::main() {
     return first;
 }
 
+float Camera::tanHalfFieldOfView() const {
+    return std::tan(fieldOfView * 0.5f * 3.14159265f / 180.0f);
+}
+
 Rect Camera::pixelRect() const {
     float w = static_cast<float>(Application::screenWidth());
     float h = static_cast<float>(Application::screenHeight());

@@ -33,6 +33,8 @@ public:
     // World ray through a screen pixel (origin top-left): origin on the near plane, unit dir.
     void screenPointToRay(Vec2 screen, Vec3& origin, Vec3& dir) const;
     float aspect() const;
+    // Tangent of half the vertical field of view: the view's half height at one metre.
+    float tanHalfFieldOfView() const;
     // Pixel rectangle the camera draws into: of its target texture, else of the screen.
     Rect pixelRect() const;
     // View (world to camera, camera looking down -z as OpenGL expects) and projection matrices.

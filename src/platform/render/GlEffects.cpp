@@ -187,7 +187,7 @@ void GlEffects::drawFlares(const SceneCollector& scene, const Camera& cam,
     Vec3 right{v.view.at(0, 0), v.view.at(0, 1), v.view.at(0, 2)};
     Vec3 up{v.view.at(1, 0), v.view.at(1, 1), v.view.at(1, 2)};
     verts_.clear();
-    const float tanHalf = std::tan(cam.fieldOfView * 0.5f * 3.14159265f / 180.0f);
+    const float tanHalf = cam.tanHalfFieldOfView();
     for (const LensFlare* f : scene.flares) {
         if (f->brightness <= 0 || !inMask(cam, f->node())) continue;
         Vec3 p = f->transform().position();

@@ -87,7 +87,7 @@ void GlPostProcess::finish(const Camera& cam, const AmbientOcclusion* ao, const 
         p.set(Uniform::Texture0, 0);
         p.set(Uniform::Texture1, 1);
         // Radius in pixels of one metre at one metre distance, from the vertical field of view.
-        float pxPerMetre = h_ / (2.0f * std::tan(cam.fieldOfView * 0.5f * 3.14159265f / 180.0f));
+        float pxPerMetre = h_ / (2.0f * cam.tanHalfFieldOfView());
         p.set(Uniform::AoParams, cam.nearClip, cam.farClip, ao->radius * pxPerMetre, ao->intensity);
         p.set(Uniform::Screen, static_cast<float>(w_), static_cast<float>(h_));
         glActiveTexture(GL_TEXTURE1);

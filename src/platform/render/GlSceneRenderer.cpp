@@ -279,8 +279,7 @@ void GlSceneRenderer::drawItems(const std::vector<DrawItem>& items, const SceneC
                 // Additive transparent materials (glows) add light; the rest blend over.
                 bool additive =
                     it.material && it.material->shader().find("Additive") != std::string::npos;
-                glBlendFunc(additive ? GL_SRC_ALPHA : GL_SRC_ALPHA,
-                            additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+                glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
             }
         }
         if (it.mesh != mesh) {

@@ -29,8 +29,7 @@ bool WorldLabel::screenPlacement(Vec2& centre, float& sizePx, float& alpha) cons
     const Vec3 p = cam->worldToScreenPoint(at);
     if (p.z < 0.5f || p.z > maxDistance) return false;
     const float screenH = static_cast<float>(Application::screenHeight());
-    const float halfFov = cam->fieldOfView * 0.5f * 3.14159265f / 180.0f;
-    const float natural = worldHeight * screenH / (2.0f * p.z * std::tan(halfFov));
+    const float natural = worldHeight * screenH / (2.0f * p.z * cam->tanHalfFieldOfView());
     sizePx = std::clamp(natural, minPixels, maxPixels);
     const float fadeFrom = maxDistance * 0.8f;
     alpha = p.z <= fadeFrom ? 1.0f : std::max(0.0f, (maxDistance - p.z) / (maxDistance - fadeFrom));
