@@ -233,6 +233,7 @@ TEST(ScriptRunner, BadCommandLineExitsTwoAndHelpExitsZero) {
         return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
     };
     EXPECT_EQ(rc(exe + " --help"), 0);
+    EXPECT_EQ(rc(exe + " -h"), 0);  // the one short option
     EXPECT_EQ(rc(exe + " --no-such-option"), 2);
     EXPECT_EQ(rc(exe + " --headless --max-frames zero"), 2);
     EXPECT_EQ(rc(exe + " --headless --scene CoreTest --max-frames 3"), 0);

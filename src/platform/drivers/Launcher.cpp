@@ -166,6 +166,7 @@ bool Launcher::parse(int argc, char** argv, LaunchOptions& o, std::string& error
         std::string flag = args[i];
         std::string value;
         bool inlineValue = false;
+        if (flag == "-h") flag = "--help";  // the one short option
         if (flag.rfind("--", 0) != 0) {
             error = "unexpected argument \"" + flag + "\"";
             return false;
@@ -198,7 +199,7 @@ bool Launcher::parse(int argc, char** argv, LaunchOptions& o, std::string& error
         if (bool LaunchOptions::*on = switchOf(flag)) {
             if (!noValue()) return false;
             o.*on = true;
-        } else if (flag == "--help" || flag == "-h") {
+        } else if (flag == "--help") {
             o.help = true;
         } else if (flag == "--script") {
             if (!need(o.script)) return false;
