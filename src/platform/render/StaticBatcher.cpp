@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <map>
+#include <vector>
 #include <memory>
 #include <tuple>
 #include "platform/core/Material.h"
@@ -23,7 +24,9 @@ int StaticBatcher::combine(Node* root, float cellSize) {
         int layer = 0;
         bool cast = true, receive = true;
     };
-    std::map<Key, Group> groups;
+    // Batches in the order their first prop comes: the same scene gives the same nodes.
+    std::vector<Group> groups;
+    std::map<Key, size_t> groupOf;
     const Mat4 toRoot = root->transform().worldToLocal();
     for (MeshRenderer* r : root->getComponentsInChildren<MeshRenderer>()) {
         if (!r->enabled() || !r->mesh || r->mesh->positions.empty() || r->materials.size() != 1)
@@ -35,7 +38,9 @@ int StaticBatcher::combine(Node* root, float cellSize) {
                   cz = static_cast<int>(std::floor(c.z / cellSize));
         Key key{r->materials[0].get(), cx, cz, r->node()->layer(), r->castShadows,
                 r->receiveShadows};
-        Group& g = groups[key];
+        auto [at, added] = groupOf.try_emplace(key, groups.size());
+        if (added) groups.emplace_back();
+        Group& g = groups[at->second];
         g.material = r->materials[0];
         g.layer = r->node()->layer();
         g.cast = r->castShadows;
@@ -54,7 +59,7 @@ int StaticBatcher::combine(Node* root, float cellSize) {
         r->setEnabled(false);
     }
     int made = 0;
-    for (auto& [key, g] : groups) {
+    for (Group& g : groups) {
         g.mesh->touch();
         Node* n = Node::create("StaticBatch", root);
         n->setLayer(g.layer);
