@@ -33,8 +33,7 @@ std::shared_ptr<Texture> textureOf(const Material* m, const char* alt) {
 
 Color tintOf(const Material* m, const char* alt) {
     if (!m) return Color::white();
-    if (m->hasColor(alt)) return m->getColor(alt);
-    return m->hasColor("_Color") ? m->getColor("_Color") : Color::white();
+    return m->hasColor(alt) ? m->getColor(alt) : m->tint();
 }
 
 bool additive(const Material* m) {

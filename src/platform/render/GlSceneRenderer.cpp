@@ -46,7 +46,7 @@ void normalMatrix(const Mat4& m, float out[9]) {
 }
 
 Color materialColor(const Material* m) {
-    return m && m->hasColor("_Color") ? m->getColor("_Color") : Color::white();
+    return m ? m->tint() : Color::white();
 }
 float materialFloat(const Material* m, const char* name, float fallback) {
     return m && m->hasFloat(name) ? m->getFloat(name) : fallback;
